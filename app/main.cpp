@@ -1,10 +1,54 @@
-// The game's entry point.
+// The `zandoro` program: the game window, and the headless tools that tests and people use.
+#include <CLI/CLI.hpp>
 #include <cstdio>
 
-#include "engine/scene/world.h"
+#include "app/commands.h"
 
-int main() {
-  engine::World world;
-  std::puts("zandoro: the game window is not built yet");
-  return 0;
+int main(int argc, char** argv) {
+  CLI::App app{"Zandoro: pull the blade back, let it fly, slice every fruit."};
+  app.require_subcommand(0, 1);
+
+  GameOptions game;
+  auto add_game_options = [&game](CLI::App& cmd) {
+    cmd.add_option("--prefs", game.prefs_dir, "Directory of the saved settings and progress");
+    cmd.add_option("--seed", game.seed, "Seed of the random generator");
+    cmd.add_option("--store-url", game.store_url, "Web address of the game's store page (for sharing)");
+    cmd.add_option("--app-id", game.app_id, "Application identifier (for the store link)");
+  };
+  add_game_options(app);
+  std::string screenshot;
+  int frames = 1;
+  app.add_option("--screenshot", screenshot, "Render off-screen and write the last frame to this PNG");
+  app.add_option("--frames", frames, "Frames to run before the screenshot")->check(CLI::PositiveNumber);
+
+  CLI::App* run = app.add_subcommand("run", "Play the game headless from a script of input");
+  add_game_options(*run);
+  std::string script, shots;
+  run->add_option("--script", script, "Input script, one command a line")->required();
+  run->add_option("--shots", shots, "Directory for the script's screenshots");
+
+  CLI::App* trace = app.add_subcommand("trace", "Print a level's tween requests and waits as JSON Lines");
+  TraceOptions t;
+  std::string draw = "low";
+  trace->add_option("--level", t.level, "Level number: 1 to 301, 398 or 399")->required();
+  trace->add_option("--draw", draw, "The start draw: low (v = 0.25) or high (v = 0.75)")
+      ->check(CLI::IsMember({"low", "high"}));
+  trace->add_option("--seconds", t.seconds, "Seconds of game time to run")->check(CLI::NonNegativeNumber);
+  trace->add_flag("--transforms", t.transforms, "Also print every referenced object's transform each frame");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // Usage errors exit with 2, help with 0.
+    int rc = app.exit(e);
+    return rc == 0 ? 0 : 2;
+  }
+
+  if (*run) return run_script(game, script, shots);
+  if (*trace) {
+    t.draw_high = draw == "high";
+    return run_trace(t);
+  }
+  if (!screenshot.empty()) return run_screenshot(game, screenshot, frames);
+  return run_window(game);
 }

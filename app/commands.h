@@ -1,0 +1,33 @@
+#pragma once
+// The commands of the `zandoro` program. main.cpp parses the command line (the one file that
+// includes the argument parser, which is slow to compile) and calls one of these.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+/// What every way of running the game shares.
+struct GameOptions {
+  std::string prefs_dir;               // empty: the default data directory
+  std::optional<std::uint64_t> seed;   // random seed; empty: from the clock
+  std::string store_url;               // overrides the store page's web address when set
+  std::string app_id;                  // overrides the application identifier when set
+};
+
+/// `zandoro`: the game window.
+int run_window(const GameOptions& game);
+
+/// `zandoro --screenshot FILE --frames N`: renders N frames off-screen and writes the last to FILE.
+int run_screenshot(const GameOptions& game, const std::string& file, int frames);
+
+/// `zandoro run --script FILE [--shots DIR]`: plays the game headless from a script of input.
+int run_script(const GameOptions& game, const std::string& script, const std::string& shots_dir);
+
+struct TraceOptions {
+  int level = 0;
+  bool draw_high = false;
+  double seconds = 30;
+  bool transforms = false;
+};
+/// `zandoro trace --level N`: prints what a level's routines ask for, as JSON Lines.
+int run_trace(const TraceOptions& trace);
