@@ -1,0 +1,19 @@
+#pragma once
+// The scene's advertising controller.
+
+#include <cstdint>
+
+#include "ads/AdManager.h"
+#include "engine/scene/world.h"
+
+namespace content {
+
+/// Minimum seconds between two interstitials: at most one a minute, so that a player who clears a
+/// level every few seconds still sees the game far more than the ads.
+inline constexpr std::int32_t scene_max_delta_time_sec = 60;
+
+/// Puts the advertising controller on a scene object of its own, "AdManager", with the scene's
+/// interval. It starts the SDK before its first frame.
+AdManager& add_ad_manager(engine::World& world);
+
+}  // namespace content
