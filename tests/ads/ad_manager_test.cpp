@@ -135,6 +135,7 @@ TEST_F(Controller, BannerAtTheBottomCentreAtMostOne) {
   EXPECT_FALSE(presenter.banner());
   m.HideBanner();
   EXPECT_EQ(lines, (Lines{kStarted, kInterLoaded, kRewardLoaded}));  // banners log nothing
+  m.ShowBanner();  // still up when the run ends
 }
 
 TEST(ControllerEvents, EachRunStartsWithOneEmptyHandlerPerEvent) {
