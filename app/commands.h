@@ -14,7 +14,7 @@ struct GameOptions {
   std::optional<std::uint64_t> seed;   // random seed; empty: from the clock
   std::string store_url;               // overrides the store page's web address when set
   std::string app_id;                  // overrides the application identifier when set
-  mediation::SdkConfig ads;            // how the stand-in ad SDK behaves (Sdk::configure)
+  mediation::SdkConfig ads;            // how the stand-in ad SDK behaves (content::add_ad_manager)
 };
 
 /// `zandoro`: the game window.
