@@ -21,23 +21,23 @@ TEST(PacingTable, FirstInterstitialOnlyAfterMoreThanTheIntervalSinceStart) {
   }
 }
 
-TEST_F(Pacing, DelayZeroNeverShowsInsideTheCall) {
-  AdManager& m = started(0);
-  clock->advance(1);
-  m.ShowInterstitial(0);
-  EXPECT_FALSE(presenter.card());
-  world.step_frame();
-  EXPECT_TRUE(interstitial_on_screen());
-}
-
-TEST_F(Pacing, DelayIsGameTime) {
-  AdManager& m = started(0);
-  clock->advance(1);
-  m.ShowInterstitial(0.5f);
-  world.step_frames(29);
-  EXPECT_FALSE(presenter.card());
-  world.step_frame();
-  EXPECT_TRUE(interstitial_on_screen());
+// The delay is game time, and even a delay of 0 waits a frame: nothing shows inside the call.
+TEST(PacingTable, ShownWhenTheDelayHasPassedNeverInsideTheCall) {
+  struct Case {
+    float delay;
+    int frames;  // frames until the ad is on screen, at 60 per second
+  };
+  for (const Case& c : {Case{0, 1}, Case{0.01f, 1}, Case{0.5f, 30}, Case{2, 120}}) {
+    AdsWorld w;
+    AdManager& m = w.started(0);
+    w.clock->advance(1);
+    m.ShowInterstitial(c.delay);
+    for (int k = 0; k < c.frames; ++k) {
+      EXPECT_FALSE(w.presenter.card()) << "delay " << c.delay << ", frame " << k;
+      w.world.step_frame();
+    }
+    EXPECT_TRUE(w.interstitial_on_screen()) << "delay " << c.delay;
+  }
 }
 
 TEST_F(Pacing, TwoRequestsEndingInOneFrameShowOneAd) {
