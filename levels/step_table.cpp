@@ -132,6 +132,14 @@ Steps x_negated(Steps run) {
   });
 }
 
+Steps points_negated(Steps run) {
+  return each_tween(std::move(run), [](Tween& t) {
+    if (t.call == Call::RotateAdd || t.point.start_of != 0) return;
+    t.point.x = 0.0f - t.point.x;  // 0 - 0 is +0, where -0 would print as "-0" in a trace
+    t.point.y = 0.0f - t.point.y;
+  });
+}
+
 Steps with_delays(Steps run, Seconds (*f)(Seconds)) {
   return each_tween(std::move(run), [f](Tween& t) { t.delay = f(t.delay); });
 }

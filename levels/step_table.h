@@ -34,6 +34,9 @@ struct Seconds {
   constexpr Seconds() = default;
   constexpr Seconds(float v) : value(v) {}  // NOLINT: literals and fields mix freely in a table
   friend constexpr Seconds operator/(Seconds s, float k) { return Seconds(s.value / k); }
+  /// `4 * b`: a multiple of a field, also in single precision.
+  friend constexpr Seconds operator*(float k, Seconds s) { return Seconds(k * s.value); }
+  friend constexpr Seconds operator*(Seconds s, float k) { return Seconds(s.value * k); }
   friend constexpr bool operator==(Seconds, Seconds) = default;
 };
 
@@ -238,6 +241,8 @@ class Steps {
 Steps negated(Steps run);
 /// Every x of a move target negated.
 Steps x_negated(Steps run);
+/// Both coordinates of every move target negated (a zero stays +0).
+Steps points_negated(Steps run);
 /// Each tween's delay replaced by f(delay).
 Steps with_delays(Steps run, Seconds (*f)(Seconds));
 /// Each object name replaced by its pair in `pairs` ({from, to}); other names stay.
