@@ -15,8 +15,14 @@ std::vector<LevelFigures> level_figures_101_200() {
       {143, {{"moverRutine", 25.2}, {"rotateRutine", 25.2}},
        {{"mover1", 2520, 2520}, {"mover2", 2520, 2520}, {"mover3", 2520, 2520}, {"mover4", 2520, 2520}}},  // seven turns
       {145, {{"rotateRutine", 27.02}}, {}},
+      {147, {{"rotate12Rutine", 11.7}}, {}},
       {149, {{"mover1Routine", 16.9}, {"mover2Routine", 16.9}}, {}},
+      {150, {{"rotate1Rutine", 40.05}},
+       {{"moverMain", 360, -360}, {"mover1", 360, -360}, {"mover2", -360, 360}, {"mover3", 360, -360}, {"mover4", -360, 360}}},
       {151, {{"moversRoutine", 17.2}}, {{"mover0", -180, 180}}},  // 2 x dir
+      {152, {{"rotate1Rutine", 24.85}},
+       {{"moverMain", 120, -120}, {"mover1", 360, -360}, {"mover2", 360, -360}, {"mover3", 360, -360},
+        {"moverPlumMain", 120, -120}, {"moverPlum1", 360, -360}, {"moverPlum2", 360, -360}, {"moverPlum3", 360, -360}}},  // -120, -360 x dir
       {153, {{"moverRoutine", 14.35}},
        {{"mover0", 90, -90}, {"mover1", -90, 90}, {"mover2", 90, -90}, {"mover3", 90, -90}, {"mover4", -90, 90}}},  // -dir, dir
       {154, {{"rotateRutine", 10.05}}, {}},
