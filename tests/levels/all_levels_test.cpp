@@ -166,33 +166,32 @@ TEST_P(EachLevel, CycleLengthsAndNetTurnsAreThoseTheDescriptionStates) {
   }
 }
 
-// Hundreds of cycles later each object stands turned by its opening plus that many net turns: a
-// tween increment lost or doubled once per cycle would show here. Objects whose turns run over the
-// cycle's end are checked at the same point of the cycle all the same, since every cycle leaves
-// them as the one before did.
+// Hundreds of cycles later each object stands turned by that many net turns from where it stood
+// when the first cycle began: a tween increment lost or doubled once per cycle would show here.
+// Both are read in the frame a cycle's first step starts, so the amount an ease gives at progress
+// 0 (easeInExpo's 2^-10) is in both. Objects whose turns run over the cycle's end are checked at
+// the same point of the cycle all the same, since every cycle leaves them as the one before did.
 TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
   const int n = GetParam();
   for (float v : {0.25f, 0.75f}) {
     SCOPED_TRACE(v);
-    LevelRun run(n, v, false);
-    std::map<std::string, double> before;
-    for (const LevelScript::NamedRef& r : run.script->references())
-      if (r.ref->get()) before[r.name] = r.ref->get()->transform().local_rotation();
-    run.world.step_frame();
+    LevelRun run(n, v);
     const LevelScript& s = *run.script;
+    auto rotation = [&s](const std::string& o) { return s.find_reference(o)->get()->transform().local_rotation(); };
 
     struct Pending {
       const RoutineTable* routine;
       int cycles;
       std::size_t target;  // the wait after which the next cycle begins
       std::size_t seen = 0;
+      std::map<std::string, double> at_first_cycle;  // rotations when the first cycle began
     };
     std::vector<Pending> pending;
     for (const RoutineTable* r : s.running_routines()) {
       if (net_turns(*r, s).empty()) continue;
       // 8m + 1 cycles, so that a net quarter or eighth turn per cycle does not come round to 0.
       const int cycles = std::clamp(static_cast<int>(1500.0f / r->cycle_seconds(s.flag())), 100, 300) / 8 * 8 + 1;
-      pending.push_back({r, cycles, static_cast<std::size_t>(r->opening.count() + cycles * r->cycle_for(s.flag()).count())});
+      pending.push_back({r, cycles, static_cast<std::size_t>(r->opening.count() + cycles * r->cycle_for(s.flag()).count()), 0, {}});
     }
     while (!pending.empty()) {
       for (const Recorded& e : run.recorder.log) {
@@ -201,16 +200,17 @@ TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
       }
       run.recorder.log.clear();
       for (auto p = pending.begin(); p != pending.end();) {
+        if (p->at_first_cycle.empty() && p->seen > static_cast<std::size_t>(p->routine->opening.count())) {
+          for (auto& [o, d] : net_turns(*p->routine, s)) p->at_first_cycle[o] = rotation(o);
+        }
         if (p->seen <= p->target) {
           ++p;
           continue;
         }
-        // This frame began the next cycle: its first turns stand at progress 0.
-        const auto open = net_turns(*p->routine, s, true);
+        // This frame began cycle cycles + 1.
         for (auto& [o, d] : net_turns(*p->routine, s)) {
-          const double opening = open.count(o) ? open.at(o) : 0;
-          const double want = before[o] + opening + p->cycles * d;
-          const double got = s.find_reference(o)->get()->transform().local_rotation();
+          const double want = p->at_first_cycle.at(o) + p->cycles * d;
+          const double got = rotation(o);
           double diff = std::fmod(std::fabs(got - want), 360.0);
           diff = std::min(diff, 360.0 - diff);
           EXPECT_LT(diff, 0.05) << o << " of " << p->routine->name << " after " << p->cycles << " cycles";
