@@ -1,12 +1,9 @@
 // A hub bar about (0, 1.6) with a bomb at each end and three satellite bars around it, two
 // above at the sides and one below, each with two fruits.
+#include "content/levels/101-200/hub_layouts.h"
 #include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
 
 void build_Level_132(engine::GameObject& root) {
   LevelScript& script = level_root(root, 132);
-  set_reference(script, "mover0", make_bar(root, "mover0", {0, 1.6}, 1.2, {}, {-0.5, 0.5}));
-  const char* satellites[] = {"mover1", "mover2", "mover3"};
-  const engine::Vec2 at[] = {{-1.3, 2.8}, {1.3, 2.8}, {0, 0.2}};
-  for (int i = 0; i < 3; ++i) set_reference(script, satellites[i], make_bar(root, satellites[i], at[i], 0.8, {-0.3, 0.3}));
+  make_hub_with_satellites(script, root, "mover0", {"mover1", "mover2", "mover3"});
 }
