@@ -209,7 +209,10 @@ void TweenSystem::begin_running(Track& track, std::size_t index, std::uint64_t f
       dropped = true;
       continue;
     }
-    o.state = State::ended;  // cancelled: it keeps the value it applied last
+    // Cancelled. It still takes this frame's step first, so that what it has done matches the time
+    // it ran (a turn cut after 0.85 s of 0.9 has turned as of 0.85 s), and keeps that value.
+    if (o.stepped_frame != frame) step(*track.object, o, frame, dt);
+    o.state = State::ended;
     any_ended_ = true;
     break;
   }

@@ -37,7 +37,8 @@
 // At the first running tween of its kind:
 //   - another operation (add against to): the check stops, both run;
 //   - any argument differs (vector, time, delay, curve; a From-tween's vector is its target): the
-//     older tween is cancelled where it stands, the check stops, the new one runs;
+//     older tween takes its step of this frame if it has not yet, and is cancelled there; the check
+//     stops, the new one runs (from where the older one left the object);
 //   - all arguments equal: the new tween is dropped, and the check goes on with the next running
 //     tween of its kind as above (a later differing one is still cancelled).
 // A request without a curve argument differs from every request that has one.

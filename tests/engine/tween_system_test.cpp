@@ -116,7 +116,7 @@ TEST(TweenSystem, NewerDifferentTweenCancelsTheOlderWhereItStands) {
   w.in_next_frame([&] { w.move_to(g, {6, 0, 0}, 0.1f); });
   w.world.step_frames(2);  // x = 2
   w.in_next_frame([&] { w.move_to(g, {2, 3, 0}, 0.05f); });
-  EXPECT_NEAR(x_of(g), 2.0f, 1e-5);  // the old one was cut before its step of this frame
+  EXPECT_NEAR(x_of(g), 3.0f, 1e-5);  // the old one took its step of this frame, then was cut
   EXPECT_EQ(w.tweens().count(g.id()), 1u);
   w.world.step_frames(4);
   EXPECT_EQ(g.transform().position(), (Vec3{2, 3, 0}));
