@@ -71,8 +71,10 @@ void request_step(const std::vector<GameObject*>& movers, float dir) {
   for (std::size_t i = 6; i < 12; ++i) TE::MoveTo(movers[i], {1.85f * dir, 3.6f, 0}, 0.425f, 0, EaseType::easeInOutSine);
 }
 
-// The twelve requests alone.
-void BM_LevelStepRequests(benchmark::State& state) {
+// One step after another. With manual time (argument 1) only the twelve requests are timed; without
+// (argument 0) also the frame's tween phase that starts them: conflict rule, start values and first
+// steps, and the twelve tweens they replace.
+void BM_LevelStep(benchmark::State& state) {
   World world;
   std::vector<GameObject*> movers;
   for (int i = 0; i < 12; ++i) movers.push_back(&world.create_object("mover"));
@@ -87,25 +89,9 @@ void BM_LevelStepRequests(benchmark::State& state) {
     tweens.tween_phase(world.delta_time());
     dir = -dir;
   }
-}
-BENCHMARK(BM_LevelStepRequests)->UseManualTime();
-
-// The requests and the frame's tween phase that starts them (conflict rule, start values, first
-// steps) with the twelve tweens they replace.
-void BM_LevelStepWithItsFrame(benchmark::State& state) {
-  World world;
-  std::vector<GameObject*> movers;
-  for (int i = 0; i < 12; ++i) movers.push_back(&world.create_object("mover"));
-  auto& tweens = world.system<engine::TweenSystem>();
-  float dir = 1;
-  for (auto _ : state) {
-    request_step(movers, dir);
-    world.clock().advance();
-    tweens.tween_phase(world.delta_time());
-    dir = -dir;
-  }
   state.counters["tweens"] = static_cast<double>(tweens.count());
 }
-BENCHMARK(BM_LevelStepWithItsFrame);
+BENCHMARK(BM_LevelStep)->ArgName("requests_only")->Arg(1)->UseManualTime();
+BENCHMARK(BM_LevelStep)->ArgName("requests_only")->Arg(0);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/behaviour.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_system.h"
+#include "support/angles.h"
 #include "support/frame_hooks.h"
 
 namespace {
@@ -22,12 +23,8 @@ using engine::TweenRequest;
 using engine::TweenSystem;
 using engine::Vec3;
 using engine::World;
+using testing_support::angle_apart;
 using TE = TweenExtensions;
-
-double angle_apart(double a, double b) {
-  double d = std::fmod(std::fabs(a - b), 360.0);
-  return d > 180 ? 360 - d : d;
-}
 
 // Runs `f` in the update of the next frame (where game code requests tweens), then that frame.
 void in_next_frame(World& world, std::function<void()> f) {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/tween/tween_system.h"
+#include "support/angles.h"
 #include "support/frame_hooks.h"
 
 namespace {
@@ -17,6 +18,7 @@ using engine::TweenRequest;
 using engine::TweenSystem;
 using engine::Vec3;
 using engine::World;
+using testing_support::angle_apart;
 
 // A world whose test code runs in update(), where game code requests its tweens: before the
 // routines and the tween phase of the same frame.
@@ -61,12 +63,6 @@ struct TweenWorld {
 };
 
 float x_of(GameObject& g) { return g.transform().position().x; }
-
-// Distance between two angles in degrees, the short way round.
-double angle_apart(double a, double b) {
-  double d = std::fmod(std::fabs(a - b), 360.0);
-  return d > 180 ? 360 - d : d;
-}
 
 // The value for p = 0 in the first running frame, one step per frame, and the exact end value one
 // frame after the elapsed time has reached `time`.
