@@ -150,6 +150,14 @@ TEST(TweenExtensions, RotateAddTurnsByAmountTimesTheCurveEnd) {
   }
 }
 
+// easeInExpo starts at 2^-10: the first running frame already turns amount / 1024.
+TEST(TweenExtensions, EaseInExpoTurnsInItsFirstRunningFrame) {
+  World world;
+  GameObject& g = world.create_object("o");
+  in_next_frame(world, [&] { TE::RotateAdd(&g, {0, 0, 90}, 1, 0, EaseType::easeInExpo); });
+  EXPECT_NEAR(g.transform().rotation(), 90.0 / 1024, 1e-6);
+}
+
 TEST(TweenExtensions, MoveToOnEaseOutExpoEndsOnItsTarget) {
   World world;
   GameObject& g = world.create_object("o");

@@ -106,6 +106,22 @@ TEST(TweenSystem, DelayCountsFromTheRequest) {
   EXPECT_NEAR(x_of(g), 1.0f, 1e-5);
 }
 
+// A request made after the tween phase (late update) first runs in the next frame's.
+TEST(TweenSystem, RequestAfterTheTweenPhaseRunsFromTheNextFrame) {
+  TweenWorld w;
+  GameObject& g = w.object();
+  bool asked = false;
+  w.hooks->on_late_update = [&] {
+    if (!asked) w.move_to(g, {6, 0, 0}, 0.1f);
+    asked = true;
+  };
+  w.world.step_frame();
+  EXPECT_EQ(w.tweens().running_count(), 0u);
+  w.world.step_frames(2);
+  EXPECT_EQ(w.tweens().running_count(), 1u);
+  EXPECT_NEAR(x_of(g), 1.0f, 1e-5);
+}
+
 TEST(TweenSystem, NewerDifferentTweenCancelsTheOlderWhereItStands) {
   TweenWorld w;
   GameObject& g = w.object();
