@@ -2,7 +2,7 @@
 // A capsule collider: a stadium of `size` (width, height) centred on the offset, rounded at the ends
 // of its long axis (`direction`). Box2D has no capsule: it is made of two circles and a box, three
 // fixtures, but it reports its contacts once per other collider like any other shape, and weighs what
-// its body's mass says. A size whose long side is not longer than the short one is a circle.
+// its body's mass says. A capsule no longer than it is wide is a circle as wide as it.
 
 #include "engine/physics/collider.h"
 
