@@ -1,5 +1,5 @@
 // One game frame with 300 moving trigger colliders (fruits on ten turning platforms) and one blade
-// flying back and forth through them, physics included. Target: under 0.5 ms per frame.
+// flying back and forth through them leaving a puff per frame, physics included. Target: under 0.5 ms per frame.
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +30,8 @@ struct Shots : engine::Behaviour {
   int shot = 0;
   void start() override { launch(); }
   void update() override {
+    // A comet-trail puff per frame, as a flying blade leaves: object churn must not cost physics.
+    world().destroy(world().create_object("puff"), 0.3);
     const engine::Vec2 p = body->position();
     if (std::abs(p.x) > 6 || std::abs(p.y) > 8) launch();
   }

@@ -124,6 +124,7 @@ void Physics::add_body(Body& b) {
   b.synced_y_ = p.y;
   b.synced_rot_ = rot;
   bodies_.push_back(&b);
+  bodies_changed_ = true;
   apply_mass(b);
 }
 
@@ -154,6 +155,7 @@ void Physics::remove_body(Body& b) {
     b.b2_ = nullptr;
   }
   std::erase(bodies_, &b);
+  bodies_changed_ = true;
   deliver(true);
 }
 
@@ -247,7 +249,7 @@ void Physics::end_contacts_of(Collider& c) {
   for (PairKey k : limbo_) {
     if (k.a == c.serial_ || k.b == c.serial_) ended.push_back(k);
   }
-  std::sort(ended.begin(), ended.end(), [](PairKey x, PairKey y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
+  std::sort(ended.begin(), ended.end());
   for (PairKey k : ended) {
     limbo_.erase(k);
     events_.push_back({false, k});
@@ -362,9 +364,10 @@ int Physics::substeps_for_step() const {
 }
 
 void Physics::fixed_step_once() {
-  if (world().hierarchy_version() != seen_hierarchy_) {
+  if (bodies_changed_ || world().reparent_count() != seen_reparents_) {
     rebind_colliders();
-    seen_hierarchy_ = world().hierarchy_version();
+    bodies_changed_ = false;
+    seen_reparents_ = world().reparent_count();
   }
   for (Body* b : bodies_) {
     if (b->active_) sync_body(*b);
@@ -432,7 +435,7 @@ void Physics::contact_ended(b2Contact* c) {
 void Physics::settle_limbo() {
   if (limbo_.empty()) return;
   std::vector<PairKey> ended(limbo_.begin(), limbo_.end());
-  std::sort(ended.begin(), ended.end(), [](PairKey x, PairKey y) { return x.a != y.a ? x.a < y.a : x.b < y.b; });
+  std::sort(ended.begin(), ended.end());
   limbo_.clear();
   for (PairKey k : ended) events_.push_back({false, k});
 }

@@ -25,6 +25,7 @@
 
 #include <box2d/box2d.h>
 
+#include <compare>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -75,7 +76,7 @@ class Physics : public System {
 
   struct PairKey {
     std::uint32_t a, b;  // collider serials, a < b
-    friend bool operator==(PairKey, PairKey) = default;
+    friend auto operator<=>(PairKey, PairKey) = default;
   };
   struct PairHash {
     std::size_t operator()(PairKey k) const noexcept { return (static_cast<std::size_t>(k.a) << 32) ^ k.b; }
@@ -126,7 +127,8 @@ class Physics : public System {
   std::vector<Collider*> colliders_;  // creation order
   std::unordered_map<std::uint32_t, Collider*> by_serial_;
   std::uint32_t next_serial_ = 1;
-  std::uint64_t seen_hierarchy_ = ~std::uint64_t{0};
+  std::uint64_t seen_reparents_ = 0;
+  bool bodies_changed_ = true;  // a body came or went: colliders look for theirs again
 
   std::unordered_map<PairKey, int, PairHash> pairs_;  // touching fixture contacts per collider pair
   std::unordered_set<b2Contact*> counted_;            // fixture contacts counted in pairs_

@@ -29,7 +29,7 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
-  ++world_->hierarchy_version_;
+  ++world_->reparent_count_;
   if (keep_world) {
     transform_.set_position(pos);
     transform_.set_rotation(rot);
@@ -56,7 +56,6 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   Component& ref = *c;
   ref.owner_ = this;
   components_.push_back(std::move(c));
-  ++world_->hierarchy_version_;
   if (auto* b = dynamic_cast<Behaviour*>(&ref)) world_->behaviour_added(*b);
   if (live_) {
     ref.attached_ = true;

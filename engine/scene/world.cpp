@@ -251,7 +251,6 @@ void World::destroy_phase() {
 }
 
 void World::free_object(GameObject& g) {
-  ++hierarchy_version_;
   if (g.parent_) std::erase(g.parent_->children_, &g);
   for (GameObject* c : g.children_) {
     c->parent_ = nullptr;

@@ -76,9 +76,9 @@ class World {
   }
   /// All objects, in creation order (hidden ones too).
   const std::vector<GameObject*>& objects() const { return objects_; }
-  /// Grows whenever an object is re-parented, gains a component or is freed: systems that cache
-  /// something found by walking the hierarchy (the body a collider belongs to) look again when it moves.
-  std::uint64_t hierarchy_version() const { return hierarchy_version_; }
+  /// Grows whenever an object is re-parented: systems that cache something found by walking up the
+  /// hierarchy (the body a collider belongs to) look again when it changes.
+  std::uint64_t reparent_count() const { return reparent_count_; }
 
   // --- the frame ---
   /// Runs one frame of game logic (see engine/behaviour.h for the order).
@@ -171,7 +171,7 @@ class World {
   std::vector<GameObject*> pending_destroy_;
   std::vector<TimedDestroy> timed_destroy_;
   bool behaviours_dirty_ = false;
-  std::uint64_t hierarchy_version_ = 0;
+  std::uint64_t reparent_count_ = 0;
   bool shutting_down_ = false;
 
   std::vector<std::unique_ptr<System>> systems_;

@@ -135,6 +135,40 @@ TEST(PhysicsTrigger, DisablingHidingOrDestroyingEndsContactsOnce) {
   }
 }
 
+// A collider rebuilt while it touches (new size, scale, offset, trigger flag, or a body found above
+// it) keeps its contact if it still touches, and ends it once if not.
+TEST(PhysicsTrigger, ReshapingKeepsAContactThatStillTouches) {
+  struct Case {
+    const char* what;
+    void (*change)(World&, engine::GameObject& sensor);
+    const char* story_after;
+  };
+  const Case cases[] = {
+      {"scale", [](World&, engine::GameObject& g) { g.transform().set_local_scale({1.5f, 1.5f, 1}); }, "+blade"},
+      {"radius", [](World&, engine::GameObject& g) { g.get_component<CircleCollider>()->set_radius(0.6f); }, "+blade"},
+      {"new body above",
+       [](World& w, engine::GameObject& g) {
+         auto& holder = w.create_object("holder");
+         holder.add_component<Body>().set_type(BodyType::Kinematic);
+         g.set_parent(&holder);
+       },
+       "+blade"},
+      {"offset away", [](World&, engine::GameObject& g) { g.get_component<CircleCollider>()->set_offset({3, 0}); }, "+blade -blade"},
+      {"no longer a trigger", [](World&, engine::GameObject& g) { g.get_component<CircleCollider>()->set_trigger(false); }, "+blade -blade"},
+  };
+  for (const Case& c : cases) {
+    World world;
+    test::physics_without_gravity(world);
+    auto& fruit = test::sensor(world, "fruit", {0, 0, 0}, 0.5f);
+    test::flyer(world, "blade", {-0.2f, 0, 0});
+    world.step_frames(2);
+    ASSERT_EQ(log_of(fruit).story(), "+blade");
+    c.change(world, fruit);
+    world.step_frames(4);
+    EXPECT_EQ(log_of(fruit).story(), c.story_after) << c.what;
+  }
+}
+
 // A fruit that destroys itself when hit, as targets do; and a second blade in the same step.
 struct BurstOnEnter : engine::Behaviour {
   void on_trigger_enter(engine::Collider&) override { world().destroy(game_object()); }
