@@ -427,9 +427,19 @@ void Physics::contact_ended(b2Contact* c) {
   pairs_.erase(it);
   if (rebuilding_) {
     limbo_.insert(k);
-  } else {
-    events_.push_back({false, k});
+    return;
   }
+  if (!b2world_.IsLocked()) {
+    // Ended by a handler that disabled, hid or destroyed a collider while the begin of this same
+    // contact still waits to be delivered: neither is told.
+    for (std::size_t i = deliver_pos_; i < events_.size(); ++i) {
+      if (events_[i].begin && events_[i].pair == k) {
+        events_.erase(events_.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+      }
+    }
+  }
+  events_.push_back({false, k});
 }
 
 void Physics::settle_limbo() {
@@ -443,8 +453,13 @@ void Physics::settle_limbo() {
 void Physics::deliver(bool skip_dying) {
   if (delivering_) return;  // the delivery in progress reaches the events added meanwhile
   delivering_ = true;
-  for (std::size_t i = 0; i < events_.size(); ++i) deliver_one(events_[i], skip_dying);
+  // By value: a handler may add events (and so move the queue) while its own is being delivered.
+  while (deliver_pos_ < events_.size()) {
+    const Event e = events_[deliver_pos_++];
+    deliver_one(e, skip_dying);
+  }
   events_.clear();
+  deliver_pos_ = 0;
   delivering_ = false;
 }
 

@@ -137,6 +137,7 @@ class Physics : public System {
   std::unordered_set<PairKey, PairHash> limbo_;
   bool rebuilding_ = false;
   std::vector<Event> events_;
+  std::size_t deliver_pos_ = 0;  // events_ before this one have been delivered
   bool delivering_ = false;
 };
 

@@ -187,6 +187,30 @@ TEST(PhysicsTrigger, TargetDestroyingItselfInsideTheCallbackIsClean) {
   EXPECT_EQ(log_of(b).story(), "+fruit -fruit");
 }
 
+// The first hit of a step hides the other blade, whose begin with the same target is still waiting.
+struct HideTheOtherOnEnter : engine::Behaviour {
+  std::vector<engine::GameObject*> blades;
+  void on_trigger_enter(engine::Collider& other) override {
+    for (auto* b : blades) {
+      if (b != &other.game_object()) b->set_active(false);
+    }
+  }
+};
+
+TEST(PhysicsTrigger, HandlerHidingAContactWaitingForDeliveryCancelsIt) {
+  World world;
+  test::physics_without_gravity(world);
+  auto& fruit = test::sensor(world, "fruit", {0, 0, 0}, 0.3f);
+  auto& a = test::flyer(world, "a", {-1, 0, 0}, {10, 0});
+  auto& b = test::flyer(world, "b", {1, 0, 0}, {-10, 0});
+  fruit.add_component<HideTheOtherOnEnter>().blades = {&a.game_object(), &b.game_object()};
+  world.run_for(0.5);
+  const std::string story = log_of(fruit).story();
+  EXPECT_TRUE(story == "+a -a" || story == "+b -b") << story;
+  EXPECT_EQ(log_of(a).enters(), log_of(a).exits());
+  EXPECT_EQ(log_of(b).enters(), log_of(b).exits());
+}
+
 TEST(PhysicsTrigger, SensorOnAChildOfATurningParentFollowsIt) {
   World world;
   test::physics_without_gravity(world);
