@@ -47,9 +47,10 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    // Usage errors exit with 2, help with 0.
-    int rc = app.exit(e);
-    return rc == 0 ? 0 : 2;
+    // Help exits with 0; a usage error gets one line and exit code 2.
+    if (e.get_exit_code() == 0) return app.exit(e);
+    std::fprintf(stderr, "zandoro: %s\n", e.what());
+    return 2;
   }
 
   if (*run) return run_script(game, script, shots);

@@ -1,0 +1,66 @@
+#include "content/levels/parts.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/world.h"
+#include "levels/registry.h"
+
+namespace {
+
+engine::GameObject& part(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, double rot, const char* tag) {
+  engine::GameObject& g = engine::World::current().create_object(name, &parent);
+  g.set_tag(tag);
+  g.transform().set_local_position({pos.x, pos.y, 0});
+  g.transform().set_local_rotation(rot);
+  return g;
+}
+
+}  // namespace
+
+LevelScript& level_root(engine::GameObject& root, int number) {
+  const LevelEntry* e = find_level_script(number);
+  if (!e) {
+    std::fprintf(stderr, "level template %d: its script Level_%d is not built\n", number, number);
+    std::abort();
+  }
+  root.set_tag("level");
+  return e->add(root);
+}
+
+engine::GameObject& make_group(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, double rot) {
+  return part(parent, name, pos, rot, "level");
+}
+
+engine::GameObject& make_platform(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
+                                  engine::Vec2 size, double rot) {
+  engine::GameObject& g = part(parent, name, pos, rot, "level");
+  g.add_component<PlatformPart>(size);
+  return g;
+}
+
+engine::GameObject& make_fruit(engine::GameObject& parent, engine::Vec2 pos, const std::string& name) {
+  return part(parent, name, pos, 0, "fruit");
+}
+
+engine::GameObject& make_bomb(engine::GameObject& parent, engine::Vec2 pos, const std::string& name) {
+  engine::GameObject& g = part(parent, name, pos, 0, "level");
+  g.add_component<BombPart>();
+  return g;
+}
+
+engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, float width,
+                             std::initializer_list<float> fruits, std::initializer_list<float> bombs, double rot) {
+  engine::GameObject& bar = make_platform(parent, name, pos, {width, 0.18f}, rot);
+  for (float x : fruits) make_fruit(bar, {x, 0.3f});
+  for (float x : bombs) make_bomb(bar, {x, 0.3f});
+  return bar;
+}
+
+bool is_fruit(const engine::GameObject& object) { return object.compare_tag("fruit"); }
+bool is_bomb(const engine::GameObject& object) { return object.get_component<BombPart>() != nullptr; }
+
+void set_reference(LevelScript& script, const char* field, engine::GameObject& object) {
+  script.reference(field) = engine::ObjectRef(object);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The parts level templates are made of. Fruits and bombs are made here and only here, so that
+// what a fruit or a bomb is (its behaviour, collider and look) is filled in in one place.
+
+#include <initializer_list>
+#include <string>
+
+#include "engine/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class GameObject;
+}
+class LevelScript;
+
+/// Marks a bomb until the bomb behaviour exists.
+struct BombPart : engine::Component {};
+/// The size of a platform bar (width, height), for its shape and collider.
+struct PlatformPart : engine::Component {
+  explicit PlatformPart(engine::Vec2 s) : size(s) {}
+  engine::Vec2 size;
+};
+
+/// Makes `root` the root of level N's template: tagged "level", carrying the script Level_N.
+/// Level N must be built.
+LevelScript& level_root(engine::GameObject& root, int number);
+
+/// A plain object (a pivot or group) under `parent` at local position `pos`, tagged "level".
+engine::GameObject& make_group(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
+                               double rot_deg = 0);
+/// A platform bar of `size` (width, height) under `parent`, tagged "level".
+engine::GameObject& make_platform(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
+                                  engine::Vec2 size, double rot_deg = 0);
+/// A fruit (tag "fruit") under `parent` at local position `pos`.
+engine::GameObject& make_fruit(engine::GameObject& parent, engine::Vec2 pos, const std::string& name = "orange");
+/// A bomb (tag "level") under `parent` at local position `pos`.
+engine::GameObject& make_bomb(engine::GameObject& parent, engine::Vec2 pos, const std::string& name = "bomb");
+
+/// A platform bar of `width` with fruits standing on it at the local x positions `fruits` and bombs
+/// at `bombs`.
+engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, float width,
+                             std::initializer_list<float> fruits, std::initializer_list<float> bombs = {},
+                             double rot_deg = 0);
+
+bool is_fruit(const engine::GameObject& object);
+bool is_bomb(const engine::GameObject& object);
+/// Sets the level script's reference field `field` to `object` (named after the field).
+void set_reference(LevelScript& script, const char* field, engine::GameObject& object);

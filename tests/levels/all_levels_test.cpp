@@ -1,0 +1,230 @@
+// Every built level: its tables against the rules all levels keep and against the figures their
+// descriptions state, its template against its script, and a long run against its net turns.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "content/levels/level_templates.h"
+#include "content/levels/parts.h"
+#include "level_figures.h"
+#include "level_fixture.h"
+#include "levels/registry.h"
+
+using steps::Call;
+using steps::Step;
+using steps::Tween;
+
+namespace {
+
+std::vector<int> built_levels() {
+  std::vector<int> out;
+  for (const LevelEntry& e : level_scripts()) out.push_back(e.number);
+  return out;
+}
+
+const LevelFigures* figures_of(int level) {
+  static const std::vector<LevelFigures> all = [] {
+    std::vector<LevelFigures> v = level_figures_001_100();
+    for (auto part : {level_figures_101_200(), level_figures_201_301()}) v.insert(v.end(), part.begin(), part.end());
+    return v;
+  }();
+  for (const LevelFigures& f : all)
+    if (f.level == level) return &f;
+  return nullptr;
+}
+
+// Net turn per cycle of each object of one routine, in the single precision the level uses.
+std::map<std::string, double> net_turns(const RoutineTable& r, const LevelScript& s, bool opening = false) {
+  std::map<std::string, double> net;
+  const auto& list = opening ? r.opening.list() : r.cycle_for(s.flag()).list();
+  for (const Step& st : list)
+    for (const Tween& t : st.tweens)
+      if (t.call == Call::RotateAdd) net[t.object] += st.repeat * static_cast<double>(t.angle.eval(s.drawn()));
+  return net;
+}
+
+std::string kind(Call c) { return c == Call::RotateAdd ? "turn" : "move"; }
+
+TEST(LevelSlots, EveryBuiltLevelHasItsTemplateAndFiguresAndTheSlotsSayWhichAreReal) {
+  std::vector<int> templates;
+  for (const LevelTemplateEntry& e : generated_zandoro_content()) templates.push_back(e.number);
+  EXPECT_EQ(templates, built_levels()) << "every level script needs its template, and no template lacks its script";
+  for (int n : built_levels()) EXPECT_NE(figures_of(n), nullptr) << "Level_" << n << " has no row of figures";
+
+  const std::vector<engine::Template> slots = level_slots();
+  ASSERT_EQ(slots.size(), 301u);
+  engine::World world;
+  for (int k = 0; k < 301; ++k) {
+    engine::GameObject& root = world.instantiate(slots[static_cast<std::size_t>(k)]);
+    EXPECT_TRUE(root.compare_tag("level"));
+    LevelScript* s = root.get_component<LevelScript>();
+    const bool real = find_level_script(k + 1) != nullptr;
+    EXPECT_EQ(s != nullptr, real) << "slot " << k;
+    if (s) {
+      EXPECT_EQ(s->number(), k + 1) << "slot " << k;
+    }
+    world.destroy(root);
+    world.step_frame();
+  }
+}
+
+class EachLevel : public ::testing::TestWithParam<int> {};
+
+TEST_P(EachLevel, TablesKeepTheRulesOfAllLevels) {
+  const int n = GetParam();
+  for (float v : {0.25f, 0.75f}) {
+    LevelRun run(n, v);
+    ASSERT_NE(run.script, nullptr);
+    const LevelScript& s = *run.script;
+    std::map<std::pair<std::string, std::string>, std::string> owner;  // (object, kind) -> routine
+    for (const RoutineTable* r : s.running_routines()) {
+      SCOPED_TRACE(r->name);
+      EXPECT_LE(r->opening.count(), 4);
+      const int steps = r->cycle_for(s.flag()).count();
+      EXPECT_GE(steps, 2);
+      EXPECT_LE(steps, 45);
+      for (const auto* list : {&r->opening.list(), &r->cycle_for(s.flag()).list()}) {
+        for (const Step& st : *list) {
+          EXPECT_LE(st.tweens.size(), 12u) << st.label;
+          EXPECT_GT(st.wait.value, 0) << st.label;
+          std::set<std::pair<std::string, std::string>> in_step;
+          for (const Tween& t : st.tweens) {
+            const auto key = std::make_pair(t.object, kind(t.call));
+            EXPECT_TRUE(in_step.insert(key).second) << st.label << ": two " << key.second << "s of " << t.object;
+            auto [it, fresh] = owner.emplace(key, r->name);
+            EXPECT_TRUE(fresh || it->second == r->name)
+                << t.object << " gets " << key.second << "s from " << it->second << " and " << r->name;
+            EXPECT_GE(t.time.value, 0);
+            EXPECT_GE(t.delay.value, 0);
+          }
+        }
+      }
+    }
+    // What reaches the tween wrappers over a while: turns about z only, moves in the plane z = 0.
+    run.world.run_for(60);
+    for (const Recorded& e : run.recorder.log) {
+      if (e.is_wait) continue;
+      if (e.call == Call::RotateAdd) {
+        EXPECT_EQ(e.vector.x, 0);
+        EXPECT_EQ(e.vector.y, 0);
+      } else {
+        EXPECT_EQ(e.vector.z, 0);
+      }
+    }
+  }
+}
+
+TEST_P(EachLevel, TemplateSetsEveryReferenceTheRoutinesUse) {
+  const int n = GetParam();
+  LevelRun run(n, 0.25f, false);
+  ASSERT_NE(run.script, nullptr) << "the template of level " << n << " carries no script on its root";
+  EXPECT_EQ(run.script->number(), n);
+  for (const RoutineTable& r : run.script->definition().routines)
+    for (const auto* list : {&r.opening.list(), &r.cycle.list(), &r.cycle_if_false.list()})
+      for (const Step& st : *list)
+        for (const Tween& t : st.tweens) EXPECT_TRUE(*run.script->find_reference(t.object)) << t.object << " is not set";
+
+  int fruits = 0;
+  std::vector<engine::GameObject*> todo = {run.root};
+  while (!todo.empty()) {
+    engine::GameObject* g = todo.back();
+    todo.pop_back();
+    if (is_fruit(*g)) {
+      ++fruits;
+    } else {
+      EXPECT_TRUE(g->compare_tag("level")) << g->name() << " is neither tagged level nor a fruit";
+    }
+    for (engine::GameObject* c : g->children()) todo.push_back(c);
+  }
+  EXPECT_GE(fruits, 2);
+}
+
+TEST_P(EachLevel, CycleLengthsAndNetTurnsAreThoseTheDescriptionStates) {
+  const int n = GetParam();
+  const LevelFigures* f = figures_of(n);
+  ASSERT_NE(f, nullptr);
+  for (float v : {0.25f, 0.75f}) {
+    SCOPED_TRACE(v);
+    LevelRun run(n, v);
+    const LevelScript& s = *run.script;
+    std::map<std::string, double> net;
+    for (const RoutineTable* r : s.running_routines()) {
+      auto c = std::find_if(f->cycles.begin(), f->cycles.end(), [r](const CycleFigure& x) { return x.routine == r->name; });
+      ASSERT_NE(c, f->cycles.end()) << "no cycle length stated for " << r->name;
+      EXPECT_NEAR(r->cycle_seconds(s.flag()), c->seconds, 1e-4) << r->name;
+      for (auto& [o, d] : net_turns(*r, s)) net[o] += d;
+    }
+    for (const TurnFigure& t : f->turns) net.emplace(t.object, 0);
+    for (auto& [o, d] : net) {
+      auto t = std::find_if(f->turns.begin(), f->turns.end(), [&o](const TurnFigure& x) { return x.object == o; });
+      const double want = t == f->turns.end() ? 0 : (v < 0.5f ? t->low : t->high);
+      EXPECT_NEAR(d, want, 1e-3) << o;
+    }
+  }
+}
+
+// Hundreds of cycles later each object stands turned by its opening plus that many net turns: a
+// tween increment lost or doubled once per cycle would show here. Objects whose turns run over the
+// cycle's end are checked at the same point of the cycle all the same, since every cycle leaves
+// them as the one before did.
+TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
+  const int n = GetParam();
+  for (float v : {0.25f, 0.75f}) {
+    SCOPED_TRACE(v);
+    LevelRun run(n, v, false);
+    std::map<std::string, double> before;
+    for (const LevelScript::NamedRef& r : run.script->references())
+      if (r.ref->get()) before[r.name] = r.ref->get()->transform().local_rotation();
+    run.world.step_frame();
+    const LevelScript& s = *run.script;
+
+    struct Pending {
+      const RoutineTable* routine;
+      int cycles;
+      std::size_t target;  // the wait after which the next cycle begins
+      std::size_t seen = 0;
+    };
+    std::vector<Pending> pending;
+    for (const RoutineTable* r : s.running_routines()) {
+      if (net_turns(*r, s).empty()) continue;
+      // 8m + 1 cycles, so that a net quarter or eighth turn per cycle does not come round to 0.
+      const int cycles = std::clamp(static_cast<int>(1500.0f / r->cycle_seconds(s.flag())), 100, 300) / 8 * 8 + 1;
+      pending.push_back({r, cycles, static_cast<std::size_t>(r->opening.count() + cycles * r->cycle_for(s.flag()).count())});
+    }
+    while (!pending.empty()) {
+      for (const Recorded& e : run.recorder.log) {
+        if (!e.is_wait) continue;
+        for (Pending& p : pending) p.seen += e.routine == p.routine->name ? 1 : 0;
+      }
+      run.recorder.log.clear();
+      for (auto p = pending.begin(); p != pending.end();) {
+        if (p->seen <= p->target) {
+          ++p;
+          continue;
+        }
+        // This frame began the next cycle: its first turns stand at progress 0.
+        const auto open = net_turns(*p->routine, s, true);
+        for (auto& [o, d] : net_turns(*p->routine, s)) {
+          const double opening = open.count(o) ? open.at(o) : 0;
+          const double want = before[o] + opening + p->cycles * d;
+          const double got = s.find_reference(o)->get()->transform().local_rotation();
+          double diff = std::fmod(std::fabs(got - want), 360.0);
+          diff = std::min(diff, 360.0 - diff);
+          // A lost or doubled increment is worth a frame of a turn, degrees; single-precision
+          // increments drift by about a thousandth of a degree per cycle.
+          EXPECT_LT(diff, 0.5) << o << " of " << p->routine->name << " after " << p->cycles << " cycles";
+        }
+        p = pending.erase(p);
+      }
+      run.world.step_frame();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Built, EachLevel, ::testing::ValuesIn(built_levels()),
+                         [](const ::testing::TestParamInfo<int>& i) { return "Level_" + std::to_string(i.param); });
+
+}  // namespace
