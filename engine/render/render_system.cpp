@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 
-void collect(GameObject& g, std::vector<Graphic*>& world_items, std::vector<Canvas*>& canvases, bool in_canvas) {
+void collect(GameObject& g, std::vector<GameObject*>& objects, std::vector<Canvas*>& canvases, bool in_canvas) {
   if (!g.active_in_hierarchy()) return;
   if (!in_canvas) {
     if (Canvas* c = g.get_component<Canvas>(); c && c->enabled()) {
@@ -21,34 +21,40 @@ void collect(GameObject& g, std::vector<Graphic*>& world_items, std::vector<Canv
       return;  // drawn in its own layer
     }
   }
-  for (Graphic* gr : g.get_components<Graphic>()) {
-    if (gr->enabled()) world_items.push_back(gr);
-  }
-  for (GameObject* ch : g.children()) collect(*ch, world_items, canvases, in_canvas);
-}
-
-void by_sorting_order(std::vector<Graphic*>& items) {
-  std::stable_sort(items.begin(), items.end(),
-                   [](const Graphic* a, const Graphic* b) { return a->sorting_order < b->sorting_order; });
+  objects.push_back(&g);
+  for (GameObject* ch : g.children()) collect(*ch, objects, canvases, in_canvas);
 }
 
 }  // namespace
 
-std::vector<Graphic*> graphics_in_draw_order(World& world) {
-  std::vector<Graphic*> out;
+std::vector<DrawLayer> draw_layers(World& world) {
+  std::vector<DrawLayer> layers(1);
   std::vector<Canvas*> canvases;
   for (GameObject* g : world.objects()) {
-    if (!g->parent()) collect(*g, out, canvases, false);
+    if (!g->parent()) collect(*g, layers[0].objects, canvases, false);
   }
-  by_sorting_order(out);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sorting_order < b->sorting_order; });
   for (Canvas* c : canvases) {
-    std::vector<Graphic*> layer;
+    DrawLayer& layer = layers.emplace_back();
+    layer.canvas = c;
     std::vector<Canvas*> nested;  // a canvas inside a canvas is part of the outer one
-    collect(c->game_object(), layer, nested, true);
-    by_sorting_order(layer);
-    out.insert(out.end(), layer.begin(), layer.end());
+    collect(c->game_object(), layer.objects, nested, true);
+  }
+  return layers;
+}
+
+std::vector<Graphic*> graphics_in_draw_order(World& world) {
+  std::vector<Graphic*> out;
+  for (const DrawLayer& layer : draw_layers(world)) {
+    const std::size_t first = out.size();
+    for (GameObject* g : layer.objects) {
+      for (Graphic* gr : g->get_components<Graphic>()) {
+        if (gr->enabled()) out.push_back(gr);
+      }
+    }
+    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                     [](const Graphic* a, const Graphic* b) { return a->sorting_order < b->sorting_order; });
   }
   return out;
 }

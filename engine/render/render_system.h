@@ -36,4 +36,12 @@ class RenderSystem : public System {
 /// Every shown, enabled graphic of `world`, in drawing order (back to front).
 std::vector<Graphic*> graphics_in_draw_order(World& world);
 
+/// The shown objects of `world` in hierarchy order, layer by layer from back to front: first the
+/// world (canvas null), then each enabled canvas in sorting order. UI input walks it backwards.
+struct DrawLayer {
+  const class Canvas* canvas = nullptr;
+  std::vector<GameObject*> objects;
+};
+std::vector<DrawLayer> draw_layers(World& world);
+
 }  // namespace engine
