@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/sdl_mixer_audio.h"
 #include "engine/audio/silent_audio.h"
 #include "engine/audio/synth.h"
 #include "engine/scene/world.h"
@@ -80,6 +81,30 @@ TEST(Synth, ClipsHaveTheirLengthAndStayInRange) {
     EXPECT_LE(peak, 1.0f) << clips[i].name;
     EXPECT_NEAR(clips[i].samples.back(), 0, 5e-3) << clips[i].name << " ends without a click";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The mixer back end on SDL's dummy device (set by the test environment), which plays in real time.
+TEST(SdlMixerAudio, VoicesPlayOverlapAndStop) {
+  std::string error;
+  auto device = engine::SdlMixerAudio::open(error);
+  if (!device) GTEST_SKIP() << "no sound device: " << error;
+  auto clip = std::make_shared<engine::AudioClip>(engine::synth::tone("long", 440, 2.0f));
+  const engine::VoiceId a = device->play(clip, 1.0f, 1.0f);
+  const engine::VoiceId b = device->play(clip, 1.7f, 0.5f);
+  ASSERT_NE(a, 0u);
+  ASSERT_NE(b, 0u);
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(device->is_playing(a));
+  EXPECT_TRUE(device->is_playing(b));
+  device->stop(a);
+  EXPECT_FALSE(device->is_playing(a));
+  EXPECT_TRUE(device->is_playing(b));
+  device->set_master_volume(0);
+  EXPECT_TRUE(device->is_playing(b)) << "silencing does not stop";
 }
 
 }  // namespace
