@@ -54,7 +54,9 @@ struct Scene {
     auto r = SdlRenderer::offscreen(w, h);
     world.system<RenderSystem>().draw(*r);
     const auto dir = std::filesystem::path(::testing::TempDir());
-    const std::string file = (dir / "zandoro_render_test.png").string();
+    // One file per test: ctest runs them side by side.
+    const std::string file =
+        (dir / (std::string("zandoro_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png")).string();
     std::string err;
     Image shot = r->read_pixels();
     EXPECT_TRUE(save_png(shot, file, err)) << err;
