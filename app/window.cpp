@@ -78,8 +78,8 @@ int run_window(const GameOptions& game) {
   try {
     auto renderer = engine::SdlRenderer::for_window(window);
     engine::World world;
+    world.system<engine::Audio>().open_device();  // before the scene, which may play at once
     prepare_world(world, game, SavedPrefs::player);
-    world.system<engine::Audio>().open_device();
 
     engine::FramePacer pacer(world.clock().step());
     engine::SdlInput input;
