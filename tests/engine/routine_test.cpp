@@ -82,3 +82,70 @@ TEST(Routine, FinishedRoutinesAreFreed) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Flag {
+  bool* freed;
+  ~Flag() { *freed = true; }
+};
+
+Routine hold_local(bool* freed) {
+  Flag f{freed};
+  for (;;) co_await engine::wait(1.0);
+}
+
+Routine stop_self(Recorder* r) {
+  for (;;) {
+    co_await engine::next_frame();
+    r->frames.push_back(World::current().clock().frame());
+    r->stop_all_routines();  // takes effect when this routine next suspends
+    r->frames.push_back(999);
+  }
+}
+
+Routine tagged(Recorder* r, std::uint64_t tag) {
+  for (;;) {
+    co_await engine::next_frame();
+    r->frames.push_back(tag);
+  }
+}
+
+TEST(Routine, DestroyingTheOwnerWhileSuspendedFreesTheFrame) {
+  bool freed = false;
+  World world;
+  auto& r = world.create_object("r").add_component<Recorder>();
+  r.start_routine(hold_local(&freed));
+  world.step_frame();
+  world.destroy(r.game_object());
+  EXPECT_FALSE(freed);
+  world.step_frame();
+  EXPECT_TRUE(freed) << "the routine's locals are destroyed with its owner";
+  EXPECT_EQ(world.routines().count(), 0u);
+}
+
+TEST(Routine, StopFromInsideTakesEffectAfterTheStep) {
+  World world;
+  auto& r = world.create_object("r").add_component<Recorder>();
+  r.start_routine(stop_self(&r));
+  world.step_frames(3);
+  EXPECT_EQ(r.frames, (std::vector<std::uint64_t>{1, 999}));
+}
+
+TEST(Routine, RoutinesOfOneOwnerResumeInStartOrder) {
+  World world;
+  auto& r = world.create_object("r").add_component<Recorder>();
+  for (std::uint64_t t : {1, 2, 3}) r.start_routine(tagged(&r, t));
+  world.step_frames(2);
+  EXPECT_EQ(r.frames, (std::vector<std::uint64_t>{1, 2, 3, 1, 2, 3}));
+}
+
+TEST(Routine, NotStartedOnAHiddenOwner) {
+  World world;
+  auto& r = world.create_object("r").add_component<Recorder>();
+  r.game_object().set_active(false);
+  r.start_routine(every(&r, 0.1));
+  EXPECT_EQ(world.routines().count(), 0u);
+}
+
+}  // namespace

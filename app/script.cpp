@@ -1,0 +1,88 @@
+#include "app/script.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+bool parse_number(const std::string& word, double& out) {
+  std::size_t used = 0;
+  try {
+    out = std::stod(word, &used);
+  } catch (...) {
+    return false;
+  }
+  return used == word.size() && std::isfinite(out);
+}
+
+bool parse_key(const std::string& word, engine::Key& out) {
+  static const struct {
+    const char* name;
+    engine::Key key;
+  } keys[] = {{"O", engine::Key::O},         {"I", engine::Key::I},         {"P", engine::Key::P},
+              {"Escape", engine::Key::Escape}, {"Space", engine::Key::Space}, {"Enter", engine::Key::Enter}};
+  for (auto& k : keys) {
+    if (word == k.name) {
+      out = k.key;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+ParsedScript parse_script(std::istream& in) {
+  std::vector<ScriptCommand> commands;
+  std::string text;
+  int line = 0;
+  double last_time = 0;
+  while (std::getline(in, text)) {
+    ++line;
+    std::istringstream words(text);
+    std::vector<std::string> w;
+    for (std::string s; words >> s;) w.push_back(s);
+    if (w.empty() || w[0][0] == '#') continue;
+    auto fail = [&](std::string why) { return ScriptError{line, std::move(why)}; };
+    if (w[0] != "at" || w.size() < 3) return fail("expected \"at TIME COMMAND ...\"");
+    ScriptCommand c;
+    c.line = line;
+    if (!parse_number(w[1], c.at) || c.at < 0) return fail("bad time \"" + w[1] + "\"");
+    if (c.at < last_time) return fail("commands must come in order of time");
+    last_time = c.at;
+    const std::string& verb = w[2];
+    const std::size_t args = w.size() - 3;
+    auto two_numbers = [&](ScriptCommand::Kind kind) -> bool {
+      double a, b;
+      if (args != 2 || !parse_number(w[3], a) || !parse_number(w[4], b)) return false;
+      c.kind = kind;
+      c.x = static_cast<float>(a);
+      c.y = static_cast<float>(b);
+      return true;
+    };
+    if (verb == "press" || verb == "move" || verb == "release" || verb == "pull") {
+      ScriptCommand::Kind kind = verb == "press"     ? ScriptCommand::press
+                                 : verb == "move"    ? ScriptCommand::move
+                                 : verb == "release" ? ScriptCommand::release
+                                                     : ScriptCommand::pull;
+      if (!two_numbers(kind)) return fail("\"" + verb + "\" takes two numbers");
+    } else if (verb == "key") {
+      if (args != 1 || !parse_key(w[3], c.key_code)) return fail("\"key\" takes one of O, I, P, Escape, Space, Enter");
+      c.kind = ScriptCommand::key;
+    } else if (verb == "tap" || verb == "screenshot") {
+      if (args != 1) return fail("\"" + verb + "\" takes one name");
+      if (verb == "screenshot" && w[3].find_first_of("/\\") != std::string::npos) {
+        return fail("a screenshot name may not contain a path");
+      }
+      c.kind = verb == "tap" ? ScriptCommand::tap : ScriptCommand::screenshot;
+      c.name = w[3];
+    } else if (verb == "end") {
+      if (args != 0) return fail("\"end\" takes nothing");
+      c.kind = ScriptCommand::end;
+    } else {
+      return fail("unknown command \"" + verb + "\"");
+    }
+    commands.push_back(std::move(c));
+  }
+  return commands;
+}

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/prefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Log;
+using engine::LogLevel;
+using engine::Prefs;
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    char tmpl[] = "/tmp/zandoro-prefs-XXXXXX";
+    path = ::mkdtemp(tmpl);
+  }
+  ~TempDir() { fs::remove_all(path); }
+};
+
+struct CapturedLog {
+  Log log;
+  std::vector<std::string> lines;
+  CapturedLog() {
+    log.set_sink([this](LogLevel, std::string_view l) { lines.emplace_back(l); });
+  }
+};
+
+TEST(Prefs, ValuesSurviveARestart) {
+  TempDir dir;
+  CapturedLog out;
+  {
+    Prefs p(dir.path, out.log);
+    p.set_int("Coins", 250);
+    p.set_int("Level", -3);
+    p.set_int("big", 2147483647);
+  }
+  Prefs again(dir.path, out.log);
+  EXPECT_EQ(again.get_int("Coins"), 250);
+  EXPECT_EQ(again.get_int("Level"), -3);
+  EXPECT_EQ(again.get_int("big"), 2147483647);
+  EXPECT_FALSE(again.has_key("muted"));
+  EXPECT_EQ(again.get_int("muted", 7), 7);
+  EXPECT_TRUE(out.lines.empty());
+}
+
+TEST(Prefs, DamagedFileIsKeptAsideWithOneWarning) {
+  for (const char* content : {"{\"Coins\": 12", "[1,2]", "{\"Coins\": 99999999999}", "{\"Coins\": \"x\"}", "\x01\x02"}) {
+    TempDir dir;
+    { std::ofstream(dir.path / "prefs.json") << content; }
+    CapturedLog out;
+    Prefs p(dir.path, out.log);
+    EXPECT_EQ(p.get_int("Coins", -1), -1) << content;
+    ASSERT_EQ(out.lines.size(), 1u) << content;
+    EXPECT_NE(out.lines[0].find("kept as"), std::string::npos);
+    p.set_int("Coins", 5);  // the new store does not overwrite the damaged one
+    int backups = 0;
+    for (auto& e : fs::directory_iterator(dir.path)) {
+      if (e.path().filename().string().find("prefs.json.damaged-") == 0) {
+        ++backups;
+        std::ifstream in(e.path());
+        std::string kept((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(kept, content);
+      }
+    }
+    EXPECT_EQ(backups, 1) << content;
+  }
+}
+
+// A writer killed at an arbitrary moment leaves every value it had acknowledged, in a file that parses.
+TEST(Prefs, SurvivesAWriterKilledMidWrite) {
+  TempDir dir;
+  for (int round = 0; round < 5; ++round) {
+    int pipefd[2];
+    ASSERT_EQ(::pipe(pipefd), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(pipefd[0]);
+      Log log;
+      Prefs p(dir.path, log);
+      for (std::int32_t i = p.get_int("counter", 0) + 1;; ++i) {
+        p.set_int("counter", i);
+        p.set_int("echo", i);
+        if (::write(pipefd[1], &i, sizeof i) != sizeof i) ::_exit(1);
+      }
+    }
+    ::close(pipefd[1]);
+    // Kill only once the writer is under way, at a moment that differs from round to round.
+    std::int32_t acked = 0, v;
+    if (::read(pipefd[0], &v, sizeof v) == sizeof v) acked = v;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 + 13 * round));
+    ::kill(pid, SIGKILL);
+    while (::read(pipefd[0], &v, sizeof v) == sizeof v) acked = v;
+    ::close(pipefd[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    CapturedLog out;
+    Prefs p(dir.path, out.log);
+    EXPECT_TRUE(out.lines.empty()) << "the store file must parse after a kill";
+    EXPECT_GE(p.get_int("counter", 0), acked);
+    EXPECT_GE(p.get_int("echo", 0), acked);
+    EXPECT_GT(acked, 0) << "the writer made no progress";
+  }
+}
+
+TEST(Prefs, InMemoryStoreWritesNothing) {
+  Prefs p;
+  p.set_int("a", 1);
+  EXPECT_EQ(p.get_int("a"), 1);
+  EXPECT_TRUE(p.file().empty());
+}
+
+}  // namespace
