@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
-#include <ctime>
 
 #include "engine/log.h"
 
@@ -35,15 +33,6 @@ void DesktopAddresses::open(const std::string& address) {
     return;
   }
   log_line(LogLevel::info, "opened address " + address);
-}
-
-double SystemClock::now() const {
-  using namespace std::chrono;
-  const double utc = duration<double>(system_clock::now().time_since_epoch()).count();
-  const std::time_t t = static_cast<std::time_t>(utc);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return utc + static_cast<double>(local.tm_gmtoff);
 }
 
 }  // namespace engine

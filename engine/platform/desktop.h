@@ -1,9 +1,8 @@
 #pragma once
 // The desktop's platform services: no vibrator, the clipboard for sharing, SDL_OpenURL for
-// addresses, the system clock. Sharing and opening addresses need the video subsystem (a desktop
+// addresses (the clock is DeviceLocalClock, engine/platform/local_clock.h). Sharing and opening addresses need the video subsystem (a desktop
 // session); without one they only log what they were asked.
 
-#include "engine/platform/local_clock.h"
 #include "engine/platform/open_address.h"
 #include "engine/platform/share.h"
 #include "engine/platform/vibration.h"
@@ -23,11 +22,6 @@ class ClipboardShare : public ShareService {
 class DesktopAddresses : public AddressService {
  public:
   void open(const std::string& address) override;
-};
-
-class SystemClock : public LocalClock {
- public:
-  double now() const override;
 };
 
 }  // namespace engine

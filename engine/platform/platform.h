@@ -26,13 +26,14 @@ class Platform : public System {
   void set_vibration(std::unique_ptr<VibrationService> s) { vibration_ = std::move(s); }
   void set_share(std::unique_ptr<ShareService> s) { share_ = std::move(s); }
   void set_addresses(std::unique_ptr<AddressService> s) { addresses_ = std::move(s); }
-  void set_clock(std::unique_ptr<LocalClock> s) { clock_ = std::move(s); }
+  /// Shared: a test keeps its handle to the fake clock it puts here, to step it.
+  void set_clock(std::shared_ptr<LocalClock> s);
 
  private:
   std::unique_ptr<VibrationService> vibration_;
   std::unique_ptr<ShareService> share_;
   std::unique_ptr<AddressService> addresses_;
-  std::unique_ptr<LocalClock> clock_;
+  std::shared_ptr<LocalClock> clock_;
 };
 
 }  // namespace engine

@@ -59,21 +59,21 @@ TEST(Platform, ServicesCanBeReplaced) {
   auto fake = std::make_unique<CountingVibration>();
   CountingVibration& v = *fake;
   world.system<Platform>().set_vibration(std::move(fake));
-  auto clock = std::make_unique<ManualClock>(100);
-  ManualClock& c = *clock;
-  world.system<Platform>().set_clock(std::move(clock));
+  const LocalDateTime start{std::chrono::seconds(100)};
+  auto clock = std::make_shared<ManualLocalClock>(start);
+  world.system<Platform>().set_clock(clock);
   world.system<Platform>().vibration().vibrate(30);
-  c.advance(2.5);
+  clock->advance(2.5);
   EXPECT_EQ(v.calls, std::vector<std::int64_t>{30});
-  EXPECT_DOUBLE_EQ(world.system<Platform>().clock().now(), 102.5);
+  EXPECT_DOUBLE_EQ(seconds_between(start, world.system<Platform>().clock().now()), 2.5);
 }
 
-TEST(Platform, SystemClockIsLocalTime) {
-  const double now = SystemClock().now();
+TEST(Platform, DeviceClockIsLocalTime) {
+  const LocalDateTime now = DeviceLocalClock().now();
   const std::time_t t = std::time(nullptr);
   std::tm local{};
   localtime_r(&t, &local);
-  EXPECT_NEAR(now, static_cast<double>(t) + local.tm_gmtoff, 2.0);
+  EXPECT_NEAR(seconds_between(LocalDateTime{}, now), static_cast<double>(t) + local.tm_gmtoff, 2.0);
 }
 
 }  // namespace
