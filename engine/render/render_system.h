@@ -12,6 +12,8 @@
 namespace engine {
 
 class Camera;
+class Canvas;
+class GameObject;
 class Graphic;
 
 class RenderSystem : public System {
@@ -39,7 +41,7 @@ std::vector<Graphic*> graphics_in_draw_order(World& world);
 /// The shown objects of `world` in hierarchy order, layer by layer from back to front: first the
 /// world (canvas null), then each enabled canvas in sorting order. UI input walks it backwards.
 struct DrawLayer {
-  const class Canvas* canvas = nullptr;
+  const Canvas* canvas = nullptr;
   std::vector<GameObject*> objects;
 };
 std::vector<DrawLayer> draw_layers(World& world);
