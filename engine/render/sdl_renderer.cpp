@@ -74,6 +74,8 @@ void SdlRenderer::fill_triangles(std::span<const Vec2> corners, Color color) {
     const Vec2 p = box_.to_output(corners[i]);
     vertices_[i] = {{p.x, p.y}, c, {0, 0}};
   }
+  // Opaque shapes need no blending, and the software renderer fills them far faster without it.
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 

@@ -56,7 +56,10 @@ const SdlText::Line& SdlText::line(const std::string& text, int px, bool bold, i
       made.width = s->w;
       made.height = s->h;
       SDL_FreeSurface(s);
-      if (made.texture) SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+      if (made.texture) {
+        SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);  // smooth when turned
+      }
     }
     it = lines_.emplace(std::move(key), made).first;
   }

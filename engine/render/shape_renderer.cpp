@@ -11,7 +11,7 @@ namespace {
 // Segments for a full turn of a circle of radius r: about one every 4 screen pixels of arc.
 int segments_for(float r, float pixels_per_unit) {
   const float arc_px = 2.0f * std::numbers::pi_v<float> * std::abs(r) * pixels_per_unit;
-  return std::clamp(static_cast<int>(std::ceil(arc_px / 4.0f)), 12, 256);
+  return std::clamp(static_cast<int>(std::ceil(arc_px / 8.0f)), 12, 256);
 }
 
 void push(std::vector<Vec2>& out, Vec2 a, Vec2 b, Vec2 c) {
