@@ -2,6 +2,7 @@
 // the world, hidden buttons are inert.
 #include <gtest/gtest.h>
 
+#include "engine/physics/circle_collider.h"
 #include "engine/pointer.h"
 #include "engine/render/button.h"
 #include "engine/render/camera.h"
@@ -117,6 +118,40 @@ TEST_F(UiScene, HitAreaFollowsScale) {
   a->transform().set_local_scale({2, 2, 1});
   tap({180, 480}, {180, 480});  // 90 px left of centre: outside at scale 1, inside at scale 2
   EXPECT_EQ(clicks_a, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// With the real collider routing: a button over a world collider takes the press; beside the
+// button the collider's object is pressed, and released wherever the pointer goes up.
+TEST(UiOverWorld, ButtonsComeBeforeColliders) {
+  World world;
+  GameObject& cam = world.create_object("Main Camera");
+  cam.transform().set_position({0, 0, -10});
+  cam.add_component<Camera>();
+  GameObject& blade = world.create_object("knife");
+  auto& rec = blade.add_component<PressRecorder>();
+  blade.add_component<CircleCollider>().set_radius(1);  // 96 view pixels around (270, 480)
+  GameObject& canvas = world.create_object("Canvas");
+  canvas.add_component<Canvas>();
+  int clicks = 0;
+  add_button(world.create_object("b", &canvas), {40, 40}, {1, 1, 1, 1}, [&] { ++clicks; });
+
+  auto tap = [&](Vec2 down, Vec2 up) {
+    world.input().push_pointer_down(down);
+    world.step_frame();
+    world.input().push_pointer_up(up);
+    world.step_frame();
+  };
+  tap({270, 480}, {270, 480});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(rec.presses, 0);
+  tap({270, 540}, {500, 100});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(rec.presses, 1);
+  EXPECT_EQ(rec.releases, 1);
 }
 
 }  // namespace
