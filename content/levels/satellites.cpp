@@ -23,3 +23,12 @@ void make_satellites(LevelScript& script, engine::GameObject& hub, std::initiali
     ++k;
   }
 }
+
+engine::GameObject& make_wheel(LevelScript& script, engine::GameObject& parent, const char* hub,
+                               engine::Vec2 center, float hub_width,
+                               std::initializer_list<const char*> satellites, const SatelliteRing& ring) {
+  engine::GameObject& h = make_bar(parent, hub, center, hub_width, {}, {0});
+  set_reference(script, hub, h);
+  make_satellites(script, h, satellites, ring);
+  return h;
+}

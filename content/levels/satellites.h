@@ -24,3 +24,10 @@ struct SatelliteRing {
 /// script's reference of its name.
 void make_satellites(LevelScript& script, engine::GameObject& hub, std::initializer_list<const char*> names,
                      const SatelliteRing& ring);
+
+/// An eight-spoke wheel: the hub `hub`, a short bar of `hub_width` at `center` with a bomb at its
+/// middle, carrying the eight `satellites` on `ring`. The hub and every satellite are set as the
+/// script's references of their names.
+engine::GameObject& make_wheel(LevelScript& script, engine::GameObject& parent, const char* hub,
+                               engine::Vec2 center, float hub_width,
+                               std::initializer_list<const char*> satellites, const SatelliteRing& ring);

@@ -17,10 +17,12 @@ using steps::Tween;
 
 namespace {
 
-const std::vector<int> kLevels = {10, 12, 14, 20, 21, 33, 36, 39, 41, 45, 47, 50,
-                                  55, 59, 61, 65, 71, 75, 76, 83, 85, 88, 93, 94, 96, 97};
+const std::vector<int> kLevels = {10, 12, 14, 20, 21, 33, 36, 39, 41, 45, 47, 50, 55,
+                                  59, 61, 65, 71, 75, 76, 83, 85, 88, 93, 94, 96, 97};
 
-engine::GameObject& object(const LevelRun& run, const char* name) { return *run.script->find_reference(name)->get(); }
+engine::GameObject& object(const LevelRun& run, const char* name) {
+  return *run.script->find_reference(name)->get();
+}
 
 // The first request of `object` in the start frame.
 const Recorded* first_request(const LevelRun& run, const std::string& name) {
@@ -37,17 +39,28 @@ TEST(HubAndSatellites, FirstStepsFollowTheDraw) {
     float angle, time, delay;
   };
   const Case cases[] = {
-      {10, 0.3f, "mover1", -360, 0.8f, 0}, {10, 0.3f, "mover8", -360, 0.8f, 0},
-      {10, 0.7f, "mover1", 360, 0.8f, 0},  {10, 0.5f, "mover5", 360, 0.8f, 0},  // 0.5 takes the second value
-      {12, 0.5f, "mover1", -90, 1.15f, 0}, {12, 0.5f, "mover0", 90, 1.15f, 1.15f},
-      {88, 0.3f, "moverMain", -180, 0.9f, 0}, {88, 0.7f, "moverMain", 180, 0.9f, 0},
-      {50, 0.3f, "moverMain", 120, 0.93f, 0}, {50, 0.3f, "mover2", 180, 0.95f, 0.74f},
-      {93, 0.3f, "mover1", 45, 0.985f, 0}, {93, 0.7f, "mover1", 45, 0.985f, 0},
-      {93, 0.3f, "mover3", -45, 0.985f, 0}, {93, 0.7f, "mover3", -45, 0.985f, 0},
-      {93, 0.3f, "moverMain", 90, 0.985f, 0}, {93, 0.7f, "moverMain", -90, 0.985f, 0},
-      {65, 0.3f, "mover1_1", 120, 1.3f, 0}, {65, 0.7f, "mover4", -120, 1.3f, 0.3f},
-      {76, 0.3f, "mover1_1", 120, 1.3f, 0}, {76, 0.7f, "mover4", -120, 1.3f, 0.3f},
-      {59, 0.3f, "mover4", 120, 0.85f, 0.4f}, {83, 0.7f, "mover3", -120, 1, 0.45f},
+      {10, 0.3f, "mover1", -360, 0.8f, 0},
+      {10, 0.3f, "mover8", -360, 0.8f, 0},
+      {10, 0.7f, "mover1", 360, 0.8f, 0},
+      {10, 0.5f, "mover5", 360, 0.8f, 0},  // 0.5 takes the second value
+      {12, 0.5f, "mover1", -90, 1.15f, 0},
+      {12, 0.5f, "mover0", 90, 1.15f, 1.15f},
+      {88, 0.3f, "moverMain", -180, 0.9f, 0},
+      {88, 0.7f, "moverMain", 180, 0.9f, 0},
+      {50, 0.3f, "moverMain", 120, 0.93f, 0},
+      {50, 0.3f, "mover2", 180, 0.95f, 0.74f},
+      {93, 0.3f, "mover1", 45, 0.985f, 0},
+      {93, 0.7f, "mover1", 45, 0.985f, 0},
+      {93, 0.3f, "mover3", -45, 0.985f, 0},
+      {93, 0.7f, "mover3", -45, 0.985f, 0},
+      {93, 0.3f, "moverMain", 90, 0.985f, 0},
+      {93, 0.7f, "moverMain", -90, 0.985f, 0},
+      {65, 0.3f, "mover1_1", 120, 1.3f, 0},
+      {65, 0.7f, "mover4", -120, 1.3f, 0.3f},
+      {76, 0.3f, "mover1_1", 120, 1.3f, 0},
+      {76, 0.7f, "mover4", -120, 1.3f, 0.3f},
+      {59, 0.3f, "mover4", 120, 0.85f, 0.4f},
+      {83, 0.7f, "mover3", -120, 1, 0.45f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "Level_" << c.level << " v=" << c.v << " " << c.object);
@@ -74,7 +87,8 @@ Flat flatten(int level, float v, std::function<float(float)> time_map = nullptr)
         for (const Tween& t : s.tweens) {
           const float time = time_map ? time_map(t.time.value) : t.time.value;
           const float wait = time_map ? time_map(s.wait.value) : s.wait.value;
-          out.emplace_back(r->name, t.object, t.angle.eval(run.script->drawn()), time, t.delay.value, t.ease, wait);
+          out.emplace_back(r->name, t.object, t.angle.eval(run.script->drawn()), time, t.delay.value, t.ease,
+                           wait);
         }
   return out;
 }
@@ -83,9 +97,12 @@ TEST(HubAndSatellites, FamilyMembersDifferOnlyWhereTheirLevelsSay) {
   for (float v : {0.25f, 0.75f}) {
     SCOPED_TRACE(v);
     EXPECT_EQ(flatten(55, v), flatten(12, v));
-    EXPECT_EQ(flatten(97, v), flatten(41, v, [](float s) { return s == 1.1f ? 1.0f : s == 1.4f ? 1.3f : s; }));
-    EXPECT_EQ(flatten(94, v),
-              flatten(14, v, [](float s) { return s == 1.4f ? 1.05f : s == 1.0f ? 0.75f : s == 2.5f ? 1.9f : s; }));
+    EXPECT_EQ(flatten(97, v), flatten(41, v, [](float s) {
+                return s == 1.1f ? 1.0f : s == 1.4f ? 1.3f : s;
+              }));
+    EXPECT_EQ(flatten(94, v), flatten(14, v, [](float s) {
+                return s == 1.4f ? 1.05f : s == 1.0f ? 0.75f : s == 2.5f ? 1.9f : s;
+              }));
     EXPECT_EQ(flatten(76, v), flatten(65, v, [](float s) { return s == 2.05f ? 1.9f : s; }));
   }
 }
@@ -110,9 +127,9 @@ TEST(HubAndSatellites, NoTurnMeetsTheNextExceptWhereTheLevelsSay) {
   for (int level : kLevels) {
     SCOPED_TRACE(level);
     LevelRun run(level, 0.25f, false);
-    const std::set<std::string> meeting =
-        level == 20 ? std::set<std::string>{"mover", "moverOrange"}
-                    : level == 85 ? std::set<std::string>{"mover", "moverGreenApple"} : std::set<std::string>{};
+    const std::set<std::string> meeting = level == 20   ? std::set<std::string>{"mover", "moverOrange"}
+                                          : level == 85 ? std::set<std::string>{"mover", "moverGreenApple"}
+                                                        : std::set<std::string>{};
     std::map<std::string, int> meetings;
     for (const RoutineTable& r : run.script->definition().routines) {
       std::map<std::string, double> ends;
@@ -133,7 +150,8 @@ TEST(HubAndSatellites, NoTurnMeetsTheNextExceptWhereTheLevelsSay) {
               ends[tw.object] = start + tw.time.value;
             }
     }
-    for (const std::string& o : meeting) EXPECT_EQ(meetings[o], 12) << o << ": once in each of the twelve blocks";
+    for (const std::string& o : meeting)
+      EXPECT_EQ(meetings[o], 12) << o << ": once in each of the twelve blocks";
   }
 }
 
@@ -152,7 +170,8 @@ TEST(HubAndSatellites, TheHubsTurnBackStartsAsItsFullTurnEndsWithTheFullTurnComp
       LevelRun run(c.level, v, false);
       const float dir = v < 0.5f ? -360 : 360;
       std::map<std::string, double> before;
-      for (const char* o : {"mover", "mover1", c.beside_hub}) before[o] = object(run, o).transform().local_rotation();
+      for (const char* o : {"mover", "mover1", c.beside_hub})
+        before[o] = object(run, o).transform().local_rotation();
       auto turned = [&](const char* o) { return object(run, o).transform().local_rotation() - before[o]; };
 
       run.world.step_frame();

@@ -6,15 +6,10 @@
 
 void build_Level_45(engine::GameObject& root) {
   LevelScript& script = level_root(root, 45);
-  engine::GameObject& hub = make_bar(root, "moverMain", {-0.95, 1.5}, 0.5, {}, {0});
-  set_reference(script, "moverMain", hub);
-  make_satellites(script, hub,
-                  {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"},
-                  {.radius = 0.75, .first_deg = 90, .width = 0.4, .bombs = {1, 5}});
-  engine::GameObject& plum = make_bar(root, "moverMainPl", {0.95, 1.5}, 0.5, {}, {0});
-  set_reference(script, "moverMainPl", plum);
-  make_satellites(
-      script, plum,
-      {"mover1Pl", "mover2Pl", "mover3Pl", "mover4Pl", "mover5Pl", "mover6Pl", "mover7Pl", "mover8Pl"},
-      {.radius = 0.75, .first_deg = 90, .width = 0.4, .bombs = {3, 7}});
+  make_wheel(script, root, "moverMain", {-0.95, 1.5}, 0.5,
+             {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"},
+             {.radius = 0.75, .first_deg = 90, .width = 0.4, .bombs = {1, 5}});
+  make_wheel(script, root, "moverMainPl", {0.95, 1.5}, 0.5,
+             {"mover1Pl", "mover2Pl", "mover3Pl", "mover4Pl", "mover5Pl", "mover6Pl", "mover7Pl", "mover8Pl"},
+             {.radius = 0.75, .first_deg = 90, .width = 0.4, .bombs = {3, 7}});
 }

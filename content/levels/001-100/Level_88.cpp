@@ -6,9 +6,7 @@
 
 void build_Level_88(engine::GameObject& root) {
   LevelScript& script = level_root(root, 88);
-  engine::GameObject& hub = make_bar(root, "moverMain", {0, 1.5}, 0.9, {}, {0});
-  set_reference(script, "moverMain", hub);
-  make_satellites(script, hub,
-                  {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"},
-                  {.radius = 1.3, .first_deg = 0, .width = 0.6, .bombs = {1, 4, 6}});
+  make_wheel(script, root, "moverMain", {0, 1.5}, 0.9,
+             {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"},
+             {.radius = 1.3, .first_deg = 0, .width = 0.6, .bombs = {1, 4, 6}});
 }
