@@ -143,12 +143,10 @@ TEST(LevelRuntime, ALevelThatDrawsTakesOneNumberAndOneThatDoesNotTakesNone) {
     draws.world.step_frames(200);
     EXPECT_EQ(draws.world.random().draws(), 1u);
   }
-  {  // one world at a time
-    TestRun<StillLevel> still(0.25f);
-    still.world.step_frames(200);
-    EXPECT_EQ(still.world.random().draws(), 0u);
-    EXPECT_EQ(still.world.random().scripted_left(), 1u);
-  }
+  TestRun<StillLevel> still(0.25f);  // one world at a time
+  still.world.step_frames(200);
+  EXPECT_EQ(still.world.random().draws(), 0u);
+  EXPECT_EQ(still.world.random().scripted_left(), 1u);
 }
 
 TEST(LevelRuntime, EveryRoutineRunsItsFirstStepInTheStartFrameInDeclarationOrder) {
