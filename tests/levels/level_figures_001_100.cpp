@@ -7,10 +7,17 @@ std::vector<LevelFigures> level_figures_001_100() {
       {4, {{"SpeedBoostRoutine", 23.7}}, {{"mover", -90, 90}, {"moverPl", -90, 90}}},  // 90 x dir
       {5, {{"mover1Routine", 2.85}}, {}},
       {8, {{"moverBombRoutine", 3.1}, {"moverBombPlatformRoutine", 3.1}}, {}},
+      {10, {{"moversRoutine", 37.92}}, {}},
+      {12, {{"moverRoutine", 16.1}},
+       {{"mover1", -90, 90}, {"mover4", -90, 90}, {"mover2", 90, -90}, {"mover3", 90, -90},
+        {"mover0", 90, -90}}},  // one - run
       {13, {{"rotateRutine", 30.3}}, {}},
+      {14, {{"MainSpeedBoostRoutine", 25}, {"SpeedBoostRoutine", 25}}, {}},
       {16, {{"rotateRutine", 30.8}}, {}},
       {17, {{"moverUpDown1Routine", 32.7}}, {}},
       {18, {{"rotateRutine", 19.2}}, {{"mover", 180, -180}}},  // 180 x dir
+      {20, {{"rotateRutine", 25.2}}, {}},
+      {21, {{"rotateRutine", 37.6}}, {}},
       {22, {{"moverBombsRoutine", 3.8}}, {}},
       {24, {{"mover_1Routine", 9.8}}, {}},
       {26, {{"rotateRutine", 61.2}}, {{"mover", 360, -360}}},  // -2 x dir
@@ -18,14 +25,62 @@ std::vector<LevelFigures> level_figures_001_100() {
       {29, {{"rotateRutine", 4.7}}, {}},
       {31, {{"rotate0Rutine", 54.2}}, {{"mover", -1680, 1680}}},  // 1680 x dir
       {32, {{"rotateRutine", 25.2}}, {{"mover1", 200, -200}, {"mover2", 200, -200}}},  // 2 x dir / 3
+      {33, {{"moverRoutine", 16.1}},
+       {{"mover1", -120, 120}, {"mover2", -120, 120}, {"mover3", -120, 120}, {"mover0", 120, -120}}},  // one - run
       {35, {{"rotate1Rutine", 17.55}}, {}},
+      {36, {{"rotate12Rutine", 16}}, {}},
       {38, {{"rotateRutine", 19}}, {{"mover", 126, -126}}},  // -1.05 x dir
+      {39, {{"rotate1Rutine", 22.5}}, {}},
+      {41, {{"rotate1Rutine", 33.6}}, {}},
       {42, {{"moverRoutine", 2.9}}, {}},
+      {45, {{"moversRoutine", 17.905}, {"moversForPlumRoutine", 17.905}},
+       {{"moverMain", 135, -135}, {"moverMainPl", 135, -135}, {"mover1", 540, -540},
+        {"mover2", 540, -540}, {"mover3", 540, -540}, {"mover4", 540, -540}, {"mover5", 540, -540},
+        {"mover6", 540, -540}, {"mover7", 540, -540}, {"mover8", 540, -540}, {"mover1Pl", 540, -540},
+        {"mover2Pl", 540, -540}, {"mover3Pl", 540, -540}, {"mover4Pl", 540, -540},
+        {"mover5Pl", 540, -540}, {"mover6Pl", 540, -540}, {"mover7Pl", 540, -540},
+        {"mover8Pl", 540, -540}}},  // one + run
+      {47, {{"moverRoutine", 15.4}},
+       {{"mover1", -90, 90}, {"mover4", -90, 90}, {"mover2", 90, -90}, {"mover3", 90, -90},
+        {"mover0", 90, -90}}},  // one - run
       {48, {{"mover1Routine", 19.34}, {"mover2Routine", 19.34}}, {}},
+      {50, {{"moverRoutine", 20.25}},
+       {{"moverMain", -120, 120}, {"mover1", -180, 180}, {"mover2", -180, 180}, {"mover3", -180, 180}}},  // one - run
+      {55, {{"moverRoutine", 16.1}},
+       {{"mover1", -90, 90}, {"mover4", -90, 90}, {"mover2", 90, -90}, {"mover3", 90, -90},
+        {"mover0", 90, -90}}},  // as Level_12
+      {59, {{"SpeedBoostRoutine", 15.6}},
+       {{"mover1", 240, -240}, {"mover2", 240, -240}, {"mover3", 240, -240}, {"mover4", 240, -240}}},  // dir x -240
+      {61, {{"rotateRutine", 29.25}},
+       {{"mover0", -135, 135}, {"mover1", -135, 135}, {"mover3", -135, 135}, {"mover2", 135, -135},
+        {"mover4", 135, -135}}},  // one - run
       {62, {{"rotateRutine", 17}}, {{"mover", 128.8, -128.8}, {"moverPl", 128.8, -128.8}}},  // -1.12 x dir
+      {65, {{"rotateRutine", 24.6}},
+       {{"mover1", -240, 240}, {"mover1_1", -240, 240}, {"mover2", -240, 240}, {"mover3", -240, 240},
+        {"mover4", -240, 240}}},  // 240 x dir
       {70, {{"rotate1Rutine", 2.2}}, {}},
+      {71, {{"rotate1Rutine", 43.2}},
+       {{"moverMain", 360, -360}, {"mover1", 360, -360}, {"mover3", 360, -360}, {"mover2", -360, 360},
+        {"mover4", -360, 360}}},  // four + runs
+      {75, {{"moverRoutine", 16.625}},
+       {{"mover1", -90, 90}, {"mover4", -90, 90}, {"mover2", 90, -90}, {"mover3", 90, -90},
+        {"mover0", 90, -90}}},  // one - run
+      {76, {{"rotateRutine", 22.8}},
+       {{"mover1", -240, 240}, {"mover1_1", -240, 240}, {"mover2", -240, 240}, {"mover3", -240, 240},
+        {"mover4", -240, 240}}},  // 2 x dir
       {78, {{"moverRoutine", 20.4}}, {}},
       {82, {{"rotate1Rutine", 16.55}}, {}},
+      {83, {{"SpeedBoostRoutine", 20.5}}, {}},
+      {85, {{"rotateRutine", 24}}, {}},
+      {88, {{"moversRoutine", 20.475}},
+       {{"moverMain", -90, 90}, {"mover1", -180, 180}, {"mover2", -180, 180}, {"mover3", -180, 180},
+        {"mover4", -180, 180}, {"mover5", -180, 180}, {"mover6", -180, 180}, {"mover7", -180, 180},
+        {"mover8", -180, 180}}},  // one + run
       {89, {{"moverUpDown1Routine", 13.6}}, {}},
+      {93, {{"rotateMainRutine", 15}, {"rotate1234Rutine", 3}}, {}},
+      {94, {{"MainSpeedBoostRoutine", 19}, {"SpeedBoostRoutine", 19}}, {}},
+      {96, {{"rotate1Rutine", 30.45}},
+       {{"moverMain", 240, -240}, {"mover1", 360, -360}, {"mover2", 360, -360}, {"mover3", 360, -360}}},  // one + run
+      {97, {{"rotate1Rutine", 31.2}}, {}},
   };
 }
