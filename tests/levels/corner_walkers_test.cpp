@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "level_fixture.h"
@@ -199,14 +200,24 @@ TEST(CornerWalkers, Level54DrawsItsPairAndTheSecondMirrorsTheFirst) {
 
   // The second pair: every angle negated, every target mirrored across x = 0, and mover2 and
   // mover4 trading paths.
-  LevelRun low(54, 0.25f), high(54, 0.75f);
-  const auto turns_low = turns_of(*low.script, "mover3"), turns_high = turns_of(*high.script, "mover3");
-  ASSERT_EQ(turns_low.size(), turns_high.size());
-  for (std::size_t i = 0; i < turns_low.size(); ++i) EXPECT_EQ(turns_high[i], -turns_low[i]);
+  struct Pair {
+    std::vector<float> turns;
+    std::map<std::string, std::vector<Point>> walks;
+  };
+  auto pair_of = [](float v) {
+    LevelRun run(54, v);  // one world at a time
+    Pair p{turns_of(*run.script, "mover3"), {}};
+    for (const char* o : {"mover1", "mover2", "mover3", "mover4"}) p.walks[o] = walk_of(*run.script, o);
+    return p;
+  };
+  const Pair low = pair_of(0.25f), high = pair_of(0.75f);
+  ASSERT_EQ(low.turns.size(), high.turns.size());
+  for (std::size_t i = 0; i < low.turns.size(); ++i) EXPECT_EQ(high.turns[i], -low.turns[i]);
   const std::pair<const char*, const char*> paths[] = {
       {"mover1", "mover1"}, {"mover2", "mover4"}, {"mover3", "mover3"}, {"mover4", "mover2"}};
   for (const auto& [mine, mirrored] : paths) {
-    const auto a = walk_of(*low.script, mine), b = walk_of(*high.script, mirrored);
+    const auto& a = low.walks.at(mine);
+    const auto& b = high.walks.at(mirrored);
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i) {
       EXPECT_EQ(b[i].x, -a[i].x) << mine << " C" << i + 1;
