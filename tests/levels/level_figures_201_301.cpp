@@ -9,6 +9,8 @@ std::vector<LevelFigures> level_figures_201_301() {
       {226, {{"rotateRutine", 4.7}}, {}},
       {231, {{"moverBombsRoutine", 2.3}}, {}},
       {234, {{"mover1Routine", 15.6}}, {}},
+      {236, {{"moverBombRoutine", 5.1}}, {}},
+      {240, {{"rotatorRoutine", 23.1}, {"moverRoutine", 23.1}, {"rotator_False_Routine", 23.1}, {"mover_False_Routine", 23.1}}, {{"mover1", 2160, -2160}, {"mover2", 2160, -2160}, {"mover3", 2160, -2160}, {"mover4", 2160, -2160}}},  // six whole turns in the sense of the pair
       {243, {{"moversRoutine", 1.7}, {"moverBombRoutine", 2.6}}, {}},
       {250, {{"rotateRutine", 25.2}}, {{"mover1", -240, 240}, {"mover2", -240, 240}, {"mover3", -240, 240}, {"mover4", -240, 240}}},  // 2 x dir
       {266, {{"moverBombsRoutine", 2}}, {}},
@@ -17,6 +19,7 @@ std::vector<LevelFigures> level_figures_201_301() {
       {276, {{"mainSpeedBoostRoutine", 16.2}}, {{"moverBomb", -120, 120}, {"moverMain", -120, 120}}},  // 120 x dir
       {280, {{"moversRoutine", 3.8}}, {}},
       {282, {{"moverRoutine", 23.6}, {"rotateBombRutine", 2.75}}, {}},
+      {286, {{"rotatorRoutine", 30.1}, {"moverRoutine", 30.1}, {"rotator_False_Routine", 30.1}, {"mover_False_Routine", 30.1}}, {{"mover1", 2160, -2160}, {"mover2", 2160, -2160}, {"mover3", 2160, -2160}, {"mover4", 2160, -2160}}},
       {296, {{"rotateRutine", 4.7}}, {}},
   };
 }
