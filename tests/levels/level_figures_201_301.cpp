@@ -2,6 +2,8 @@
 
 std::vector<LevelFigures> level_figures_201_301() {
   return {
+      {201, {{"moverAllRoutine", 10.7}}, {}},
+      {203, {{"moveRutine", 23.2}}, {{"mover", -480, -480}, {"moverPlum", -480, -480}, {"mover5", 720, 720}}},
       {211, {{"moversRoutine", 3.8}}, {}},
       {212, {{"mainSpeedBoostRoutine", 16.65}}, {{"moverBomb", -120, 120}, {"moverMain", -120, 120}}},  // 120 x dir
       {215, {{"mover_1Routine", 11.3}}, {}},
@@ -12,14 +14,18 @@ std::vector<LevelFigures> level_figures_201_301() {
       {236, {{"moverBombRoutine", 5.1}}, {}},
       {240, {{"rotatorRoutine", 23.1}, {"moverRoutine", 23.1}, {"rotator_False_Routine", 23.1}, {"mover_False_Routine", 23.1}}, {{"mover1", 2160, -2160}, {"mover2", 2160, -2160}, {"mover3", 2160, -2160}, {"mover4", 2160, -2160}}},  // six whole turns in the sense of the pair
       {243, {{"moversRoutine", 1.7}, {"moverBombRoutine", 2.6}}, {}},
+      {249, {{"moveRutine", 22.4}}, {{"mover", -480, -480}, {"moverPlum", -480, -480}, {"mover5", 720, 720}}},
       {250, {{"rotateRutine", 25.2}}, {{"mover1", -240, 240}, {"mover2", -240, 240}, {"mover3", -240, 240}, {"mover4", -240, 240}}},  // 2 x dir
+      {260, {{"moverAllRoutine", 10.7}}, {}},
       {266, {{"moverBombsRoutine", 2}}, {}},
       {270, {{"mover1Routine", 2.525}}, {}},
       {272, {{"mover1Routine", 13.8}}, {}},
       {276, {{"mainSpeedBoostRoutine", 16.2}}, {{"moverBomb", -120, 120}, {"moverMain", -120, 120}}},  // 120 x dir
       {280, {{"moversRoutine", 3.8}}, {}},
       {282, {{"moverRoutine", 23.6}, {"rotateBombRutine", 2.75}}, {}},
+      {284, {{"moveRutine", 15.9}}, {{"mover", -240, -240}, {"moverPlum", -240, -240}, {"mover5", 360, 360}}},
       {286, {{"rotatorRoutine", 30.1}, {"moverRoutine", 30.1}, {"rotator_False_Routine", 30.1}, {"mover_False_Routine", 30.1}}, {{"mover1", 2160, -2160}, {"mover2", 2160, -2160}, {"mover3", 2160, -2160}, {"mover4", 2160, -2160}}},
+      {293, {{"moverAllRoutine", 11.2}}, {}},
       {296, {{"rotateRutine", 4.7}}, {}},
   };
 }
