@@ -20,12 +20,17 @@ std::vector<LevelFigures> level_figures_201_301() {
       {266, {{"moverBombsRoutine", 2}}, {}},
       {270, {{"mover1Routine", 2.525}}, {}},
       {272, {{"mover1Routine", 13.8}}, {}},
+      {273, {{"rotate1Rutine", 24.85}}, {{"moverMain", 120, -120}, {"mover1", 360, -360}, {"mover2", 360, -360}, {"mover3", 360, -360}}},  // hub -120 x dir, satellites -360 x dir
+      {275, {{"rotate1Rutine", 38.25}}, {{"moverMain", 360, -360}, {"mover1", 360, -360}, {"mover2", -360, 360}, {"mover3", 360, -360}, {"mover4", -360, 360}, {"moverBomb", 360, -360}, {"moverMainPl", 360, -360}}},  // -360 x dir; mover2, mover4 360 x dir
       {276, {{"mainSpeedBoostRoutine", 16.2}}, {{"moverBomb", -120, 120}, {"moverMain", -120, 120}}},  // 120 x dir
       {280, {{"moversRoutine", 3.8}}, {}},
       {282, {{"moverRoutine", 23.6}, {"rotateBombRutine", 2.75}}, {}},
       {284, {{"moveRutine", 15.9}}, {{"mover", -240, -240}, {"moverPlum", -240, -240}, {"mover5", 360, 360}}},
       {286, {{"rotatorRoutine", 30.1}, {"moverRoutine", 30.1}, {"rotator_False_Routine", 30.1}, {"mover_False_Routine", 30.1}}, {{"mover1", 2160, -2160}, {"mover2", 2160, -2160}, {"mover3", 2160, -2160}, {"mover4", 2160, -2160}}},
+      {288, {{"moverRoutine", 22.4}}, {{"mover0", 240, -240}, {"mover1", -120, 120}, {"mover2", -120, 120}, {"mover3", -120, 120}}},  // satellites dir, hub -2 x dir
       {293, {{"moverAllRoutine", 11.2}}, {}},
       {296, {{"rotateRutine", 4.7}}, {}},
+      {299, {{"rotate12Rutine", 17.2}}, {}},
+      {398, {{"moversRoutine", 13.08}}, {}},
   };
 }
