@@ -69,6 +69,12 @@ Row fly_in(const Names& objects, Point from, Seconds time, Seconds delay, EaseTy
   return row;
 }
 
+Row form(std::initializer_list<Row> rows) {
+  Row all;
+  for (const Row& r : rows) all.insert(all.end(), r.begin(), r.end());
+  return all;
+}
+
 // "C12" or "O1", optionally followed by " x3" (or the multiplication sign) for a repeat.
 Step::Step(std::string_view lbl, std::initializer_list<Row> rows, Seconds w) : label(lbl), wait(w) {
   for (const Row& r : rows) tweens.insert(tweens.end(), r.begin(), r.end());
@@ -105,6 +111,13 @@ Steps::Steps(std::initializer_list<Step> steps) : steps_(steps) {
 Steps operator+(Steps a, const Steps& b) {
   a.steps_.insert(a.steps_.end(), b.steps_.begin(), b.steps_.end());
   return a;
+}
+
+Steps operator*(int times, const Steps& run) {
+  if (times < 1) bad_table("a run repeated " + std::to_string(times) + " times");
+  Steps out;
+  for (int k = 0; k < times; ++k) out = out + run;
+  return out;
 }
 
 int Steps::count() const {
