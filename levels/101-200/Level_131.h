@@ -6,9 +6,9 @@
 #include "levels/level_script.h"
 
 struct Level_131_Scheme {
-  steps::Layout out;      // moversRoutine C1: targets of mover1, mover2
-  steps::Layout in;       // moversRoutine C2
-  steps::Seconds beat;    // time of every move and wait of every step of moversRoutine
+  steps::Layout out;         // moversRoutine C1: targets of mover1, mover2
+  steps::Layout in;          // moversRoutine C2
+  steps::Seconds beat;       // time of every move and wait of every step of moversRoutine
   steps::Seconds bomb_wait;  // wait of each step of moverBombRoutine
 };
 

@@ -12,8 +12,11 @@ struct Level_139_Scheme {
 };
 
 /// Level_139's own times (all literals in its table).
-inline constexpr Level_139_Scheme Level_139_constants{.long_time = 1.75, .long_wait = 1.85,
-                                                      .back_time = 1.4, .back_wait = 1.5,
-                                                      .kick_time = 0.5, .kick_wait = 1.15};
+inline constexpr Level_139_Scheme Level_139_constants{.long_time = 1.75,
+                                                      .long_wait = 1.85,
+                                                      .back_time = 1.4,
+                                                      .back_wait = 1.5,
+                                                      .kick_time = 0.5,
+                                                      .kick_wait = 1.15};
 
 void scheme_of_Level_139(LevelDefinition& head, const Level_139_Scheme& k);

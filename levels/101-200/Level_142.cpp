@@ -14,12 +14,9 @@ void scheme_of_Level_142(LevelDefinition& head, const Level_142_Scheme& k) {
       {"C1", {turn("moverMain", dir * -0.5, k.a, 0, easeInSine)}, k.b},
       {"C2", {turn("moverMain", (dir / 360) * 90, k.c, 0, easeOutSine), turn(satellites, dir * -0.5, k.c, 0, easeOutBack)}, k.d},
   };
-  const Steps on = {
-      {"C1", {turn("moverMain", dir * 0.5, k.a, 0, easeInSine)}, k.b},
-      {"C2", {turn("moverMain", (dir / -360) * 90, k.c, 0, easeOutSine), turn(satellites, dir * 0.5, k.c, 0, easeOutBack)}, k.d},
-  };
-  // Pairs 1, 2, 4, 7 and 8 go back, pairs 3, 5, 6 and 9 on.
-  head.routine("moversRoutine").cycle(18, back + back + on + back + on + on + back + back + on);
+  // Pairs 1, 2, 4, 7 and 8 go back, pairs 3, 5, 6 and 9 on (the hub's (dir / -360) * 90 is the
+  // negated quarter turn).
+  head.routine("moversRoutine").cycle(18, in_sign_order(back, {plus * 2, minus, plus, minus * 2, plus * 2, minus}));
 }
 
 class Level_142 : public LevelScript {

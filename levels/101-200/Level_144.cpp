@@ -8,14 +8,11 @@ using enum EaseType;
 void scheme_of_Level_144(LevelDefinition& head, const Level_144_Scheme& k) {
   head.draw_dir(k.dir_low, k.dir_high);
   const Steps P = {
-      {"C1", {turn(k.objects, k.wind_p, k.a, 0, k.wind_ease)}, k.b},
-      {"C2", {turn(k.objects, k.long_p, k.c, 0, k.long_ease)}, k.d},
+      {"C1", {turn(k.objects, k.wind, k.a, 0, k.wind_ease)}, k.b},
+      {"C2", {turn(k.objects, k.long_turn, k.c, 0, k.long_ease)}, k.d},
   };
-  const Steps Q = {
-      {"C1", {turn(k.objects, k.wind_q, k.a, 0, k.wind_ease)}, k.b},
-      {"C2", {turn(k.objects, k.long_q, k.c, 0, k.long_ease)}, k.d},
-  };
-  head.routine("rotateRutine").cycle(18, P + Q + Q + P + Q + Q + P + P + Q);
+  // P Q Q P Q Q P P Q, Q being P mirrored.
+  head.routine("rotateRutine").cycle(18, in_sign_order(P, {plus, minus * 2, plus, minus * 2, plus * 2, minus}));
 }
 
 class Level_144 : public LevelScript {
@@ -23,8 +20,7 @@ class Level_144 : public LevelScript {
   Reference mover{this, "mover"};
 
   Level_144() {
-    scheme_of_Level_144(define(144), {.objects = "mover", .dir_low = -1, .dir_high = 1, .wind_p = dir * 120,
-                                      .long_p = dir * -360, .wind_q = dir * -120, .long_q = dir * 360,
+    scheme_of_Level_144(define(144), {.objects = "mover", .dir_low = -1, .dir_high = 1, .wind = dir * 120, .long_turn = dir * -360,
                                       .wind_ease = easeInExpo, .long_ease = easeOutSine, .a = a, .b = b, .c = c, .d = d});
   }
 

@@ -11,7 +11,7 @@ class Level_146 : public LevelScript {
 
   Level_146() {
     scheme_of_Level_144(define(146), {.objects = {"mover1", "mover2"}, .dir_low = 300, .dir_high = -300,
-                                      .wind_p = dir / 3, .long_p = -dir, .wind_q = dir / -3, .long_q = dir,
+                                      .wind = dir / 3, .long_turn = -dir,
                                       .wind_ease = easeInExpo, .long_ease = easeOutSine, .a = a, .b = b, .c = c, .d = d});
   }
 

@@ -21,15 +21,10 @@ class Level_150 : public LevelScript {
                 turn("mover2", dir * 90, a, 0.15, easeInExpo), turn("mover4", dir * 90, a, 0.225, easeInExpo)}, b},
         {"C2", {turn("moverMain", dir * -90, c, 0, easeInExpo)}, d},
     };
-    // Its mirror image.
-    const Steps on = {
-        {"C1", {turn("mover1", dir * 90, a, 0, easeInExpo), turn("mover3", dir * 90, a, 0.075, easeInExpo),
-                turn("mover2", dir * -90, a, 0.15, easeInExpo), turn("mover4", dir * -90, a, 0.225, easeInExpo)}, b},
-        {"C2", {turn("moverMain", dir * 90, c, 0, easeInExpo)}, d},
-    };
-    // Pairs 1, 2, 6, 7, 9, 10, 11, 14, 15, 16 and 17 go back, pairs 3, 4, 5, 8, 12, 13 and 18 on.
-    head.routine("rotate1Rutine").cycle(36, back + back + on + on + on + back + back + on + back + back + back + on + on +
-                                                back + back + back + back + on);
+    // Pairs 1, 2, 6, 7, 9, 10, 11, 14, 15, 16 and 17 have this form, pairs 3, 4, 5, 8, 12, 13 and 18
+    // its mirror image.
+    head.routine("rotate1Rutine")
+        .cycle(36, in_sign_order(back, {plus * 2, minus * 3, plus * 2, minus, plus * 3, minus * 2, plus * 4, minus}));
   }
 
  private:

@@ -18,12 +18,10 @@ class Level_158 : public LevelScript {
                           turn("mover3", dir * -first, a, 0.3, easeInExpo), turn("mover4", dir * first, a, 0.45, easeInExpo)}, b);
     };
     auto hub = [this](const char* label, float angle) { return Step(label, {turn("moverMain", dir * angle, c, 0, easeInExpo)}, d); };
-    // (S-, H+) and (S+, H-): a satellite step and the hub step after it.
-    const Steps minus = {wave("C1", -90), hub("C2", 90)};
-    const Steps plus = {wave("C1", 90), hub("C2", -90)};
-    const Steps cycle = minus + minus + plus + plus + plus + minus + minus + plus + minus + minus + minus + plus + plus +
-                        minus + minus + minus + minus + plus;
-    head.routine("rotate1Rutine").cycle(36, cycle);
+    // (S-, H+): a satellite step and the hub step after it; (S+, H-) is its mirror image.
+    const Steps s_minus = {wave("C1", -90), hub("C2", 90)};
+    head.routine("rotate1Rutine")
+        .cycle(36, in_sign_order(s_minus, {plus * 2, minus * 3, plus * 2, minus, plus * 3, minus * 2, plus * 4, minus}));
   }
 
  private:

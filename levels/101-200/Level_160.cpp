@@ -11,10 +11,10 @@ void scheme_of_Level_160(LevelDefinition& head, const Level_160_Scheme& k) {
     return Step(label, {turn("mover0", hub, k.a, 0, easeInExpo), turn(pair, angle, k.a, 0, easeInExpo)}, k.b);
   };
   const Names odd = {"mover1", "mover3"}, even = {"mover2", "mover4"};
-  // Two steps of one sense: the hub with mover1 and mover3, then with mover2 and mover4.
+  // Two steps of the negative sense: the hub with mover1 and mover3, then with mover2 and mover4.
   const Steps back = {step("C1", dir * -0.5, odd, -dir), step("C2", dir * -0.5, even, -dir)};
-  const Steps on = {step("C1", dir * 0.5, odd, dir), step("C2", dir * 0.5, even, dir)};
-  head.routine("rotate1Rutine").cycle(24, back + back + on + on + on + on + back + back + back + back + on + on);
+  // Negative in steps 1-4 and 13-20, positive in steps 5-12 and 21-24.
+  head.routine("rotate1Rutine").cycle(24, in_sign_order(back, {plus * 2, minus * 4, plus * 4, minus * 2}));
 }
 
 class Level_160 : public LevelScript {

@@ -1,6 +1,6 @@
 // Level 161 (rotor): the scheme of Level 38 by 120 degrees with larger turns of 2.166 times that,
 // without rest; each cycle leaves the object -1.166 x dir further on.
-#include "levels/001-100/Level_38.h"
+#include "levels/101-200/Level_161.h"
 
 class Level_161 : public LevelScript {
  public:

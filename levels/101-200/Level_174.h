@@ -20,6 +20,8 @@ struct Level_174_Scheme {
 /// Level_174's own numbers (its spin times and waits are literals); Level_214 behaves exactly as it.
 inline constexpr Level_174_Scheme Level_174_constants{.spin_time = {3.4, 3.8, 4.15, 4.875, 5.2, 1.15},
                                                       .spin_wait = {3.5, 3.9, 4.25, 4.975, 5.3, 1.25},
-                                                      .a = 0.4, .b = 0.45, .c = 0.85};
+                                                      .a = 0.4,
+                                                      .b = 0.45,
+                                                      .c = 0.85};
 
 void scheme_of_Level_174(LevelDefinition& head, const Level_174_Scheme& k);

@@ -23,7 +23,7 @@ void scheme_of_Level_175(LevelDefinition& head, const Level_175_Scheme& k) {
       {"C8", {}, k.pause},
   };
   // C9-C16: C1-C8 with every angle negated.
-  head.routine("rotateRutine").cycle(16, first_half + negated(first_half));
+  head.routine("rotateRutine").cycle(16, in_sign_order(first_half, {plus, minus}));
 }
 
 class Level_175 : public LevelScript {

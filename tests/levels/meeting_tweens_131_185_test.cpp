@@ -64,7 +64,9 @@ TEST(MeetingTweens, Level152TurnsThatOutlastTheirStepRunOnInFull) {
   for (float v : {0.25f, 0.75f}) {
     SCOPED_TRACE(v);
     LevelRun run(152, v, false);
-    auto rotation = [&run](const char* o) { return run.script->find_reference(o)->get()->transform().local_rotation(); };
+    auto rotation = [&run](const char* o) {
+      return run.script->find_reference(o)->get()->transform().local_rotation();
+    };
     const double start2 = rotation("mover2"), start3 = rotation("mover3"), hub = rotation("moverMain");
     run.world.step_frame();  // step 1
     do {

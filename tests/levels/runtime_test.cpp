@@ -244,7 +244,8 @@ TEST(LevelRuntime, StepsGivenAsOtherStepsAndMirroredRunsKeepEveryNumber) {
 
   // Both coordinates mirrored through the origin; a zero stays +0, start positions stay.
   const Steps moves = {{"C1", {move_to({"a", "b", "c"}, {{1.8, 0}, {-1.8, -0.7}, mover1StartPosition}, 1, 0, linear)}, 1}};
-  const std::vector<Tween>& m = points_negated(moves).list()[0].tweens;
+  const Steps mirrored = points_negated(moves);
+  const std::vector<Tween>& m = mirrored.list()[0].tweens;
   EXPECT_EQ(m[0].point, (Point{-1.8f, 0}));
   EXPECT_FALSE(std::signbit(m[0].point.y));
   EXPECT_EQ(m[1].point, (Point{1.8f, 0.7f}));

@@ -14,7 +14,8 @@ void make_hub_with_satellites(LevelScript& script, engine::GameObject& root, con
   const engine::Vec2 four_at[] = {{-1.2, 2.8}, {1.2, 2.8}, {1.2, 0.4}, {-1.2, 0.4}};
   int i = 0;
   for (const char* s : satellites) {
-    engine::GameObject& bar = four ? make_bar(root, s, four_at[i], 0.8, {0.3}) : make_bar(root, s, three_at[i], 0.8, {-0.3, 0.3});
+    engine::GameObject& bar =
+        four ? make_bar(root, s, four_at[i], 0.8, {0.3}) : make_bar(root, s, three_at[i], 0.8, {-0.3, 0.3});
     set_reference(script, s, bar);
     ++i;
   }
