@@ -1,4 +1,5 @@
-// Level 205 (spinner and arms): the spinner and four arms of Level 166 turning 540 and 135 degrees on a 20 s cycle.
+// Level 205 (spinner and arms): the spinner and four arms of Level 166 turning 540 and 135 degrees
+// on a 20 s cycle.
 #include "levels/101-200/Level_166.h"
 
 using namespace steps;

@@ -14,7 +14,8 @@ class Level_208 : public LevelScript {
     head.draw_dir(-120, 120);
     const Names both = {"moverPit", "moverBan"};
     const Row back = turn(both, -dir, a, 0, easeInOutSine), on = turn(both, dir, a, 0, easeInOutSine);
-    const Row long_on = turn(both, dir * 1.55, a, 0, easeInOutSine), long_back = turn(both, dir * -1.55, a, 0, easeInOutSine);
+    const Row long_on = turn(both, dir * 1.55, a, 0, easeInOutSine);
+    const Row long_back = turn(both, dir * -1.55, a, 0, easeInOutSine);
     // Two blocks of -dir, dir, -dir, 1.55 x dir, then three of -dir, dir, -1.55 x dir, dir.
     const Steps first = {{"C1", {back}, a}, {"C2", {on}, a}, {"C3", {back}, a}, {"C4", {long_on}, a}};
     const Steps second = {{"C1", {back}, a}, {"C2", {on}, a}, {"C3", {long_back}, a}, {"C4", {on}, a}};

@@ -17,7 +17,8 @@ class Level_219 : public LevelScript {
                           turn("moverBomb", dir * (415 * sign), a, 0, easeOutSine)}, b);
     };
     auto flick = [this](const char* label, float sign) {
-      return Step(label, {turn("mover", dir * (125 * sign), c, 0, spring), turn("moverBomb", dir * (-125 * sign), c, 0, spring)}, d);
+      return Step(label, {turn("mover", dir * (125 * sign), c, 0, spring),
+                          turn("moverBomb", dir * (-125 * sign), c, 0, spring)}, d);
     };
     auto pause = [this](const char* label) { return Step(label, {}, e); };
     head.routine("rotateRutine").cycle(24, {

@@ -1,4 +1,5 @@
-// Level 221 (rotor): the half turns and whole turns of Level 177 with a shorter wait after each whole turn.
+// Level 221 (rotor): the half turns and whole turns of Level 177 with a shorter wait after each
+// whole turn.
 #include "levels/101-200/Level_177.h"
 
 class Level_221 : public LevelScript {

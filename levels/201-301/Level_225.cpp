@@ -10,9 +10,9 @@ class Level_225 : public LevelScript {
   Reference mover{this, "mover"}, moverPl{this, "moverPl"};
 
   Level_225() {
-    scheme_of_Level_144(define(225), {.objects = {"mover", "moverPl"}, .dir_low = -1, .dir_high = 1, .wind_p = dir * 45,
-                                      .long_p = dir * -180, .wind_q = dir * -45, .long_q = dir * 180,
-                                      .wind_ease = easeInExpo, .long_ease = easeOutBounce, .a = a, .b = b, .c = c, .d = d});
+    scheme_of_Level_144(define(225), {.objects = {"mover", "moverPl"}, .dir_low = -1, .dir_high = 1,
+                                      .wind = dir * 45, .long_turn = dir * -180, .wind_ease = easeInExpo,
+                                      .long_ease = easeOutBounce, .a = a, .b = b, .c = c, .d = d});
   }
 
  private:

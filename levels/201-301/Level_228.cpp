@@ -1,4 +1,5 @@
-// Level 228 (hub and satellites): the eight-spoke wheel of Level 142 with a quicker wheel step and a longer rest.
+// Level 228 (hub and satellites): the eight-spoke wheel of Level 142 with a quicker wheel step and
+// a longer rest.
 #include "levels/101-200/Level_142.h"
 
 class Level_228 : public LevelScript {

@@ -13,7 +13,8 @@ class Level_232 : public LevelScript {
     LevelDefinition& head = define(232);
     head.draw_dir(-1, 1);
     const Row back = turn("mover", dir * -135, a, 0, easeOutBounce), on = turn("mover", dir * 135, a, 0, easeOutBounce);
-    const Row long_on = turn("mover", dir * 270, c, 0, easeOutBounce), long_back = turn("mover", dir * -270, c, 0, easeOutBounce);
+    const Row long_on = turn("mover", dir * 270, c, 0, easeOutBounce);
+    const Row long_back = turn("mover", dir * -270, c, 0, easeOutBounce);
     head.routine("SpeedBoostRoutine").cycle(20, {
         {"C1 x4", {back}, b},
         {"C5", {long_on}, d},

@@ -1,4 +1,5 @@
-// Level 233 (counter-rotor): the half-turn and three-quarter-turn pair of Level 180 on shorter waits.
+// Level 233 (counter-rotor): the half-turn and three-quarter-turn pair of Level 180 on shorter
+// waits.
 #include "levels/101-200/Level_180.h"
 
 class Level_233 : public LevelScript {

@@ -1,5 +1,5 @@
-// Level 252 (spinner and arms): the spinner and four arms of Level 166 by 135 degrees, with two bomb
-// arms swinging out and home on a beat of their own.
+// Level 252 (spinner and arms): the spinner and four arms of Level 166 by 135 degrees, with two
+// bomb arms swinging out and home on a beat of their own.
 #include "levels/101-200/Level_166.h"
 
 using namespace steps;
@@ -17,8 +17,10 @@ class Level_252 : public LevelScript {
                                .spin_wait = 8, .arm1 = -dir, .arm2 = dir, .arm_time = 1.4, .arm_ease = easeInExpo,
                                .arm_wait = 2});
     head.routine("rotateBombRutine").cycle(2, {
-        {"C1", {turn("moverBombLeft", -90, 0.75, 0, easeOutBounce), turn("moverBombRight", 90, 0.75, 0, easeOutBounce)}, 1.15},
-        {"C2", {turn("moverBombLeft", 90, 0.75, 0, easeOutBounce), turn("moverBombRight", -90, 0.75, 0, easeOutBounce)}, 2.25},
+        {"C1", {turn("moverBombLeft", -90, 0.75, 0, easeOutBounce), turn("moverBombRight", 90, 0.75, 0, easeOutBounce)},
+         1.15},
+        {"C2", {turn("moverBombLeft", 90, 0.75, 0, easeOutBounce), turn("moverBombRight", -90, 0.75, 0, easeOutBounce)},
+         2.25},
     });
   }
 };

@@ -1,4 +1,5 @@
-// Level 254 (spinner and arms): the spinner and four arms of Level 166 turning as Level 181 does, by other factors of dir.
+// Level 254 (spinner and arms): the spinner and four arms of Level 166 turning as Level 181 does,
+// by other factors of dir.
 #include "levels/101-200/Level_166.h"
 
 using namespace steps;

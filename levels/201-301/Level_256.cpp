@@ -13,7 +13,8 @@ class Level_256 : public LevelScript {
     LevelDefinition& head = define(256);
     head.draw_dir(-450, 450);
     const Step back = {"C1", {turn("mover1", -dir, a, 0, easeInOutSine), turn("mover2", dir, a, 0, easeInOutSine)}, b};
-    const Step whole = {"C2", {turn("mover1", dir / 1.25, c, 0, easeInOutSine), turn("mover2", dir / -1.25, c, 0, easeInOutSine)}, d};
+    const Step whole = {"C2", {turn("mover1", dir / 1.25, c, 0, easeInOutSine),
+                               turn("mover2", dir / -1.25, c, 0, easeInOutSine)}, d};
     head.routine("rotate1Rutine").cycle(6, {
         back,
         whole,

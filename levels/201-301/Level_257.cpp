@@ -1,4 +1,5 @@
-// Level 257 (corner walkers): the four walkers of Level 143 on a short beat, their turns eased as their moves.
+// Level 257 (corner walkers): the four walkers of Level 143 on a short beat, their turns eased as
+// their moves.
 #include "levels/201-301/Level_257.h"
 
 class Level_257 : public LevelScript {

@@ -1,4 +1,5 @@
-// Level 261 (hub and satellites): the alternating satellite and hub steps of Level 151, with quicker satellites and a slower hub.
+// Level 261 (hub and satellites): the alternating satellite and hub steps of Level 151, with
+// quicker satellites and a slower hub.
 #include "levels/101-200/Level_151.h"
 
 class Level_261 : public LevelScript {

@@ -7,7 +7,8 @@ using enum EaseType;
 
 class Level_262 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2_1{this, "mover2_1"}, mover2_2{this, "mover2_2"}, moverBomb{this, "moverBomb"};
+  Reference mover1{this, "mover1"}, mover2_1{this, "mover2_1"}, mover2_2{this, "mover2_2"},
+      moverBomb{this, "moverBomb"};
 
   Level_262() {
     LevelDefinition& head = define(262);

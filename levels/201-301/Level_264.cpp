@@ -10,8 +10,8 @@ class Level_264 : public LevelScript {
 
   Level_264() {
     scheme_of_Level_134(define(264), {.objects = {"mover1", "mover2", "mover3"}, .dir_low = -115, .dir_high = 115,
-                                      .long_a = (dir / -115) * 220, .kick_a = dir, .long_b = (dir / 115) * 220,
-                                      .kick_b = -dir, .long_time = a, .long_wait = a, .kick_time = b, .kick_wait = c});
+                                      .long_turn = (dir / -115) * 220, .kick = dir, .long_time = a,
+                                      .long_wait = a, .kick_time = b, .kick_wait = c});
   }
 
  private:

@@ -1,4 +1,5 @@
-// Level 271 (hub and satellites): the quarter turns of Level 153 on a long beat; its hub delay is c and its wait d.
+// Level 271 (hub and satellites): the quarter turns of Level 153 on a long beat; its hub delay is c
+// and its wait d.
 #include "levels/101-200/Level_153.h"
 
 class Level_271 : public LevelScript {

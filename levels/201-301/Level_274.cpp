@@ -11,8 +11,8 @@ class Level_274 : public LevelScript {
 
   Level_274() {
     scheme_of_Level_144(define(274), {.objects = {"mover1", "mover2"}, .dir_low = 300, .dir_high = -300,
-                                      .wind_p = dir / 3, .long_p = -dir, .wind_q = dir / -3, .long_q = dir,
-                                      .wind_ease = easeInExpo, .long_ease = easeOutSine, .a = a, .b = b, .c = c, .d = d});
+                                      .wind = dir / 3, .long_turn = -dir, .wind_ease = easeInExpo,
+                                      .long_ease = easeOutSine, .a = a, .b = b, .c = c, .d = d});
   }
 
  private:

@@ -1,4 +1,5 @@
-// Level 278 (hub and satellites): the alternating satellite and hub steps of Level 151, with quicker satellites.
+// Level 278 (hub and satellites): the alternating satellite and hub steps of Level 151, with
+// quicker satellites.
 #include "levels/101-200/Level_151.h"
 
 class Level_278 : public LevelScript {

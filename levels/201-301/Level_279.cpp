@@ -1,4 +1,5 @@
-// Level 279 (hub and satellites): the quarter turns of Level 153 with the hub a little after the satellites.
+// Level 279 (hub and satellites): the quarter turns of Level 153 with the hub a little after the
+// satellites.
 #include "levels/101-200/Level_153.h"
 
 class Level_279 : public LevelScript {

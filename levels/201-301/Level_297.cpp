@@ -1,4 +1,5 @@
-// Level 297 (turn and slide with bomb walkers): the sliders and bombs of Level 227 on a slower beat.
+// Level 297 (turn and slide with bomb walkers): the sliders and bombs of Level 227 on a slower
+// beat.
 #include "levels/201-301/Level_227.h"
 
 class Level_297 : public LevelScript {

@@ -52,7 +52,8 @@ inline Flat flatten(int level, float v, const std::function<float(float)>& time_
 inline int check_back_to_back(int level, float v, const std::string& object, double seconds) {
   struct Requests : LevelTrace {
     void started(const LevelScript&) override {}
-    void requested(const LevelScript&, const RoutineTable&, const steps::Tween& t, engine::Vec3 vec) override {
+    void requested(const LevelScript&, const RoutineTable&, const steps::Tween& t,
+                   engine::Vec3 vec) override {
       if (t.object == object) log.emplace_back(t, vec);
     }
     void waits(const LevelScript&, const RoutineTable&, float) override {}

@@ -4,5 +4,6 @@
 #include "content/levels/parts.h"
 
 void build_Level_241(engine::GameObject& root) {
-  make_hub_with_satellites(level_root(root, 241), root, "moverMain", {"mover1", "mover2", "mover3", "mover4"});
+  make_hub_with_satellites(level_root(root, 241), root, "moverMain",
+                           {"mover1", "mover2", "mover3", "mover4"});
 }
