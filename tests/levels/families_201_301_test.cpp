@@ -35,7 +35,8 @@ TEST(Families201To301, FirstStepsFollowTheDrawOrIgnoreItWhereTheLevelsSay) {
     int level;
     float v;
     const char* object;
-    float angle, time;
+    float value;  // the turn, or the x of a move's target
+    float time;
   };
   const Case cases[] = {
       {216, 0.25f, "mover2", 225, 1.65f},
@@ -66,21 +67,16 @@ TEST(Families201To301, FirstStepsFollowTheDrawOrIgnoreItWhereTheLevelsSay) {
       {246, 0.25f, "moverMain", 120, 0.925f},
       {248, 0.25f, "mover2", 25.5f, 0.8f / 1.25f},
       {281, 0.75f, "mover1", 25.5f, 0.9f / 1.25f},
+      {269, 0.25f, "mover3_Bomb", -1.35f, 0.8f},  // the bomb slider goes left first whatever the draw
+      {269, 0.75f, "mover3_Bomb", -1.35f, 0.8f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "Level_" << c.level << " v=" << c.v << " " << c.object);
     LevelRun run(c.level, c.v);
     const Recorded* e = first_request(run, c.object);
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->vector.z, c.angle);
+    EXPECT_EQ(e->call == steps::Call::RotateAdd ? e->vector.z : e->vector.x, c.value);
     EXPECT_EQ(e->time, c.time);
-  }
-  // The bomb slider of Level_269 goes first to the left end whatever the draw.
-  for (float v : {0.25f, 0.75f}) {
-    LevelRun run(269, v);
-    const Recorded* e = first_request(run, "mover3_Bomb");
-    ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->vector.x, -1.35f);
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The walkers of the corner-walker and grid levels of 201 to 301, shared by their templates.
+// The walkers of the corner-walker and nine-routine grid levels, shared by their templates.
 
 namespace engine {
 class GameObject;

@@ -1,4 +1,4 @@
-#include "content/levels/201-301/walkers.h"
+#include "content/levels/walkers.h"
 
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
