@@ -69,6 +69,12 @@ Row fly_in(const Names& objects, Point from, Seconds time, Seconds delay, EaseTy
   return row;
 }
 
+Row together(std::initializer_list<Row> rows) {
+  Row all;
+  for (const Row& r : rows) all.insert(all.end(), r.begin(), r.end());
+  return all;
+}
+
 // "C12" or "O1", optionally followed by " x3" (or the multiplication sign) for a repeat.
 Step::Step(std::string_view lbl, std::initializer_list<Row> rows, Seconds w) : label(lbl), wait(w) {
   for (const Row& r : rows) tweens.insert(tweens.end(), r.begin(), r.end());

@@ -195,6 +195,9 @@ Row move_to(const char* object, Point target, Seconds time, Seconds delay, EaseT
 /// fly in from (x, y): MoveFrom (x, y, 0) on every object of the row.
 Row fly_in(const Names& objects, Point from, Seconds time, Seconds delay, EaseType ease);
 
+/// Several rows as one, in order: the rows of a step that recurs in a table, written once.
+Row together(std::initializer_list<Row> rows);
+
 /// A step: its tweens in row order, then a wait; `repeat` equal steps in a row.
 struct Step {
   std::string label;  // "C1", "O1", "C2 x3"
