@@ -6,12 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "ads/sdk/sdk_config.h"
+
 /// What every way of running the game shares.
 struct GameOptions {
   std::string prefs_dir;               // empty: the default data directory
   std::optional<std::uint64_t> seed;   // random seed; empty: from the clock
   std::string store_url;               // overrides the store page's web address when set
   std::string app_id;                  // overrides the application identifier when set
+  mediation::SdkConfig ads;            // how the stand-in ad SDK behaves (content::add_ad_manager)
 };
 
 /// `zandoro`: the game window.

@@ -14,6 +14,14 @@ int main(int argc, char** argv) {
     cmd.add_option("--seed", game.seed, "Seed of the random generator");
     cmd.add_option("--store-url", game.store_url, "Web address of the game's store page (for sharing)");
     cmd.add_option("--app-id", game.app_id, "Application identifier (for the store link)");
+    cmd.add_flag("--ads-fill,!--ads-no-fill", game.ads.fill, "Ad loads find an ad, or fail with no fill");
+    cmd.add_option("--ads-latency", game.ads.load_latency, "Seconds from an ad load request to its result")
+        ->check(CLI::NonNegativeNumber);
+    cmd.add_flag("--ads-init-fail", game.ads.init_fails, "The ad SDK fails to start");
+    cmd.add_flag("--ads-open-fail", game.ads.open_fails, "Every ad fails to open");
+    cmd.add_option("--ads-reward-time", game.ads.rewarded_seconds,
+                   "Seconds a rewarded ad must run before closing it earns the reward")
+        ->check(CLI::NonNegativeNumber);
   };
   add_game_options(app);
   std::string screenshot;

@@ -97,9 +97,11 @@ TEST(Prefs, SurvivesAWriterKilledMidWrite) {
       }
     }
     ::close(pipefd[1]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30 + 17 * round));
-    ::kill(pid, SIGKILL);
+    // Kill only once the writer is under way, at a moment that differs from round to round.
     std::int32_t acked = 0, v;
+    if (::read(pipefd[0], &v, sizeof v) == sizeof v) acked = v;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 + 13 * round));
+    ::kill(pid, SIGKILL);
     while (::read(pipefd[0], &v, sizeof v) == sizeof v) acked = v;
     ::close(pipefd[0]);
     int status = 0;
