@@ -50,6 +50,14 @@ engine::GameObject& make_bomb(engine::GameObject& parent, engine::Vec2 pos, cons
   return g;
 }
 
+engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, float width,
+                             std::initializer_list<float> fruits, std::initializer_list<float> bombs, double rot) {
+  engine::GameObject& bar = make_platform(parent, name, pos, {width, 0.18f}, rot);
+  for (float x : fruits) make_fruit(bar, {x, 0.3f});
+  for (float x : bombs) make_bomb(bar, {x, 0.3f});
+  return bar;
+}
+
 bool is_fruit(const engine::GameObject& object) { return object.compare_tag("fruit"); }
 bool is_bomb(const engine::GameObject& object) { return object.get_component<BombPart>() != nullptr; }
 

@@ -2,6 +2,7 @@
 // The parts level templates are made of. Fruits and bombs are made here and only here, so that
 // what a fruit or a bomb is (its behaviour, collider and look) is filled in in one place.
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/math.h"
@@ -34,6 +35,12 @@ engine::GameObject& make_platform(engine::GameObject& parent, const std::string&
 engine::GameObject& make_fruit(engine::GameObject& parent, engine::Vec2 pos, const std::string& name = "orange");
 /// A bomb (tag "level") under `parent` at local position `pos`.
 engine::GameObject& make_bomb(engine::GameObject& parent, engine::Vec2 pos, const std::string& name = "bomb");
+
+/// A platform bar of `width` with fruits standing on it at the local x positions `fruits` and bombs
+/// at `bombs`.
+engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, float width,
+                             std::initializer_list<float> fruits, std::initializer_list<float> bombs = {},
+                             double rot_deg = 0);
 
 bool is_fruit(const engine::GameObject& object);
 bool is_bomb(const engine::GameObject& object);

@@ -1,0 +1,28 @@
+// Level 24 (sliders): two objects swap heights, six times slowly with a bounce, then four times fast.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_24 : public LevelScript {
+ public:
+  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
+
+  Level_24() {
+    LevelDefinition& head = define(24);
+    head.routine("mover_1Routine").cycle(10, {
+        {"C1", {move_to({"mover1", "mover2"}, {{0, 0}, {0, 3.4}}, 0.85, 0, easeOutBounce)}, 1.35},
+        {"C2", {move_to({"mover1", "mover2"}, {{0, 3.4}, {0, 0}}, 0.85, 0, easeOutBounce)}, 1.35},
+        {"C3", {move_to({"mover1", "mover2"}, {{0, 0}, {0, 3.4}}, 0.85, 0, easeOutBounce)}, 1.35},
+        {"C4", {move_to({"mover1", "mover2"}, {{0, 3.4}, {0, 0}}, 0.85, 0, easeOutBounce)}, 1.35},
+        {"C5", {move_to({"mover1", "mover2"}, {{0, 0}, {0, 3.4}}, 0.85, 0, easeOutBounce)}, 1.35},
+        {"C6", {move_to({"mover1", "mover2"}, {{0, 3.4}, {0, 0}}, 0.85, 0, easeOutBounce)}, 1.35},
+        {"C7", {move_to({"mover1", "mover2"}, {{0, 0}, {0, 3.4}}, 0.425, 0, easeOutSine)}, 0.425},
+        {"C8", {move_to({"mover1", "mover2"}, {{0, 3.4}, {0, 0}}, 0.425, 0, easeOutSine)}, 0.425},
+        {"C9", {move_to({"mover1", "mover2"}, {{0, 0}, {0, 3.4}}, 0.425, 0, easeOutSine)}, 0.425},
+        {"C10", {move_to({"mover1", "mover2"}, {{0, 3.4}, {0, 0}}, 0.425, 0, easeOutSine)}, 0.425},
+    });
+  }
+};
+
+LEVEL_SCRIPT(Level_24)

@@ -1,0 +1,20 @@
+// Level 78 (sliders): the scheme of Level 48 in one routine, faster, with a longer rest before
+// each shift.
+#include "levels/001-100/Level_48.h"
+
+using enum EaseType;
+
+class Level_78 : public LevelScript {
+ public:
+  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
+
+  Level_78() {
+    scheme_of_Level_48(define(78), {.one_routine = true, .shift_time = d, .shift_ease = easeOutBack, .shift_wait = e,
+                                    .run_time = a, .run_ease = easeInExpo, .before_shift_wait = c, .run_wait = b});
+  }
+
+ private:
+  steps::Seconds a = 0.75, b = 0.9, c = 1.05, d = 0.35, e = 0.45;
+};
+
+LEVEL_SCRIPT(Level_78)
