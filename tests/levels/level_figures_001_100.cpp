@@ -4,28 +4,57 @@ std::vector<LevelFigures> level_figures_001_100() {
   return {
       {1, {{"moversRoutine", 5.8}}, {}},
       {2, {{"moversRoutine", 2.7}}, {}},
+      {3, {{"mover0Rutine", 22}, {"moversRutine", 22}}, {}},
       {4, {{"SpeedBoostRoutine", 23.7}}, {{"mover", -90, 90}, {"moverPl", -90, 90}}},  // 90 x dir
       {5, {{"mover1Routine", 2.85}}, {}},
+      {6, {{"moveRutine", 24.8}}, {{"mover", -480, -480}, {"mover5", 720, 720}}},
+      {7, {{"rotateRutine", 32}}, {}},
       {8, {{"moverBombRoutine", 3.1}, {"moverBombPlatformRoutine", 3.1}}, {}},
+      {9, {{"moveBombRutine", 6}}, {}},
+      {11, {{"rotate0Rutine", 17.5}, {"rotate1Rutine", 8.75}}, {{"mover1", 360, -360}, {"mover3", 360, -360}}},  // -2 x dir
       {13, {{"rotateRutine", 30.3}}, {}},
+      {15, {{"moverBombRoutine", 6.5}}, {}},
       {16, {{"rotateRutine", 30.8}}, {}},
       {17, {{"moverUpDown1Routine", 32.7}}, {}},
       {18, {{"rotateRutine", 19.2}}, {{"mover", 180, -180}}},  // 180 x dir
       {22, {{"moverBombsRoutine", 3.8}}, {}},
+      {23, {{"mover1Routine", 24.1}}, {}},
       {24, {{"mover_1Routine", 9.8}}, {}},
+      {25, {{"rotateRutine", 23.55}}, {}},
       {26, {{"rotateRutine", 61.2}}, {{"mover", 360, -360}}},  // -2 x dir
       {28, {{"rotateRutine", 14.2}}, {}},
       {29, {{"rotateRutine", 4.7}}, {}},
       {31, {{"rotate0Rutine", 54.2}}, {{"mover", -1680, 1680}}},  // 1680 x dir
       {32, {{"rotateRutine", 25.2}}, {{"mover1", 200, -200}, {"mover2", 200, -200}}},  // 2 x dir / 3
+      {34, {{"rotateRutine", 47.8}}, {{"moverGr", -840, -840}, {"moverBl", 840, 840}, {"moverIn", -2760, -2760}}},
       {35, {{"rotate1Rutine", 17.55}}, {}},
       {38, {{"rotateRutine", 19}}, {{"mover", 126, -126}}},  // -1.05 x dir
+      {40, {{"moverAllRoutine", 10.1}}, {}},
       {42, {{"moverRoutine", 2.9}}, {}},
+      {43, {{"rotate0Rutine", 16.75}, {"rotate1234Rutine", 16.75}}, {}},
+      {44, {{"rotateRutine", 13.5}}, {}},
+      {46, {{"rotateRutine", 11.65}}, {{"moverOr", -140, 140}, {"moverPl", 160, -160}}},  // 140 and -160 x dir
       {48, {{"mover1Routine", 19.34}, {"mover2Routine", 19.34}}, {}},
+      {56, {{"moveBombRutine", 1.95}}, {}},
+      {57, {{"moveRutine", 22.4}}, {{"mover", -480, -480}, {"mover5", 720, 720}}},
+      {58, {{"mover1Routine", 21.8}}, {}},
+      {60, {{"rotateRutine", 23.85}}, {{"mover1", 180, -180}, {"mover2", -180, 180}}},  // 2/3 x dir
       {62, {{"rotateRutine", 17}}, {{"mover", 128.8, -128.8}, {"moverPl", 128.8, -128.8}}},  // -1.12 x dir
+      {67, {{"rotateRutine", 29.1}}, {{"mover", -750, 750}, {"moverBomb", 750, -750}}},  // 750 x dir
+      {68, {{"rotate0Rutine", 16.9}, {"rotate1Rutine", 8.45}}, {{"mover1", 360, -360}, {"mover3", 360, -360}}},  // -2 x dir
       {70, {{"rotate1Rutine", 2.2}}, {}},
+      {72, {{"rotateRutine", 24}}, {{"mover1", -102.857146, 102.857146}, {"mover2_1", 245.07692, -245.07692}, {"mover2_2", 108, -108}}},
+      {73, {{"rotateRutine", 22.75}}, {}},
       {78, {{"moverRoutine", 20.4}}, {}},
+      {79, {{"moverAllRoutine", 9.6}}, {}},
+      {80, {{"rotate1Rutine", 13.911}}, {{"mover1", -630, 630}, {"mover2", 630, -630}}},  // 1.4 x dir
       {82, {{"rotate1Rutine", 16.55}}, {}},
       {89, {{"moverUpDown1Routine", 13.6}}, {}},
+      {90, {{"rotateRutine", 25.6}}, {}},
+      {92, {{"mover0Rutine", 17}, {"moversRutine", 17}}, {}},
+      {95, {{"rotate0Rutine", 16.9}, {"rotate1Rutine", 8.45}}, {{"mover1", 360, -360}, {"mover3", 360, -360}}},  // -2 x dir
+      {98, {{"rotate1Rutine", 13.65}}, {{"mover1", -630, 630}, {"mover2", 630, -630}}},  // as Level_80
+      {99, {{"moveBombRutine", 1.41}}, {}},
+      {100, {{"rotateRutine", 24.5}}, {}},
   };
 }
