@@ -1,21 +1,5 @@
-// A long spinner bar about (0, 1.75) with fruits at its ends and a bomb beside the middle, and four
-// short arms at the corners (mover1 upper left, then clockwise), each with a fruit and a bomb.
+// The spinner and arms, the arms 1.3 to either side of the middle.
+#include "content/levels/001-100/Level_3.h"
 #include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
 
-void build_Level_11(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 11);
-  engine::GameObject& spinner = make_platform(root, "mover", {0, 1.75}, {1.8, 0.18});
-  make_fruit(spinner, {-0.8, 0.3});
-  make_fruit(spinner, {0.8, 0.3});
-  make_bomb(spinner, {0.25, -0.3});
-  set_reference(script, "mover", spinner);
-  const char* arms[] = {"mover1", "mover2", "mover3", "mover4"};
-  const engine::Vec2 at[] = {{-1.35, 3.1}, {1.35, 3.1}, {1.35, 0.4}, {-1.35, 0.4}};
-  for (int k = 0; k < 4; ++k) {
-    engine::GameObject& arm = make_platform(root, arms[k], at[k], {0.9, 0.14});
-    make_fruit(arm, {-0.35, 0.25});
-    make_bomb(arm, {0.35, 0.25});
-    set_reference(script, arms[k], arm);
-  }
-}
+void build_Level_11(engine::GameObject& root) { make_spinner_and_arms(root, level_root(root, 11), "mover", 1.3f); }

@@ -1,10 +1,11 @@
 // Four fruits on a circle of radius 1.118 about (0, 1.65) jump between layouts around a short hub
 // with a bomb at one end; a bar with a bomb and a fruit turns half turns below them.
+#include "content/levels/001-100/Level_6.h"
+
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 
-void build_Level_6(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 6);
+void make_Level_6_objects(engine::GameObject& root, LevelScript& script) {
   engine::GameObject& mover = make_platform(root, "mover", {0, 1.65}, {1.1, 0.18});
   make_fruit(mover, {-0.45, 0.3});
   make_bomb(mover, {0.45, 0.3});
@@ -17,3 +18,5 @@ void build_Level_6(engine::GameObject& root) {
   make_bomb(mover5, {0.7, 0.3});
   set_reference(script, "mover5", mover5);
 }
+
+void build_Level_6(engine::GameObject& root) { make_Level_6_objects(root, level_root(root, 6)); }

@@ -1,17 +1,5 @@
-// A hub about (0, 1.8) with fruits on a cross, and eight movers that start in two rows of four
-// (fruits, with bombs at mover3 and mover7) and jump out to a ring about the hub and back.
+// The objects of Level 7, the upper row a little lower.
+#include "content/levels/001-100/Level_7.h"
 #include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
 
-void build_Level_90(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 90);
-  engine::GameObject& mover0 = make_group(root, "mover0", {0, 1.8});
-  for (engine::Vec2 p : {engine::Vec2{0.45, 0}, {-0.45, 0}, {0, 0.45}, {0, -0.45}}) make_fruit(mover0, p);
-  set_reference(script, "mover0", mover0);
-  const char* names[] = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
-  for (int k = 0; k < 8; ++k) {
-    const engine::Vec2 start = {-1.2f + 0.8f * static_cast<float>(k % 4), k < 4 ? 3.0f : 0.6f};
-    engine::GameObject& m = k == 2 || k == 6 ? make_bomb(root, start, names[k]) : make_fruit(root, start, names[k]);
-    set_reference(script, names[k], m);
-  }
-}
+void build_Level_90(engine::GameObject& root) { make_Level_7_objects(root, level_root(root, 90), 2.8f); }

@@ -1,0 +1,11 @@
+#pragma once
+// The objects of Level_7, which Level_90 moves through the same layouts.
+
+namespace engine {
+class GameObject;
+}
+class LevelScript;
+
+/// A hub `mover0` about (0, 1.8) with fruits on a cross, and eight movers in two rows of four at
+/// y = `top` and 0.6 (fruits, with bombs at mover3 and mover7): their start positions.
+void make_Level_7_objects(engine::GameObject& root, LevelScript& script, float top);
