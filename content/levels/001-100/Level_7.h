@@ -6,6 +6,7 @@ class GameObject;
 }
 class LevelScript;
 
-/// A hub `mover0` about (0, 1.8) with fruits on a cross, and eight movers in two rows of four at
-/// y = `top` and 0.6 (fruits, with bombs at mover3 and mover7): their start positions.
-void make_Level_7_objects(engine::GameObject& root, LevelScript& script, float top);
+/// A hub `mover0` about (0, 1.8) with fruits on a cross, and eight movers (fruits, with bombs at
+/// mover3 and mover7) an eighth of a turn apart on a circle of `radius` about it, mover1 22.5
+/// degrees above +x and the others following clockwise: their start positions.
+void make_Level_7_objects(engine::GameObject& root, LevelScript& script, float radius);
