@@ -138,10 +138,11 @@ TEST(LevelRuntime, TheDrawTakesTheFirstValueOnlyBelowOneHalf) {
 }
 
 TEST(LevelRuntime, ALevelThatDrawsTakesOneNumberAndOneThatDoesNotTakesNone) {
-  TestRun<DirLevel> draws(0.25f);
-  draws.world.step_frames(200);
-  EXPECT_EQ(draws.world.random().draws(), 1u);
-
+  {  // one world at a time
+    TestRun<DirLevel> draws(0.25f);
+    draws.world.step_frames(200);
+    EXPECT_EQ(draws.world.random().draws(), 1u);
+  }
   TestRun<StillLevel> still(0.25f);
   still.world.step_frames(200);
   EXPECT_EQ(still.world.random().draws(), 0u);
