@@ -165,4 +165,30 @@ Steps with_points(Steps run, const std::vector<std::pair<Point, Point>>& pairs) 
   });
 }
 
+Steps in_sign_order(const Steps& block, std::initializer_list<SignRun> order) {
+  if (block.empty()) bad_table("a sign order needs a block of steps");
+  const std::vector<Step>& list = block.list();
+  const char letter = list.front().label[0];
+  int next = list.front().number();
+  std::vector<Step> out;
+  auto put = [&](Step s, int repeat) {
+    s.repeat = repeat;
+    s.label = letter + std::to_string(next) + (repeat > 1 ? " x" + std::to_string(repeat) : "");
+    next += repeat;
+    out.push_back(std::move(s));
+  };
+  const Steps flipped = negated(block);
+  for (const SignRun& run : order) {
+    if (run.times < 1) bad_table("a sign order runs its block " + std::to_string(run.times) + " times");
+    const std::vector<Step>& signed_block = run.negated ? flipped.list() : list;
+    if (list.size() == 1) {
+      put(signed_block.front(), run.times * signed_block.front().repeat);
+      continue;
+    }
+    for (int k = 0; k < run.times; ++k)
+      for (const Step& s : signed_block) put(s, s.repeat);
+  }
+  return Steps(std::move(out));
+}
+
 }  // namespace steps

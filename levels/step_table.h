@@ -248,4 +248,23 @@ Steps with_objects(Steps run, const std::vector<std::pair<std::string, std::stri
 /// Each move target equal to a point of `pairs` ({from, to}) replaced; other points stay.
 Steps with_points(Steps run, const std::vector<std::pair<Point, Point>>& pairs);
 
+// --- sign orders: "block C1-C2 in the sign order + x2, -, +" is in_sign_order(block, {plus * 2, minus, plus})
+
+/// One run of a sign order: the block as written (+) or with every angle negated (-), `times` runs
+/// in a row ("- x3" is minus * 3).
+struct SignRun {
+  bool negated = false;
+  int times = 1;
+  friend constexpr SignRun operator*(SignRun s, int n) {
+    s.times = n;
+    return s;
+  }
+};
+inline constexpr SignRun plus{false, 1};
+inline constexpr SignRun minus{true, 1};
+
+/// The cycle that runs `block` in `order`. Its steps are numbered on from the block's first label;
+/// a one-step block run n times in a row is one step repeated n times.
+Steps in_sign_order(const Steps& block, std::initializer_list<SignRun> order);
+
 }  // namespace steps

@@ -11,12 +11,17 @@ std::vector<LevelFigures> level_figures_001_100() {
       {7, {{"rotateRutine", 32}}, {}},
       {8, {{"moverBombRoutine", 3.1}, {"moverBombPlatformRoutine", 3.1}}, {}},
       {9, {{"moveBombRutine", 6}}, {}},
+      {10, {{"moversRoutine", 37.92}}, {}},
       {11, {{"rotate0Rutine", 17.5}, {"rotate1Rutine", 8.75}}, {{"mover1", 360, -360}, {"mover3", 360, -360}}},  // -2 x dir
+      {12, {{"moverRoutine", 16.1}},
       {13, {{"rotateRutine", 30.3}}, {}},
+      {14, {{"MainSpeedBoostRoutine", 25}, {"SpeedBoostRoutine", 25}}, {}},
       {15, {{"moverBombRoutine", 6.5}}, {}},
       {16, {{"rotateRutine", 30.8}}, {}},
       {17, {{"moverUpDown1Routine", 32.7}}, {}},
       {18, {{"rotateRutine", 19.2}}, {{"mover", 180, -180}}},  // 180 x dir
+      {20, {{"rotateRutine", 25.2}}, {}},
+      {21, {{"rotateRutine", 37.6}}, {}},
       {22, {{"moverBombsRoutine", 3.8}}, {}},
       {23, {{"mover1Routine", 24.1}}, {}},
       {24, {{"mover_1Routine", 9.8}}, {}},
@@ -26,33 +31,54 @@ std::vector<LevelFigures> level_figures_001_100() {
       {29, {{"rotateRutine", 4.7}}, {}},
       {31, {{"rotate0Rutine", 54.2}}, {{"mover", -1680, 1680}}},  // 1680 x dir
       {32, {{"rotateRutine", 25.2}}, {{"mover1", 200, -200}, {"mover2", 200, -200}}},  // 2 x dir / 3
+      {33, {{"moverRoutine", 16.1}},
       {34, {{"rotateRutine", 47.8}}, {{"moverGr", -840, -840}, {"moverBl", 840, 840}, {"moverIn", -2760, -2760}}},
       {35, {{"rotate1Rutine", 17.55}}, {}},
+      {36, {{"rotate12Rutine", 16}}, {}},
       {38, {{"rotateRutine", 19}}, {{"mover", 126, -126}}},  // -1.05 x dir
+      {39, {{"rotate1Rutine", 22.5}}, {}},
       {40, {{"moverAllRoutine", 10.1}}, {}},
+      {41, {{"rotate1Rutine", 33.6}}, {}},
       {42, {{"moverRoutine", 2.9}}, {}},
       {43, {{"rotate0Rutine", 16.75}, {"rotate1234Rutine", 16.75}}, {}},
       {44, {{"rotateRutine", 13.5}}, {}},
+      {45, {{"moversRoutine", 17.905}, {"moversForPlumRoutine", 17.905}},
       {46, {{"rotateRutine", 11.65}}, {{"moverOr", -140, 140}, {"moverPl", 160, -160}}},  // 140 and -160 x dir
+      {47, {{"moverRoutine", 15.4}},
       {48, {{"mover1Routine", 19.34}, {"mover2Routine", 19.34}}, {}},
+      {50, {{"moverRoutine", 20.25}},
+      {55, {{"moverRoutine", 16.1}},
       {56, {{"moveBombRutine", 1.95}}, {}},
       {57, {{"moveRutine", 22.4}}, {{"mover", -480, -480}, {"mover5", 720, 720}}},
       {58, {{"mover1Routine", 21.8}}, {}},
+      {59, {{"SpeedBoostRoutine", 15.6}},
       {60, {{"rotateRutine", 23.85}}, {{"mover1", 180, -180}, {"mover2", -180, 180}}},  // 2/3 x dir
+      {61, {{"rotateRutine", 29.25}},
       {62, {{"rotateRutine", 17}}, {{"mover", 128.8, -128.8}, {"moverPl", 128.8, -128.8}}},  // -1.12 x dir
+      {65, {{"rotateRutine", 24.6}},
       {67, {{"rotateRutine", 29.1}}, {{"mover", -750, 750}, {"moverBomb", 750, -750}}},  // 750 x dir
       {68, {{"rotate0Rutine", 16.9}, {"rotate1Rutine", 8.45}}, {{"mover1", 360, -360}, {"mover3", 360, -360}}},  // -2 x dir
       {70, {{"rotate1Rutine", 2.2}}, {}},
+      {71, {{"rotate1Rutine", 43.2}},
       {72, {{"rotateRutine", 24}}, {{"mover1", -102.857146, 102.857146}, {"mover2_1", 245.07692, -245.07692}, {"mover2_2", 108, -108}}},
       {73, {{"rotateRutine", 22.75}}, {}},
+      {75, {{"moverRoutine", 16.625}},
+      {76, {{"rotateRutine", 22.8}},
       {78, {{"moverRoutine", 20.4}}, {}},
       {79, {{"moverAllRoutine", 9.6}}, {}},
       {80, {{"rotate1Rutine", 13.911}}, {{"mover1", -630, 630}, {"mover2", 630, -630}}},  // 1.4 x dir
       {82, {{"rotate1Rutine", 16.55}}, {}},
+      {83, {{"SpeedBoostRoutine", 20.5}}, {}},
+      {85, {{"rotateRutine", 24}}, {}},
+      {88, {{"moversRoutine", 20.475}},
       {89, {{"moverUpDown1Routine", 13.6}}, {}},
       {90, {{"rotateRutine", 25.6}}, {}},
       {92, {{"mover0Rutine", 17}, {"moversRutine", 17}}, {}},
+      {93, {{"rotateMainRutine", 15}, {"rotate1234Rutine", 3}}, {}},
+      {94, {{"MainSpeedBoostRoutine", 19}, {"SpeedBoostRoutine", 19}}, {}},
       {95, {{"rotate0Rutine", 16.9}, {"rotate1Rutine", 8.45}}, {{"mover1", 360, -360}, {"mover3", 360, -360}}},  // -2 x dir
+      {96, {{"rotate1Rutine", 30.45}},
+      {97, {{"rotate1Rutine", 31.2}}, {}},
       {98, {{"rotate1Rutine", 13.65}}, {{"mover1", -630, 630}, {"mover2", 630, -630}}},  // as Level_80
       {99, {{"moveBombRutine", 1.41}}, {}},
       {100, {{"rotateRutine", 24.5}}, {}},
