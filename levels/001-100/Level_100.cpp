@@ -16,8 +16,7 @@ class Level_100 : public LevelScript {
         {"C1", {turn("mover1", dir * -155, a, 0, easeInCubic), turn("mover2", dir * 155, a, 0, easeInCubic)}, a},
         {"C2", {turn("mover1", dir * 90, b, 0, easeOutCubic), turn("mover2", dir * -90, b, 0, easeOutCubic)}, b},
     };
-    const Steps N = negated(P);
-    const Steps first = P + N + P + N + N + P + P;
+    const Steps first = in_sign_order(P, {plus, minus, plus, minus * 2, plus * 2});  // P N P N N P P
     head.routine("rotateRutine").cycle(28, first + negated(first));
   }
 

@@ -16,8 +16,8 @@ class Level_60 : public LevelScript {
         {"C1", {turn("mover1", dir / 3, a, 0, easeInExpo), turn("mover2", dir / -3, a, 0, easeInExpo)}, b},
         {"C2", {turn("mover1", -dir, c, 0, easeOutSine), turn("mover2", dir, c, 0, easeOutSine)}, d},
     };
-    const Steps N = negated(P);
-    head.routine("rotateRutine").cycle(18, P + N + N + P + N + N + P + P + N);
+    // P N N P N N P P N
+    head.routine("rotateRutine").cycle(18, in_sign_order(P, {plus, minus * 2, plus, minus * 2, plus * 2, minus}));
   }
 
  private:

@@ -18,8 +18,8 @@ class Level_72 : public LevelScript {
         {"C2", {turn("mover1", dir / 1.4, b, 0, easeInOutSine), turn("mover2_1", dir / -1.3, b, 0, easeInOutSine),
                 turn("mover2_2", dir / -2.5, b, 0, easeInOutSine)}, c},
     };
-    const Steps N = negated(P);
-    head.routine("rotateRutine").cycle(20, P + P + N + P + N + N + P + N + N + N);
+    // P P N P N N P N N N
+    head.routine("rotateRutine").cycle(20, in_sign_order(P, {plus * 2, minus, plus, minus * 2, plus, minus * 3}));
   }
 
  private:
