@@ -191,4 +191,12 @@ Steps in_sign_order(const Steps& block, std::initializer_list<SignRun> order) {
   return Steps(std::move(out));
 }
 
+std::vector<std::pair<Point, Point>> ring_shifted(const Layout& ring, int places) {
+  std::vector<std::pair<Point, Point>> pairs;
+  const int n = static_cast<int>(ring.size());
+  for (int i = 0; i < n; ++i)
+    pairs.emplace_back(ring[static_cast<std::size_t>(i)], ring[static_cast<std::size_t>(((i + places) % n + n) % n)]);
+  return pairs;
+}
+
 }  // namespace steps

@@ -247,6 +247,9 @@ Steps with_delays(Steps run, Seconds (*f)(Seconds));
 Steps with_objects(Steps run, const std::vector<std::pair<std::string, std::string>>& pairs);
 /// Each move target equal to a point of `pairs` ({from, to}) replaced; other points stay.
 Steps with_points(Steps run, const std::vector<std::pair<Point, Point>>& pairs);
+/// The pairs for with_points that put every corner of `ring` `places` further on round it:
+/// ring_shifted({NE, SE, SW, NW}, 1) sends NE to SE, ..., NW to NE.
+std::vector<std::pair<Point, Point>> ring_shifted(const Layout& ring, int places);
 
 // --- sign orders: "block C1-C2 in the sign order + x2, -, +" is in_sign_order(block, {plus * 2, minus, plus})
 

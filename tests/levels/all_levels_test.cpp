@@ -9,6 +9,8 @@
 
 #include "content/levels/level_templates.h"
 #include "content/levels/parts.h"
+#include "core/TweenExtensions.h"
+#include "engine/tween/ease.h"
 #include "level_figures.h"
 #include "level_fixture.h"
 #include "levels/registry.h"
@@ -36,13 +38,19 @@ const LevelFigures* figures_of(int level) {
   return nullptr;
 }
 
-// Net turn per cycle of each object of one routine, in the single precision the level uses.
-std::map<std::string, double> net_turns(const RoutineTable& r, const LevelScript& s, bool opening = false) {
+float curve_at(EaseType e, float p) { return engine::ease_at(*engine::find_ease(EaseTypeName(e)), p); }
+
+// Net turn per cycle of each object of one routine, in the single precision the level uses. With
+// `made`, each turn counts as far as its curve takes it (amount x f(1): short of the amount for the
+// expo curves that end below 1).
+std::map<std::string, double> net_turns(const RoutineTable& r, const LevelScript& s, bool opening = false,
+                                        bool made = false) {
   std::map<std::string, double> net;
   const auto& list = opening ? r.opening.list() : r.cycle_for(s.flag()).list();
   for (const Step& st : list)
     for (const Tween& t : st.tweens)
-      if (t.call == Call::RotateAdd) net[t.object] += st.repeat * static_cast<double>(t.angle.eval(s.drawn()));
+      if (t.call == Call::RotateAdd)
+        net[t.object] += st.repeat * static_cast<double>(t.angle.eval(s.drawn())) * (made ? curve_at(t.ease, 1) : 1);
   return net;
 }
 
@@ -166,10 +174,11 @@ TEST_P(EachLevel, CycleLengthsAndNetTurnsAreThoseTheDescriptionStates) {
   }
 }
 
-// Hundreds of cycles later each object stands turned by that many net turns from where it stood
-// when its second cycle began: a tween increment lost or doubled once per cycle would show here.
-// Counting from a cycle's start rather than the level's, a turn that runs over the cycle's end (or
-// an opening turn still in its delay) stands at the same point of its run at both ends.
+// Hundreds of cycles later each object stands turned by that many net turns (as far as each curve
+// takes its turn) from where it stood when its second cycle began: a tween increment lost or
+// doubled once per cycle would show here. Counting from a cycle's start rather than the level's,
+// the first step's turns (which apply progress 0, above 0 for the in-expo curves), a turn that runs
+// over the cycle's end and an opening turn still in its delay stand alike at both ends.
 TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
   const int n = GetParam();
   for (float v : {0.25f, 0.75f}) {
@@ -203,7 +212,7 @@ TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
       }
       run.recorder.log.clear();
       for (auto p = pending.begin(); p != pending.end();) {
-        // A frame that begins a cycle: its first turns stand at progress 0.
+        // This frame began the second cycle.
         if (p->seen > p->first && p->before.empty()) {
           for (auto& [o, d] : net_turns(*p->routine, s)) p->before[o] = rotation(o);
         }
@@ -211,7 +220,7 @@ TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
           ++p;
           continue;
         }
-        for (auto& [o, d] : net_turns(*p->routine, s)) {
+        for (auto& [o, d] : net_turns(*p->routine, s, false, true)) {
           const double want = p->before[o] + p->cycles * d;
           double diff = std::fmod(std::fabs(rotation(o) - want), 360.0);
           diff = std::min(diff, 360.0 - diff);
