@@ -69,7 +69,7 @@ Row fly_in(const Names& objects, Point from, Seconds time, Seconds delay, EaseTy
   return row;
 }
 
-Row together(std::initializer_list<Row> rows) {
+Row form(std::initializer_list<Row> rows) {
   Row all;
   for (const Row& r : rows) all.insert(all.end(), r.begin(), r.end());
   return all;
@@ -111,6 +111,13 @@ Steps::Steps(std::initializer_list<Step> steps) : steps_(steps) {
 Steps operator+(Steps a, const Steps& b) {
   a.steps_.insert(a.steps_.end(), b.steps_.begin(), b.steps_.end());
   return a;
+}
+
+Steps operator*(int times, const Steps& run) {
+  if (times < 1) bad_table("a run repeated " + std::to_string(times) + " times");
+  Steps out;
+  for (int k = 0; k < times; ++k) out = out + run;
+  return out;
 }
 
 int Steps::count() const {

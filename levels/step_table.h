@@ -194,9 +194,9 @@ Row move_to(const Names& objects, const Layout& targets, Seconds time, Seconds d
 Row move_to(const char* object, Point target, Seconds time, Seconds delay, EaseType ease);
 /// fly in from (x, y): MoveFrom (x, y, 0) on every object of the row.
 Row fly_in(const Names& objects, Point from, Seconds time, Seconds delay, EaseType ease);
-
-/// Several rows as one, in order: the rows of a step that recurs in a table, written once.
-Row together(std::initializer_list<Row> rows);
+/// Several rows with timings of their own as one row, in the order given: a named form (a step's
+/// tweens that several steps share, "as step 1") is written once and used as one row.
+Row form(std::initializer_list<Row> rows);
 
 /// A step: its tweens in row order, then a wait; `repeat` equal steps in a row.
 struct Step {
@@ -224,6 +224,8 @@ class Steps {
 
   /// This run followed by `more`.
   friend Steps operator+(Steps a, const Steps& b);
+  /// `times` copies of `run` in a row: "(S-, H+) x2" is 2 * pair.
+  friend Steps operator*(int times, const Steps& run);
 
   /// The number of steps counted with their repeats.
   int count() const;

@@ -17,8 +17,8 @@ void scheme_of_Level_40(LevelDefinition& head, const Level_40_Scheme& k) {
   layout2.insert(layout2.end(), plums2.begin(), plums2.end());
   const Row to_1 = move_to(group, layout1, k.a, 0, easeInOutSine);
   const Row to_2 = move_to(group, layout2, k.a, 0, easeInOutSine);
-  const Row plus = together({turn("moverBlackberry", dir, k.c, 0, easeInOutSine), turn("moverPlum", -dir, k.c, 0, easeInOutSine)});
-  const Row minus = together({turn("moverBlackberry", -dir, k.c, 0, easeInOutSine), turn("moverPlum", dir, k.c, 0, easeInOutSine)});
+  const Row plus = form({turn("moverBlackberry", dir, k.c, 0, easeInOutSine), turn("moverPlum", -dir, k.c, 0, easeInOutSine)});
+  const Row minus = form({turn("moverBlackberry", -dir, k.c, 0, easeInOutSine), turn("moverPlum", dir, k.c, 0, easeInOutSine)});
   head.routine("moverAllRoutine").cycle(8, {
       {"C1", {to_1}, k.b},
       {"C2", {plus}, k.d},

@@ -12,8 +12,8 @@ class Level_44 : public LevelScript {
   Level_44() {
     LevelDefinition& head = define(44);
     head.draw_dir(-1, 1);
-    const Row bounce = together({turn("mover1", dir * 120, a, 0, easeOutBounce), turn("mover2", dir * -120, a, 0, easeOutBounce)});
-    const Row long_turn = together({turn("mover1", dir * -315, c, 0, easeOutSine), turn("mover2", dir * 405, c, 0, easeOutSine)});
+    const Row bounce = form({turn("mover1", dir * 120, a, 0, easeOutBounce), turn("mover2", dir * -120, a, 0, easeOutBounce)});
+    const Row long_turn = form({turn("mover1", dir * -315, c, 0, easeOutSine), turn("mover2", dir * 405, c, 0, easeOutSine)});
     const Steps first = {
         {"C1 x3", {bounce}, b},
         {"C4",    {long_turn}, d},

@@ -12,10 +12,10 @@ class Level_46 : public LevelScript {
   Level_46() {
     LevelDefinition& head = define(46);
     head.draw_dir(-1, 1);
-    const Row long_back = together({turn("moverOr", dir * -235, a, 0, easeInOutSine), turn("moverPl", dir * 315, a, 0, easeInOutSine)});
-    const Row long_on = together({turn("moverOr", dir * 260, a, 0, easeInOutSine), turn("moverPl", dir * -340, a, 0, easeInOutSine)});
-    const Row kick_on = together({turn("moverOr", dir * 90, c, 0, spring), turn("moverPl", dir * -110, c, 0, spring)});
-    const Row kick_back = together({turn("moverOr", dir * -90, c, 0, spring), turn("moverPl", dir * 110, c, 0, spring)});
+    const Row long_back = form({turn("moverOr", dir * -235, a, 0, easeInOutSine), turn("moverPl", dir * 315, a, 0, easeInOutSine)});
+    const Row long_on = form({turn("moverOr", dir * 260, a, 0, easeInOutSine), turn("moverPl", dir * -340, a, 0, easeInOutSine)});
+    const Row kick_on = form({turn("moverOr", dir * 90, c, 0, spring), turn("moverPl", dir * -110, c, 0, spring)});
+    const Row kick_back = form({turn("moverOr", dir * -90, c, 0, spring), turn("moverPl", dir * 110, c, 0, spring)});
     head.routine("rotateRutine").cycle(9, {
         {"C1",    {long_back}, b},
         {"C2",    {kick_on}, d},

@@ -11,10 +11,10 @@ class Level_58 : public LevelScript {
   Level_58() {
     LevelDefinition& head = define(58);
     head.draw_dir(-90, 90);
-    const Row three_back = together({turn("mover1", dir * -3, 2.55, 0, spring), turn("mover2", dir * 3, 2.55, 0, spring)});
-    const Row three_on = together({turn("mover1", dir * 3, 2.55, 0, spring), turn("mover2", dir * -3, 2.55, 0, spring)});
-    const Row two_on = together({turn("mover1", dir * 2, 1.7, 0, spring), turn("mover2", dir * -2, 1.7, 0, spring)});
-    const Row two_back = together({turn("mover1", dir * -2, 1.7, 0, spring), turn("mover2", dir * 2, 1.7, 0, spring)});
+    const Row three_back = form({turn("mover1", dir * -3, 2.55, 0, spring), turn("mover2", dir * 3, 2.55, 0, spring)});
+    const Row three_on = form({turn("mover1", dir * 3, 2.55, 0, spring), turn("mover2", dir * -3, 2.55, 0, spring)});
+    const Row two_on = form({turn("mover1", dir * 2, 1.7, 0, spring), turn("mover2", dir * -2, 1.7, 0, spring)});
+    const Row two_back = form({turn("mover1", dir * -2, 1.7, 0, spring), turn("mover2", dir * 2, 1.7, 0, spring)});
     head.routine("mover1Routine").cycle(8, {
         {"C1", {three_back}, 3.15},
         {"C2", {two_on}, 2.3},

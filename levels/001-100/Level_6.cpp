@@ -10,10 +10,10 @@ void scheme_of_Level_6(LevelDefinition& head, const Level_6_Scheme& k) {
   const Layout layout1 = {{0.3187556, 2.721632}, {-1.071632, 1.968756}, {1.071632, 1.331244}, {-0.3187556, 0.5783681}};
   const Layout layout2 = {{-0.3187556, 2.721632}, {1.071632, 1.968756}, {-1.071632, 1.331244}, {0.3187556, 0.5783681}};
   const Layout layout3 = {{0.3187556, 0.5783681}, {-1.071632, 1.331244}, {1.071632, 1.968756}, {-0.3187556, 2.721632}};
-  const Row to_1 = together({turn("mover", 120, k.a, 0, easeInOutCubic), move_to(group, layout1, k.a, 0, easeInOutCubic)});
-  const Row to_2 = together({turn("mover", -120, k.a, 0, easeInOutCubic), move_to(group, layout2, k.a, 0, easeInOutCubic)});
-  const Row to_3 = together({turn("mover", -120, k.a, 0, easeInOutCubic), move_to(group, layout3, k.a, 0, easeInOutCubic)});
-  const Row half = together({turn("mover", -120, 1.1, 0, easeInOutCubic), turn("mover5", 180, 1.1, 0, easeInOutCubic)});
+  const Row to_1 = form({turn("mover", 120, k.a, 0, easeInOutCubic), move_to(group, layout1, k.a, 0, easeInOutCubic)});
+  const Row to_2 = form({turn("mover", -120, k.a, 0, easeInOutCubic), move_to(group, layout2, k.a, 0, easeInOutCubic)});
+  const Row to_3 = form({turn("mover", -120, k.a, 0, easeInOutCubic), move_to(group, layout3, k.a, 0, easeInOutCubic)});
+  const Row half = form({turn("mover", -120, 1.1, 0, easeInOutCubic), turn("mover5", 180, 1.1, 0, easeInOutCubic)});
   const Steps ten = {
       {"C1",  {to_1}, k.b},
       {"C2",  {to_2}, k.b},

@@ -12,10 +12,10 @@ class Level_67 : public LevelScript {
   Level_67() {
     LevelDefinition& head = define(67);
     head.draw_dir(-1, 1);
-    const Row long_back = together({turn("mover", dir * -315, a, 0, easeOutSine), turn("moverBomb", dir * 415, a, 0, easeOutSine)});
-    const Row long_on = together({turn("mover", dir * 315, a, 0, easeOutSine), turn("moverBomb", dir * -415, a, 0, easeOutSine)});
-    const Row kick_on = together({turn("mover", dir * 125, c, 0, spring), turn("moverBomb", dir * -125, c, 0, spring)});
-    const Row kick_back = together({turn("mover", dir * -125, c, 0, spring), turn("moverBomb", dir * 125, c, 0, spring)});
+    const Row long_back = form({turn("mover", dir * -315, a, 0, easeOutSine), turn("moverBomb", dir * 415, a, 0, easeOutSine)});
+    const Row long_on = form({turn("mover", dir * 315, a, 0, easeOutSine), turn("moverBomb", dir * -415, a, 0, easeOutSine)});
+    const Row kick_on = form({turn("mover", dir * 125, c, 0, spring), turn("moverBomb", dir * -125, c, 0, spring)});
+    const Row kick_back = form({turn("mover", dir * -125, c, 0, spring), turn("moverBomb", dir * 125, c, 0, spring)});
     head.routine("rotateRutine").cycle(24, {
         {"C1",     {long_back}, b},
         {"C2 x2",  {kick_on}, d},

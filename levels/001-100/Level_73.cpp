@@ -12,8 +12,8 @@ class Level_73 : public LevelScript {
   Level_73() {
     LevelDefinition& head = define(73);
     head.draw_dir(-115, 115);
-    const Row plus = together({turn("mover1", dir, a, 0, easeOutBounce), turn("mover2", -dir, a, 0, easeOutBounce)});
-    const Row minus = together({turn("mover1", -dir, a, 0, easeOutBounce), turn("mover2", dir, a, 0, easeOutBounce)});
+    const Row plus = form({turn("mover1", dir, a, 0, easeOutBounce), turn("mover2", -dir, a, 0, easeOutBounce)});
+    const Row minus = form({turn("mover1", -dir, a, 0, easeOutBounce), turn("mover2", dir, a, 0, easeOutBounce)});
     head.routine("rotateRutine").cycle(14, {
         {"C1",     {plus}, b},
         {"C2 x2",  {minus}, b},

@@ -6,9 +6,9 @@ using namespace steps;
 
 void scheme_of_Level_80(LevelDefinition& head, const Level_80_Scheme& k) {
   head.draw_dir(-450, 450);
-  const Row long_back = together({turn("mover1", -dir, k.long_time, 0, k.ease), turn("mover2", dir, k.long_time, 0, k.ease)});
-  const Row long_on = together({turn("mover1", dir, k.long_time, 0, k.ease), turn("mover2", -dir, k.long_time, 0, k.ease)});
-  const Row full = together({turn("mover1", dir / 1.25, k.short_time, 0, k.ease), turn("mover2", dir / -1.25, k.short_time, 0, k.ease)});
+  const Row long_back = form({turn("mover1", -dir, k.long_time, 0, k.ease), turn("mover2", dir, k.long_time, 0, k.ease)});
+  const Row long_on = form({turn("mover1", dir, k.long_time, 0, k.ease), turn("mover2", -dir, k.long_time, 0, k.ease)});
+  const Row full = form({turn("mover1", dir / 1.25, k.short_time, 0, k.ease), turn("mover2", dir / -1.25, k.short_time, 0, k.ease)});
   head.routine("rotate1Rutine").cycle(6, {
       {"C1",    {long_back}, k.long_wait},
       {"C2",    {full}, k.short_wait},
