@@ -36,7 +36,7 @@ class Level_15 : public LevelScript {
     const Layout outer3 = {{-1.825, 1.775}, {1.825, 1.775}, {0, 3.6}, {0, -0.05}};
     auto jump = [&](const Layout& bomb_layout, const Layout& fruit_layout, float fruit_turn) {
       return form({move_to(bombs, bomb_layout, 0.5, 0, easeInQuad), move_to(fruits, fruit_layout, 0.5, 0, easeInQuad),
-                       turn(fruits, fruit_turn, 0.5, 0, easeInQuad)});
+                   turn(fruits, fruit_turn, 0.5, 0, easeInQuad)});
     };
     // Cycle T; cycle F runs its second half first, then its first, with other outer fruit layouts.
     const Steps t_first = {

@@ -13,10 +13,10 @@ class Level_25 : public LevelScript {
     LevelDefinition& head = define(25);
     head.draw_dir(-180, 180);
     const Row swing = form({turn("mover1", -dir, a, 0, easeInOutSine), turn("mover2_1", dir * 1.45, a, 0, easeInOutSine),
-                                turn("mover2_2", dir * 0.75, a, 0, easeInOutSine)});
+                            turn("mover2_2", dir * 0.75, a, 0, easeInOutSine)});
     const Row back = form({turn("mover1", dir / 1.4, 0.63, 0, easeInOutSine),
-                               turn("mover2_1", dir / -1.3, 0.63, 0, easeInOutSine),
-                               turn("mover2_2", dir / -2.5, 0.63, 0, easeInOutSine)});
+                           turn("mover2_1", dir / -1.3, 0.63, 0, easeInOutSine),
+                           turn("mover2_2", dir / -2.5, 0.63, 0, easeInOutSine)});
     const Steps first = {
         {"C1", {swing}, a},
         {"C2", {back}, 0.95},
