@@ -12,5 +12,5 @@ void prepare_world(engine::World& world, const GameOptions& options, SavedPrefs 
   } else if (prefs == SavedPrefs::player) {
     world.set_prefs(engine::Prefs(engine::Prefs::default_dir(), world.log()));
   }
-  build_game_scene(world);
+  build_game_scene(world, options);
 }

@@ -49,14 +49,23 @@ engine::TextLabel& text(GameObject& parent, const std::string& name, const std::
 
 GameObject& rounded_rect(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, float radius, Color color) {
   GameObject& g = node(parent, name, pos);
+  // One outline, so that a translucent colour shows evenly (overlapping pieces would darken).
   const float r = std::min({radius, size.x * 0.5f, size.y * 0.5f});
-  shape<engine::RectRenderer>(g, Vec2{size.x, size.y - 2 * r}, color);
-  shape<engine::RectRenderer>(g, Vec2{size.x - 2 * r, size.y}, color);
-  for (float sx : {-1.0f, 1.0f}) {
-    for (float sy : {-1.0f, 1.0f}) {
-      shape<engine::CircleRenderer>(g, r, color).center = {sx * (size.x * 0.5f - r), sy * (size.y * 0.5f - r)};
+  const float hx = size.x * 0.5f - r, hy = size.y * 0.5f - r;
+  const Vec2 corners[] = {{hx, hy}, {-hx, hy}, {-hx, -hy}, {hx, -hy}};
+  std::vector<Vec2> pts;
+  constexpr int steps = 8;
+  for (int c = 0; c < 4; ++c) {
+    for (int i = 0; i <= steps; ++i) {
+      const float a = (90.0f * static_cast<float>(c) + 90.0f * static_cast<float>(i) / steps) * deg;
+      const Vec2 p{corners[c].x + r * std::cos(a), corners[c].y + r * std::sin(a)};
+      // Where a side has no straight part two corners meet in one point: keep it once.
+      if (!pts.empty() && (p - pts.back()).length() < 1e-3f) continue;
+      pts.push_back(p);
     }
   }
+  if (pts.size() > 1 && (pts.front() - pts.back()).length() < 1e-3f) pts.pop_back();
+  shape<engine::PolygonRenderer>(g, std::move(pts), color);
   return g;
 }
 
