@@ -97,7 +97,7 @@ TEST(ScreenMachine, LevelCompleteTimelineCreditsAtOnceAndCountsDownOnePointPerWa
   EXPECT_EQ(s.text("Coins_text"), "0") << "the old balance shows until the count-down is over";
   EXPECT_FALSE(s.shown("nextButton"));
   EXPECT_FALSE(s.shown("BackButtonOfLevelCompletePannel"));
-  EXPECT_EQ(s.sounds().back(), "arrowInGoal");
+  EXPECT_EQ(s.last_sound(), "arrowInGoal");
 
   // One point per 0.01 s wait (one frame each at 60 frames a second), after a first wait of 0.01 s.
   for (int k = points - 1; k >= 0; --k) {
@@ -109,7 +109,7 @@ TEST(ScreenMachine, LevelCompleteTimelineCreditsAtOnceAndCountsDownOnePointPerWa
   const int coins_after = s.frames_until([&] { return s.text("Coins_text") != "0"; });
   EXPECT_EQ(coins_after, 31);  // the last point's wait, then 30 frames of 0.5 s
   EXPECT_EQ(s.text("Coins_text"), std::to_string(points));
-  EXPECT_EQ(s.sounds().back(), "coins");
+  EXPECT_EQ(s.last_sound(), "coins");
   EXPECT_EQ(s.frames_until([&] { return s.shown("nextButton"); }), 48);
   EXPECT_TRUE(s.shown("weaponButtonLCP"));
   EXPECT_TRUE(s.shown("BackButtonOfLevelCompletePannel"));
@@ -189,7 +189,7 @@ TEST(ScreenMachine, AMissShowsTheFlashThenTheGameOverScreenAfterThreeQuartersOfA
   EXPECT_TRUE(s.shown("missfon"));
   EXPECT_FALSE(s.shown("GPbackButton"));
   EXPECT_EQ(s.count("knife"), 0u);
-  EXPECT_EQ(s.frames_until([&] { return s.sounds().back() == "miss"; }), 9);  // 0.15 s
+  EXPECT_EQ(s.frames_until([&] { return s.last_sound() == "miss"; }), 9);  // 0.15 s
   EXPECT_EQ(s.frames_until([&] { return s.shown("GameOverPannel"); }), 36);   // 0.6 s more
   EXPECT_FALSE(s.shown("missfon"));
   EXPECT_NE(s.world.find_first_with_tag("level"), nullptr) << "the level lives on behind the screen";
@@ -230,7 +230,7 @@ TEST(ScreenMachine, ContinueIsRefusedWithFortyNineCoinsOrNoFruitAndAcceptedWithF
     EXPECT_EQ(GameData::Coins(), c.accepted ? c.coins - 50 : c.coins);
     EXPECT_EQ(s.text("Coins_text"), std::to_string(GameData::Coins()));
     ASSERT_GT(s.sound_count(), before);
-    EXPECT_EQ(s.sounds().back(), c.accepted ? "click" : "negativButtonClick");
+    EXPECT_EQ(s.last_sound(), c.accepted ? "click" : "negativButtonClick");
     if (c.accepted) {
       EXPECT_EQ(s.r().Score, 3) << "a continue keeps the points";
       s.world.step_frames(4);
@@ -254,7 +254,7 @@ TEST(ScreenMachine, AContinuedAttemptCountsItsEarlierPointsWhenTheLevelIsWon) {
 }
 
 TEST(ScreenMachine, RestartLoadsAFreshTemplateOfTheSameSlotAndLosesThePoints) {
-  GameScene s({{"Level", 2}});
+  GameScene s({{"Level", 3}});
   s.world.step_frame();
   s.tap("startFirstLevel");
   const std::size_t full = s.count("fruit");
@@ -269,7 +269,7 @@ TEST(ScreenMachine, RestartLoadsAFreshTemplateOfTheSameSlotAndLosesThePoints) {
   EXPECT_EQ(s.world.find_with_tag("level").size(), 1u);
   EXPECT_EQ(s.r().Score, 0);
   EXPECT_EQ(s.text("Score_text"), "0");
-  EXPECT_EQ(GameData::Level(), 2);
+  EXPECT_EQ(GameData::Level(), 3);
   EXPECT_EQ(s.count("knife"), 1u);
 }
 

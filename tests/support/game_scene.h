@@ -114,7 +114,11 @@ class GameScene {
     for (auto& p : world.system<engine::Audio>().silent()->played()) out.push_back(p.clip);
     return out;
   }
-  const engine::SilentAudio::Played& last_sound() { return world.system<engine::Audio>().silent()->played().back(); }
+  /// The clip of the last sound started, or "" when none was.
+  std::string last_sound() {
+    const auto& played = world.system<engine::Audio>().silent()->played();
+    return played.empty() ? std::string() : played.back().clip;
+  }
   std::size_t sound_count() { return world.system<engine::Audio>().silent()->played().size(); }
 
   // --- the shot stand-in ---
