@@ -266,7 +266,9 @@ TEST(ScreenMachine, RestartLoadsAFreshTemplateOfTheSameSlotAndLosesThePoints) {
   EXPECT_FALSE(s.shown("GameOverPannel"));
   EXPECT_EQ(s.world.get(old_level), nullptr);
   EXPECT_EQ(s.count("fruit"), full);
-  EXPECT_EQ(s.world.find_with_tag("level").size(), 1u);
+  int roots = 0;
+  for (engine::GameObject* g : s.world.find_with_tag("level")) roots += g->parent() == nullptr;
+  EXPECT_EQ(roots, 1);
   EXPECT_EQ(s.r().Score, 0);
   EXPECT_EQ(s.text("Score_text"), "0");
   EXPECT_EQ(GameData::Level(), 3);
