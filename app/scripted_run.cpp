@@ -134,7 +134,7 @@ class Runner {
     }
   }
 
-  bool busy() const { return !planned_.empty(); }
+  bool busy() const { return !planned_.empty() || !shots_due_.empty(); }
 
   // Screenshots asked for in this frame, drawn once it has run.
   bool take_screenshots() {

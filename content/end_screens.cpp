@@ -60,8 +60,8 @@ void build_level_complete_screen(GameObject& canvas, respawner& r) {
                      .game_object();
   engine::Button& shop = pill_button(pannel, "weaponButtonLCP", {-100, -250}, {190, 76}, orange, "", 30,
                                      [] { respawner::i()->weaponsFromLCP(); });
-  blade_icon(node(shop.game_object(), "Icon", {-52, 0}), 54);
-  text(shop.game_object(), "Label", "BLADES", {18, -2}, 28, white, false);
+  blade_icon(node(shop.game_object(), "Icon", {-64, 0}), 50);
+  text(shop.game_object(), "Label", "BLADES", {20, -2}, 26, white, false);
   r.weaponButtonLCP = shop.game_object();
   engine::Button& back = pill_button(pannel, "BackButtonOfLevelCompletePannel", {100, -250}, {190, 76}, blue, "MENU", 30,
                                      [] { respawner::i()->Back(); });
@@ -80,9 +80,9 @@ void build_game_over_screen(GameObject& canvas, respawner& r) {
                            .game_object();
   engine::Button& cont = pill_button(pannel, "GOPcontinueButton", {0, -100}, {300, 86}, orange, "", 34,
                                      [] { respawner::i()->CoinsMinus(); });
-  text(cont.game_object(), "Label", "CONTINUE", {-30, -2}, 32, white, false);
-  coin_icon(cont.game_object(), {78, 0}, 34);
-  text(cont.game_object(), "Price", "50", {114, -2}, 28, white, false);
+  text(cont.game_object(), "Label", "CONTINUE", {-38, -2}, 28, white, false);
+  coin_icon(cont.game_object(), {82, 0}, 32);
+  text(cont.game_object(), "Price", "50", {118, -2}, 26, white, false);
   r.GOPcontinueButton = cont.game_object();
   r.GOPbackButton = pill_button(pannel, "GOPbackButton", {0, -210}, {300, 86}, blue, "MENU", 36,
                                 [] { respawner::i()->Back(); })
