@@ -10,9 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include "app/commands.h"
 #include "app/game_setup.h"
 #include "app/script.h"
@@ -228,14 +225,5 @@ int run_script(const GameOptions& game, const std::string& script, const std::st
       return 2;
     }
   }
-  int rc = 0;
-  try {
-    rc = run(game, script, commands, shots_dir);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "zandoro: %s\n", e.what());
-    rc = 1;
-  }
-  TTF_Quit();
-  SDL_Quit();
-  return rc;
+  return run_guarded([&] { return run(game, script, commands, shots_dir); });
 }
