@@ -198,6 +198,9 @@ Row move_to(const Names& objects, const Layout& targets, Seconds time, Seconds d
 Row move_to(const char* object, Point target, Seconds time, Seconds delay, EaseType ease);
 /// fly in from (x, y): MoveFrom (x, y, 0) on every object of the row.
 Row fly_in(const Names& objects, Point from, Seconds time, Seconds delay, EaseType ease);
+/// Several rows with timings of their own as one row, in the order given: a named form (a step's
+/// tweens that several steps share, "as step 1") is written once and used as one row.
+Row form(std::initializer_list<Row> rows);
 
 /// A step: its tweens in row order, then a wait; `repeat` equal steps in a row.
 struct Step {
@@ -230,6 +233,8 @@ class Steps {
 
   /// This run followed by `more`.
   friend Steps operator+(Steps a, const Steps& b);
+  /// `times` copies of `run` in a row: "(S-, H+) x2" is 2 * pair.
+  friend Steps operator*(int times, const Steps& run);
 
   /// The number of steps counted with their repeats.
   int count() const;
@@ -255,6 +260,9 @@ Steps with_delays(Steps run, Seconds (*f)(Seconds));
 Steps with_objects(Steps run, const std::vector<std::pair<std::string, std::string>>& pairs);
 /// Each move target equal to a point of `pairs` ({from, to}) replaced; other points stay.
 Steps with_points(Steps run, const std::vector<std::pair<Point, Point>>& pairs);
+/// The pairs for with_points that put every corner of `ring` `places` further on round it:
+/// ring_shifted({NE, SE, SW, NW}, 1) sends NE to SE, ..., NW to NE.
+std::vector<std::pair<Point, Point>> ring_shifted(const Layout& ring, int places);
 
 // --- sign orders: "block C1-C2 in the sign order + x2, -, +" is in_sign_order(block, {plus * 2, minus, plus})
 

@@ -9,6 +9,8 @@
 
 #include "content/levels/level_templates.h"
 #include "content/levels/parts.h"
+#include "core/TweenExtensions.h"
+#include "engine/tween/ease.h"
 #include "level_figures.h"
 #include "level_fixture.h"
 #include "levels/registry.h"
@@ -36,14 +38,31 @@ const LevelFigures* figures_of(int level) {
   return nullptr;
 }
 
-// Net turn per cycle of each object of one routine, in the single precision the level uses.
-std::map<std::string, double> net_turns(const RoutineTable& r, const LevelScript& s, bool opening = false) {
+float curve_at(EaseType e, float p) { return engine::ease_at(*engine::find_ease(EaseTypeName(e)), p); }
+
+// Net turn per cycle of each object of one routine, in the single precision the level uses. With
+// `made`, each turn counts as far as its curve takes it (amount x f(1): short of the amount for the
+// expo curves that end below 1).
+std::map<std::string, double> net_turns(const RoutineTable& r, const LevelScript& s, bool opening = false,
+                                        bool made = false) {
   std::map<std::string, double> net;
   const auto& list = opening ? r.opening.list() : r.cycle_for(s.flag()).list();
   for (const Step& st : list)
     for (const Tween& t : st.tweens)
-      if (t.call == Call::RotateAdd) net[t.object] += st.repeat * static_cast<double>(t.angle.eval(s.drawn()));
+      if (t.call == Call::RotateAdd)
+        net[t.object] += st.repeat * static_cast<double>(t.angle.eval(s.drawn())) * (made ? curve_at(t.ease, 1) : 1);
   return net;
+}
+
+// What the turns of a cycle's first step have turned in the frame that begins it: the turns without
+// delay apply progress 0, which is not 0 for the curves that start above 0 (the in-expo curves).
+std::map<std::string, double> first_frame_turns(const RoutineTable& r, const LevelScript& s) {
+  std::map<std::string, double> turned;
+  const auto& list = r.cycle_for(s.flag()).list();
+  for (const Tween& t : list.front().tweens)
+    if (t.call == Call::RotateAdd && t.delay.value <= 0)
+      turned[t.object] += static_cast<double>(t.angle.eval(s.drawn())) * curve_at(t.ease, 0);
+  return turned;
 }
 
 std::string kind(Call c) { return c == Call::RotateAdd ? "turn" : "move"; }
@@ -166,32 +185,33 @@ TEST_P(EachLevel, CycleLengthsAndNetTurnsAreThoseTheDescriptionStates) {
   }
 }
 
-// Hundreds of cycles later each object stands turned by that many net turns from where it stood
-// when the first cycle began: a tween increment lost or doubled once per cycle would show here.
-// Both are read in the frame a cycle's first step starts, so the amount an ease gives at progress
-// 0 (easeInExpo's 2^-10) is in both. Objects whose turns run over the cycle's end are checked at
-// the same point of the cycle all the same, since every cycle leaves them as the one before did.
+// Hundreds of cycles later each object stands turned by its opening plus that many net turns: a
+// tween increment lost or doubled once per cycle would show here. Objects whose turns run over the
+// cycle's end are checked at the same point of the cycle all the same, since every cycle leaves
+// them as the one before did.
 TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
   const int n = GetParam();
   for (float v : {0.25f, 0.75f}) {
     SCOPED_TRACE(v);
-    LevelRun run(n, v);
+    LevelRun run(n, v, false);
+    std::map<std::string, double> before;
+    for (const LevelScript::NamedRef& r : run.script->references())
+      if (r.ref->get()) before[r.name] = r.ref->get()->transform().local_rotation();
+    run.world.step_frame();
     const LevelScript& s = *run.script;
-    auto rotation = [&s](const std::string& o) { return s.find_reference(o)->get()->transform().local_rotation(); };
 
     struct Pending {
       const RoutineTable* routine;
       int cycles;
       std::size_t target;  // the wait after which the next cycle begins
       std::size_t seen = 0;
-      std::map<std::string, double> at_first_cycle;  // rotations when the first cycle began
     };
     std::vector<Pending> pending;
     for (const RoutineTable* r : s.running_routines()) {
       if (net_turns(*r, s).empty()) continue;
       // 8m + 1 cycles, so that a net quarter or eighth turn per cycle does not come round to 0.
       const int cycles = std::clamp(static_cast<int>(1500.0f / r->cycle_seconds(s.flag())), 100, 300) / 8 * 8 + 1;
-      pending.push_back({r, cycles, static_cast<std::size_t>(r->opening.count() + cycles * r->cycle_for(s.flag()).count()), 0, {}});
+      pending.push_back({r, cycles, static_cast<std::size_t>(r->opening.count() + cycles * r->cycle_for(s.flag()).count())});
     }
     while (!pending.empty()) {
       for (const Recorded& e : run.recorder.log) {
@@ -200,17 +220,17 @@ TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
       }
       run.recorder.log.clear();
       for (auto p = pending.begin(); p != pending.end();) {
-        if (p->at_first_cycle.empty() && p->seen > static_cast<std::size_t>(p->routine->opening.count())) {
-          for (auto& [o, d] : net_turns(*p->routine, s)) p->at_first_cycle[o] = rotation(o);
-        }
         if (p->seen <= p->target) {
           ++p;
           continue;
         }
-        // This frame began cycle cycles + 1.
-        for (auto& [o, d] : net_turns(*p->routine, s)) {
-          const double want = p->at_first_cycle.at(o) + p->cycles * d;
-          const double got = rotation(o);
+        // This frame began the next cycle: its first turns stand at progress 0.
+        const auto open = net_turns(*p->routine, s, true, true);
+        const auto first = first_frame_turns(*p->routine, s);
+        for (auto& [o, d] : net_turns(*p->routine, s, false, true)) {
+          const double opening = open.count(o) ? open.at(o) : 0;
+          const double want = before[o] + opening + p->cycles * d + (first.count(o) ? first.at(o) : 0);
+          const double got = s.find_reference(o)->get()->transform().local_rotation();
           double diff = std::fmod(std::fabs(got - want), 360.0);
           diff = std::min(diff, 360.0 - diff);
           // A lost or doubled increment is worth a frame of a turn, degrees; single-precision
