@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "engine/scene/world.h"
+#include "engine/tween/tween_system.h"
+#include "support/angles.h"
+#include "support/frame_hooks.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::TweenKind;
+using engine::TweenOp;
+using engine::TweenRequest;
+using engine::TweenSystem;
+using engine::Vec3;
+using engine::World;
+using testing_support::angle_apart;
+
+// A world whose test code runs in update(), where game code requests its tweens: before the
+// routines and the tween phase of the same frame.
+struct TweenWorld {
+  explicit TweenWorld(double step = 1.0 / 60.0) : world(step) {
+    hooks = &world.create_object("hooks").add_component<testing_support::FrameHooks>();
+    hooks->on_update = [this] {
+      auto due = std::move(pending);
+      pending.clear();
+      for (auto& f : due) f();
+    };
+  }
+  TweenSystem& tweens() { return world.system<TweenSystem>(); }
+  GameObject& object(Vec3 pos = {}, double rot = 0) {
+    GameObject& g = world.create_object("o");
+    g.transform().set_position(pos);
+    g.transform().set_rotation(rot);
+    return g;
+  }
+  /// Runs `f` in the update of the next frame, then runs that frame.
+  void in_next_frame(std::function<void()> f) {
+    pending.push_back(std::move(f));
+    world.step_frame();
+  }
+  void request(GameObject& g, TweenKind kind, TweenOp op, Vec3 v, float time, float delay,
+               const char* ease = "linear", bool from = false) {
+    tweens().request({g.id(), kind, op, from, v, time, delay, ease ? ease : "", "test"});
+  }
+  void move_to(GameObject& g, Vec3 v, float time, float delay = 0, const char* ease = "linear") {
+    request(g, TweenKind::move, TweenOp::to, v, time, delay, ease);
+  }
+  void rotate_add(GameObject& g, float deg, float time, float delay = 0, const char* ease = "linear") {
+    request(g, TweenKind::rotate, TweenOp::add, {0, 0, deg}, time, delay, ease);
+  }
+  void rotate_to(GameObject& g, float deg, float time, float delay = 0, const char* ease = "linear") {
+    request(g, TweenKind::rotate, TweenOp::to, {0, 0, deg}, time, delay, ease);
+  }
+
+  World world;
+  testing_support::FrameHooks* hooks;
+  std::vector<std::function<void()>> pending;
+};
+
+float x_of(GameObject& g) { return g.transform().position().x; }
+
+// The value for p = 0 in the first running frame, one step per frame, and the exact end value one
+// frame after the elapsed time has reached `time`.
+TEST(TweenSystem, StepsFromZeroAndEndsOneFrameAfterTimeIsReached) {
+  struct Case {
+    double step;
+    float time;
+    std::vector<float> xs;  // x after each frame, from the frame of the request
+  };
+  for (const Case& c : {Case{1.0 / 60, 0.1f, {0, 1, 2, 3, 4, 5, 6, 6}},
+                        Case{1.0 / 30, 0.1f, {0, 2, 4, 6, 6}},
+                        Case{1.0 / 60, 0.0f, {0, 6, 6}},          // time 0: start value, then end value
+                        Case{1.0 / 60, 0.5f / 60, {0, 6, 6}}}) {  // shorter than a frame
+    TweenWorld w(c.step);
+    GameObject& g = w.object();
+    std::vector<float> xs;
+    w.in_next_frame([&] { w.move_to(g, {6, 0, 0}, c.time); });
+    xs.push_back(x_of(g));
+    while (xs.size() < c.xs.size()) {
+      w.world.step_frame();
+      xs.push_back(x_of(g));
+    }
+    for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], c.xs[i], 1e-5) << "step " << c.step << " i " << i;
+    EXPECT_EQ(xs.back(), 6.0f);
+    EXPECT_EQ(w.tweens().count(), 0u);
+  }
+}
+
+// A delay is counted like a routine wait that began in the frame of the request.
+TEST(TweenSystem, DelayCountsFromTheRequest) {
+  TweenWorld w;
+  GameObject& g = w.object();
+  w.in_next_frame([&] { w.move_to(g, {6, 0, 0}, 0.1f, 0.05f); });  // 3 frames of delay
+  EXPECT_EQ(w.tweens().running_count(), 0u);
+  w.world.step_frames(2);
+  EXPECT_EQ(w.tweens().running_count(), 0u);
+  w.world.step_frame();  // delay over: first running frame at p = 0
+  EXPECT_EQ(w.tweens().running_count(), 1u);
+  EXPECT_EQ(x_of(g), 0.0f);
+  w.world.step_frame();
+  EXPECT_NEAR(x_of(g), 1.0f, 1e-5);
+}
+
+// A request made after the tween phase (late update) first runs in the next frame's.
+TEST(TweenSystem, RequestAfterTheTweenPhaseRunsFromTheNextFrame) {
+  TweenWorld w;
+  GameObject& g = w.object();
+  bool asked = false;
+  w.hooks->on_late_update = [&] {
+    if (!asked) w.move_to(g, {6, 0, 0}, 0.1f);
+    asked = true;
+  };
+  w.world.step_frame();
+  EXPECT_EQ(w.tweens().running_count(), 0u);
+  w.world.step_frames(2);
+  EXPECT_EQ(w.tweens().running_count(), 1u);
+  EXPECT_NEAR(x_of(g), 1.0f, 1e-5);
+}
+
+TEST(TweenSystem, NewerDifferentTweenCancelsTheOlderWhereItStands) {
+  TweenWorld w;
+  GameObject& g = w.object();
+  w.in_next_frame([&] { w.move_to(g, {6, 0, 0}, 0.1f); });
+  w.world.step_frames(2);  // x = 2
+  w.in_next_frame([&] { w.move_to(g, {2, 3, 0}, 0.05f); });
+  EXPECT_NEAR(x_of(g), 3.0f, 1e-5);  // the old one took its step of this frame, then was cut
+  EXPECT_EQ(w.tweens().count(g.id()), 1u);
+  w.world.step_frames(4);
+  EXPECT_EQ(g.transform().position(), (Vec3{2, 3, 0}));
+}
+
+TEST(TweenSystem, IdenticalRunningTweenDropsTheNewOne) {
+  TweenWorld w;
+  GameObject& g = w.object();
+  w.in_next_frame([&] { w.rotate_add(g, 90, 0.5f); });
+  w.world.step_frames(5);
+  w.in_next_frame([&] { w.rotate_add(g, 90, 0.5f); });
+  EXPECT_EQ(w.tweens().count(g.id()), 1u);
+  w.world.run_for(1.0);
+  EXPECT_NEAR(g.transform().rotation(), 90.0, 1e-4);
+}
+
+// Add and to are different operations of one kind: both run, each applying its own value.
+TEST(TweenSystem, RotateToAndRotateAddRunSideBySide) {
+  TweenWorld w;
+  GameObject& g = w.object();
+  w.in_next_frame([&] { w.rotate_add(g, 90, 1.0f); });
+  w.world.step_frames(5);
+  w.in_next_frame([&] { w.rotate_to(g, 45, 0.25f); });
+  EXPECT_EQ(w.tweens().running_count(), 2u);
+  w.world.run_for(0.3);  // the turn-to ended on 45; the add turns on from there
+  EXPECT_EQ(w.tweens().running_count(), 1u);
+  w.world.run_for(1.0);
+  EXPECT_EQ(w.tweens().count(), 0u);
+  EXPECT_GT(g.transform().rotation(), 45.0 + 20.0);
+}
+
+// A tween in its delay is not compared; when its delay ends it cancels the newer one, which had
+// started meanwhile, and moves on from where that one stands.
+TEST(TweenSystem, DelayedTweenCancelsANewerOneWhenItsDelayEnds) {
+  TweenWorld w;
+  GameObject& g = w.object();
+  w.in_next_frame([&] { w.move_to(g, {0, 5, 0}, 0.5f, 0.25f); });
+  w.world.step_frame();
+  w.in_next_frame([&] { w.move_to(g, {6, 0, 0}, 1.0f); });
+  EXPECT_EQ(w.tweens().count(g.id()), 2u);
+  EXPECT_EQ(w.tweens().running_count(), 1u);
+  w.world.run_for(0.25);
+  EXPECT_EQ(w.tweens().running_count(), 1u);
+  const float x_when_cut = x_of(g);
+  EXPECT_GT(x_when_cut, 1.0f);
+  EXPECT_EQ(w.tweens().count(g.id()), 1u);  // the newer one is gone
+  w.world.run_for(0.6);
+  EXPECT_EQ(g.transform().position(), (Vec3{0, 5, 0}));
+}
+
+// Equal arguments when the delay ends: the delayed one is dropped and the running one finishes.
+TEST(TweenSystem, DelayedIdenticalTweenIsDroppedWhenItStarts) {
+  TweenWorld w;
+  GameObject& g = w.object();
+  w.in_next_frame([&] {
+    w.rotate_add(g, 90, 0.5f, 0.1f);
+    w.rotate_add(g, 90, 0.5f, 0.1f);
+  });
+  w.world.step_frames(7);
+  EXPECT_EQ(w.tweens().count(g.id()), 1u);
+  w.world.run_for(1.0);
+  EXPECT_NEAR(g.transform().rotation(), 90.0, 1e-4);
+}
+
+// A tween that ends in a frame applies its end value before one that starts in that frame reads
+// its start value, and is not compared with it.
+TEST(TweenSystem, EndFramesComeBeforeStartsOfRunning) {
+  TweenWorld w;
+  GameObject& g = w.object();
+  w.in_next_frame([&] { w.move_to(g, {6, 0, 0}, 0.1f, 0, "easeOutExpo"); });
+  w.world.step_frames(5);
+  w.in_next_frame([&] { w.move_to(g, {0, 3, 0}, 0.1f); });  // in the frame the first one ends
+  EXPECT_EQ(g.transform().position(), (Vec3{6, 0, 0}));
+  w.world.step_frames(7);
+  EXPECT_EQ(g.transform().position(), (Vec3{0, 3, 0}));
+}
+
+TEST(TweenSystem, RotateToTurnsTheShortWay) {
+  struct Case {
+    double from;
+    float target;
+    double mid, end;  // rotation half way (linear) and at the end
+  };
+  for (const Case& c : {Case{350, 10, 0, 10}, Case{10, 350, 0, 350}, Case{90, 180, 135, 180},
+                        Case{0, -90, 315, 270}, Case{200, 10, 285, 10}}) {
+    TweenWorld w;
+    GameObject& g = w.object({}, c.from);
+    w.in_next_frame([&] { w.rotate_to(g, c.target, 0.1f); });
+    w.world.step_frames(3);
+    EXPECT_LT(angle_apart(g.transform().rotation(), c.mid), 1e-3) << c.from << " to " << c.target;
+    w.world.step_frames(4);
+    EXPECT_LT(angle_apart(g.transform().rotation(), c.end), 1e-4) << c.from << " to " << c.target;
+  }
+}
+
+// From-requests set the property at the request; with a delay the object waits there.
+TEST(TweenSystem, FromRequestSetsAtOnceAndReturns) {
+  TweenWorld w;
+  GameObject& g = w.object({1, 2, 0}, 30);
+  g.transform().set_local_scale({2, 2, 1});
+  w.in_next_frame([&] {
+    w.request(g, TweenKind::move, TweenOp::to, {5, 5, 0}, 0.2f, 0.5f, "linear", true);
+    w.request(g, TweenKind::rotate, TweenOp::to, {0, 0, 90}, 0.2f, 0, "linear", true);
+    w.request(g, TweenKind::scale, TweenOp::to, {0, 0, 0}, 0.2f, 0, nullptr, true);
+  });
+  EXPECT_EQ(g.transform().position(), (Vec3{5, 5, 0}));
+  EXPECT_NEAR(g.transform().rotation(), 90, 1e-4);
+  EXPECT_EQ(g.transform().local_scale(), (Vec3{0, 0, 0}));
+  w.world.run_for(0.45);
+  EXPECT_EQ(g.transform().position(), (Vec3{5, 5, 0}));
+  EXPECT_NEAR(g.transform().rotation(), 30, 1e-4);
+  EXPECT_EQ(g.transform().local_scale(), (Vec3{2, 2, 1}));
+  w.world.run_for(0.3);
+  EXPECT_EQ(g.transform().position(), (Vec3{1, 2, 0}));
+}
+
+TEST(TweenSystem, PunchAndShakeEndOnTheStartScale) {
+  TweenWorld w;
+  GameObject& p = w.object();
+  GameObject& s = w.object();
+  p.transform().set_local_scale({1, 2, 1});
+  s.transform().set_local_scale({1, 2, 1});
+  w.world.random().script(0.0f);  // shake's first x draw: the low end
+  w.in_next_frame([&] {
+    w.request(s, TweenKind::shake, TweenOp::to, {0.5f, 0, 0}, 0.5f, 0, nullptr);
+    w.request(p, TweenKind::punch, TweenOp::to, {1, 0.5f, 0}, 1.0f, 0, nullptr);
+  });
+  EXPECT_EQ(s.transform().local_scale(), (Vec3{0.5f, 2, 1}));  // full amplitude at p = 0
+  EXPECT_EQ(p.transform().local_scale(), (Vec3{1, 2, 1}));     // punch is 0 at p = 0
+  w.world.step_frames(6);                                      // p = 0.1
+  EXPECT_NEAR(p.transform().local_scale().x, 1 + 0.4330127, 1e-5);
+  EXPECT_NEAR(p.transform().local_scale().y, 2 + 0.2165064, 1e-5);
+  EXPECT_EQ(p.transform().local_scale().z, 1.0f);
+  for (int i = 0; i < 20; ++i) {
+    w.world.step_frame();
+    Vec3 v = s.transform().local_scale();
+    EXPECT_LE(std::fabs(v.x - 1), 0.5f);
+    EXPECT_EQ(v.y, 2.0f);
+  }
+  w.world.run_for(1.0);
+  EXPECT_EQ(p.transform().local_scale(), (Vec3{1, 2, 1}));
+  EXPECT_EQ(s.transform().local_scale(), (Vec3{1, 2, 1}));
+}
+
+// Hidden objects suspend their running tweens; tweens not yet running never run.
+TEST(TweenSystem, HiddenObjectsSuspendRunningAndDropWaitingTweens) {
+  TweenWorld w;
+  GameObject& g = w.object();
+  GameObject& d = w.object();
+  w.in_next_frame([&] {
+    w.move_to(g, {6, 0, 0}, 0.1f);
+    w.move_to(d, {6, 0, 0}, 0.1f, 0.2f);
+  });
+  w.world.step_frames(2);  // g at 2
+  g.set_active(false);
+  d.set_active(false);
+  w.world.step_frames(10);
+  EXPECT_NEAR(x_of(g), 2.0f, 1e-5);
+  d.set_active(true);
+  g.set_active(true);
+  w.world.step_frame();
+  EXPECT_NEAR(x_of(g), 3.0f, 1e-5);
+  w.world.run_for(1.0);
+  EXPECT_EQ(x_of(g), 6.0f);
+  EXPECT_EQ(x_of(d), 0.0f);
+
+  // A request on a hidden object never runs; a From-request still acts at the call.
+  g.set_active(false);
+  w.in_next_frame([&] { w.request(g, TweenKind::move, TweenOp::to, {1, 1, 0}, 0.1f, 0, "linear", true); });
+  EXPECT_EQ(w.tweens().count(g.id()), 0u);
+  EXPECT_EQ(g.transform().position(), (Vec3{1, 1, 0}));
+}
+
+TEST(TweenSystem, DestroyedObjectsEndTheirTweens) {
+  TweenWorld w;
+  GameObject& g = w.object();
+  const engine::ObjectId id = g.id();
+  w.in_next_frame([&] { w.move_to(g, {6, 0, 0}, 1.0f); });
+  w.world.destroy(g);
+  w.world.step_frame();
+  EXPECT_EQ(w.tweens().count(), 0u);
+  GameObject& reused = w.object();  // takes the freed slot
+  EXPECT_EQ(reused.id().index, id.index);
+  w.world.step_frames(3);
+  EXPECT_EQ(x_of(reused), 0.0f);
+  // A request for an object that is gone does nothing, but observers see it.
+  int seen = 0;
+  w.tweens().set_observer([&](const TweenRequest& r) {
+    ++seen;
+    EXPECT_EQ(r.object, id);
+  });
+  w.tweens().request({id, TweenKind::move, TweenOp::to, false, {1, 1, 1}, 1, 0, "linear", "test"});
+  EXPECT_EQ(seen, 1);
+  EXPECT_EQ(w.tweens().count(), 0u);
+}
+
+// The turn is applied as increments about the object's own axis: other turns add to it, and
+// nothing is folded into one turn.
+TEST(TweenSystem, RotateAddIsRelativeAndUnfolded) {
+  TweenWorld w;
+  GameObject& parent = w.object();
+  GameObject& child = w.world.create_object("child", &parent);
+  w.in_next_frame([&] {
+    w.rotate_add(child, 540, 1.0f);
+    w.rotate_add(parent, 30, 0.5f);
+  });
+  w.world.step_frames(30);
+  child.transform().rotate(10);  // something else turns it meanwhile
+  w.world.run_for(1.0);
+  EXPECT_NEAR(child.transform().local_rotation(), 190.0, 1e-3);
+  EXPECT_NEAR(child.transform().rotation(), 220.0, 1e-3);
+}
+
+}  // namespace
