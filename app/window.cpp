@@ -1,13 +1,146 @@
+// The game window, and the off-screen screenshot: both run the same scene through the SDL back end.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "app/commands.h"
+#include "app/game_setup.h"
+#include "engine/audio/audio.h"
+#include "engine/frame_pacer.h"
+#include "engine/frame_rate.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sdl_renderer.h"
+#include "engine/scene/world.h"
+#include "engine/sdl_input.h"
 
-int run_window(const GameOptions&) {
-  std::fprintf(stderr, "zandoro: the game window is not available in this build\n");
+namespace {
+
+int no_display(const std::string& why) {
+  std::fprintf(stderr,
+               "zandoro: cannot open the game window: %s\n"
+               "  Run it on a desktop, or under a virtual display:  xvfb-run -a zandoro\n"
+               "  Headless commands:  zandoro run --script FILE    zandoro --screenshot FILE --frames N\n",
+               why.c_str());
   return 2;
 }
 
-int run_screenshot(const GameOptions&, const std::string&, int) {
-  std::fprintf(stderr, "zandoro: off-screen rendering is not available in this build\n");
-  return 2;
+// The view's size: the camera's, or the default portrait view.
+void view_size(int& w, int& h) {
+  const engine::Camera* cam = engine::Camera::main();
+  w = cam ? cam->view_width : 540;
+  h = cam ? cam->view_height : 960;
+}
+
+// The default window, shrunk to fit the display when it is smaller, keeping the portrait shape.
+void window_size(int& w, int& h) {
+  w = 540;
+  h = 960;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h < h + 40) {
+    const double k = (usable.h - 40) / static_cast<double>(h);
+    w = std::max(1, static_cast<int>(w * k));
+    h = std::max(1, static_cast<int>(h * k));
+  }
+}
+
+double seconds_now() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+int run_window(const GameOptions& game) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display(SDL_GetError());
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  // With no display SDL falls back to drivers that show nothing: a window there would be invisible.
+  if (driver == "offscreen" || driver == "dummy") {
+    SDL_Quit();
+    return no_display("no display (SDL video driver \"" + driver + "\")");
+  }
+  int ww = 0, wh = 0;
+  window_size(ww, wh);
+  SDL_Window* window = SDL_CreateWindow("Zandoro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    const std::string why = SDL_GetError();
+    SDL_Quit();
+    return no_display(why);
+  }
+  int rc = 0;
+  try {
+    auto renderer = engine::SdlRenderer::for_window(window);
+    engine::World world;
+    world.system<engine::Audio>().open_device();  // before the scene, which may play at once
+    prepare_world(world, game, SavedPrefs::player);
+
+    engine::FramePacer pacer(world.clock().step());
+    engine::SdlInput input;
+    int vsync = -1;
+    for (bool quit = false; !quit;) {
+      int vw = 0, vh = 0, w = 0, h = 0;
+      view_size(vw, vh);
+      SDL_GetWindowSize(window, &w, &h);
+      const engine::Letterbox box = engine::Letterbox::fit(std::max(w, 1), std::max(h, 1), vw, vh);
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) quit = true;
+        input.feed(e, box, world.input());
+      }
+      engine::FrameRate& rate = world.system<engine::FrameRate>();
+      if (rate.vsync_count() != vsync) {
+        vsync = rate.vsync_count();
+        SDL_RenderSetVSync(renderer->sdl(), vsync > 0 ? 1 : 0);
+      }
+      for (int n = pacer.begin_frame(seconds_now()); n > 0; --n) world.step_frame();
+      world.system<engine::RenderSystem>().draw(*renderer);
+      renderer->present();
+      // With vertical sync the present waits for the display; without, we wait for the target rate.
+      const double next = pacer.next_frame_time(seconds_now(), vsync > 0 ? 0 : rate.target_frame_rate());
+      const double wait = next - seconds_now();
+      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zandoro: %s\n", e.what());
+    rc = 1;
+  }
+  SDL_DestroyWindow(window);
+  TTF_Quit();
+  SDL_Quit();
+  return rc;
+}
+
+int run_screenshot(const GameOptions& game, const std::string& file, int frames) {
+  int rc = 0;
+  try {
+    engine::World world;
+    prepare_world(world, game, SavedPrefs::only_asked);
+    int vw = 0, vh = 0;
+    view_size(vw, vh);
+    auto renderer = engine::SdlRenderer::offscreen(vw, vh);
+    engine::RenderSystem& render = world.system<engine::RenderSystem>();
+    for (int i = 0; i < frames; ++i) {
+      world.step_frame();
+      render.draw(*renderer);
+      if (i + 1 < frames) renderer->present();
+    }
+    std::string error;
+    if (!engine::save_png(renderer->read_pixels(), file, error)) {
+      std::fprintf(stderr, "zandoro: %s\n", error.c_str());
+      rc = 1;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zandoro: %s\n", e.what());
+    rc = 1;
+  }
+  TTF_Quit();
+  SDL_Quit();
+  return rc;
 }

@@ -76,6 +76,9 @@ class World {
   }
   /// All objects, in creation order (hidden ones too).
   const std::vector<GameObject*>& objects() const { return objects_; }
+  /// Grows whenever an object is re-parented: systems that cache something found by walking up the
+  /// hierarchy (the body a collider belongs to) look again when it changes.
+  std::uint64_t reparent_count() const { return reparent_count_; }
 
   // --- the frame ---
   /// Runs one frame of game logic (see engine/behaviour.h for the order).
@@ -168,6 +171,7 @@ class World {
   std::vector<GameObject*> pending_destroy_;
   std::vector<TimedDestroy> timed_destroy_;
   bool behaviours_dirty_ = false;
+  std::uint64_t reparent_count_ = 0;
   bool shutting_down_ = false;
 
   std::vector<std::unique_ptr<System>> systems_;

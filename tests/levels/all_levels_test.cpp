@@ -213,7 +213,9 @@ TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
           const double got = s.find_reference(o)->get()->transform().local_rotation();
           double diff = std::fmod(std::fabs(got - want), 360.0);
           diff = std::min(diff, 360.0 - diff);
-          EXPECT_LT(diff, 0.05) << o << " of " << p->routine->name << " after " << p->cycles << " cycles";
+          // A lost or doubled increment is worth a frame of a turn, degrees; single-precision
+          // increments drift by about a thousandth of a degree per cycle.
+          EXPECT_LT(diff, 0.5) << o << " of " << p->routine->name << " after " << p->cycles << " cycles";
         }
         p = pending.erase(p);
       }

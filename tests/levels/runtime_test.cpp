@@ -138,11 +138,12 @@ TEST(LevelRuntime, TheDrawTakesTheFirstValueOnlyBelowOneHalf) {
 }
 
 TEST(LevelRuntime, ALevelThatDrawsTakesOneNumberAndOneThatDoesNotTakesNone) {
-  TestRun<DirLevel> draws(0.25f);
-  draws.world.step_frames(200);
-  EXPECT_EQ(draws.world.random().draws(), 1u);
-
-  TestRun<StillLevel> still(0.25f);
+  {
+    TestRun<DirLevel> draws(0.25f);
+    draws.world.step_frames(200);
+    EXPECT_EQ(draws.world.random().draws(), 1u);
+  }
+  TestRun<StillLevel> still(0.25f);  // one world at a time
   still.world.step_frames(200);
   EXPECT_EQ(still.world.random().draws(), 0u);
   EXPECT_EQ(still.world.random().scripted_left(), 1u);

@@ -1,0 +1,16 @@
+#include "app/game_setup.h"
+
+#include <random>
+
+#include "app/scene.h"
+#include "engine/scene/world.h"
+
+void prepare_world(engine::World& world, const GameOptions& options, SavedPrefs prefs) {
+  world.random().seed(options.seed ? *options.seed : std::random_device{}());
+  if (!options.prefs_dir.empty()) {
+    world.set_prefs(engine::Prefs(options.prefs_dir, world.log()));
+  } else if (prefs == SavedPrefs::player) {
+    world.set_prefs(engine::Prefs(engine::Prefs::default_dir(), world.log()));
+  }
+  build_game_scene(world);
+}

@@ -1,0 +1,323 @@
+#include "core/respawner.h"
+
+#include <cassert>
+#include <string>
+
+#include "ads/AdManager.h"
+#include "core/GameData.h"
+#include "core/TweenExtensions.h"
+#include "core/UI_manager.h"
+#include "engine/input.h"
+#include "engine/scene/world.h"
+
+using engine::GameObject;
+
+namespace {
+
+engine::World& world() { return engine::World::current(); }
+
+void show(const engine::ObjectRef& o, bool shown) {
+  if (GameObject* g = o.get()) g->set_active(shown);
+}
+
+void destroy_tagged(const char* tag) {
+  for (engine::GameObject* g : world().find_with_tag(tag)) world().destroy(*g);
+}
+
+// Every button punch of the end-of-attempt screens.
+void punch(const engine::ObjectRef& button, float delay) {
+  TweenExtensions::PunchScale(button, {0.2f, 0.2f, 0}, 1, delay);
+}
+
+UI_manager* ui() { return UI_manager::i(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- set-up and per frame
+
+void respawner::awake() {
+  show(MainPannel, true);
+  Score = 0;
+  if (UI_manager* u = ui()) {
+    if (u->Score_text) u->Score_text->text = std::to_string(Score);
+  }
+  ShowCoins();
+}
+
+void respawner::update() {
+  // Developer keys: jump the saved level slot.
+  engine::Input& in = world().input();
+  if (in.key_went_down(engine::Key::O)) GameData::Level(52);
+  if (in.key_went_down(engine::Key::I)) GameData::Level(237);
+  if (in.key_went_down(engine::Key::P)) GameData::Level(299);
+}
+
+void respawner::ShowCoins() {
+  UI_manager* u = ui();
+  if (u && u->Coins_text) u->Coins_text->text = std::to_string(GameData::Coins());
+}
+
+void respawner::PlayClick() {
+  if (UI_manager* u = ui()) u->PlayButtonClick();
+}
+
+engine::Routine respawner::KnifeRespaunerRutine() {
+  show(GPbackButton, true);
+  for (;;) {
+    if (!world().find_first_with_tag("knife")) {
+      std::int32_t k = GameData::knifeToSpawn();
+      assert(k >= 0 && static_cast<std::size_t>(k) < knifes.size() && knifes[k] && "the scene sets all sixteen blades");
+      world().instantiate(*knifes[static_cast<std::size_t>(k)], {0, -2.5f, 0}, 0);
+    }
+    co_await engine::wait(0.05);
+  }
+}
+
+void respawner::LoadLevel() {
+  std::int32_t slot = GameData::Level();
+  assert(slot >= 0 && static_cast<std::size_t>(slot) < Levels.size() && Levels[slot] && "the scene sets all 301 levels");
+  world().instantiate(*Levels[static_cast<std::size_t>(slot)], {0, 0, 0}, 0);
+}
+
+void respawner::SetBackGround() {
+  for (std::size_t k = 0; k < 7 && k < timeBackGrounds.size(); ++k) show(timeBackGrounds[k], false);
+  int r = world().random().range(0, 7);
+  if (static_cast<std::size_t>(r) < timeBackGrounds.size()) show(timeBackGrounds[static_cast<std::size_t>(r)], true);
+}
+
+void respawner::ClearBackGround() {
+  for (const engine::ObjectRef& b : timeBackGrounds) show(b, false);
+}
+
+// ---------------------------------------------------------------- screen handlers
+
+void respawner::startFirstLevel() {
+  show(MainPannel, false);
+  start_routine(KnifeRespaunerRutine());
+  LoadLevel();
+  SetBackGround();
+}
+
+void respawner::startLevels() {
+  if (GameData::Level() >= 15 && world().random().range(0.0f, 1.0f) < 0.3f) {
+    if (AdManager* ads = AdManager::i()) ads->ShowInterstitial(0);
+  }
+  Score = 0;
+  GameData::Level(GameData::Level() + 1);
+  show(LevelCompletePannel, false);
+  PlayClick();
+  if (GameData::Level() <= 300) {
+    start_routine(KnifeRespaunerRutine());
+    LoadLevel();
+    SetBackGround();
+  } else {
+    GameData::Level(0);
+    show(MainPannel, true);
+    ClearBackGround();
+  }
+  if (UI_manager* u = ui()) {
+    u->ShowLevelNum();
+    u->ShowScoreSum();
+  }
+}
+
+void respawner::weaponsFromLCP() {
+  Score = 0;
+  GameData::Level(GameData::Level() + 1);
+  if (GameData::Level() > 300) GameData::Level(0);
+  ClearBackGround();
+  show(LevelCompletePannel, false);
+  show(KnifesPannel, true);
+  PlayClick();
+  if (UI_manager* u = ui()) {
+    u->ShowLevelNum();
+    u->ShowScoreSum();
+  }
+}
+
+void respawner::Restart() {
+  destroy_tagged("level");
+  Score = 0;
+  show(GameOverPannel, false);
+  if (UI_manager* u = ui()) u->ShowScoreSum();
+  LoadLevel();
+  start_routine(KnifeRespaunerRutine());
+}
+
+void respawner::CoinsMinus() {
+  std::vector<GameObject*> fruits = world().find_with_tag("fruit");
+  if (GameData::Coins() >= 50 && !fruits.empty()) {
+    GameData::Coins(GameData::Coins() - 50);
+    ShowCoins();
+    show(GameOverPannel, false);
+    start_routine(KnifeRespaunerRutine());
+    PlayClick();
+  } else if (UI_manager* u = ui()) {
+    u->PlayNegativeButtonClick();
+  }
+}
+
+void respawner::Resume() {
+  show(QuitPannel, false);
+  start_routine(KnifeRespaunerRutine());
+  PlayClick();
+}
+
+void respawner::Back() {
+  stop_all_routines();
+  show(QuitPannel, false);
+  show(LevelCompletePannel, false);
+  show(GameOverPannel, false);
+  destroy_tagged("knife");
+  destroy_tagged("level");
+  Score = 0;
+  if (UI_manager* u = ui()) {
+    if (u->Score_text) u->Score_text->text = "0";
+  }
+  show(MainPannel, true);
+  PlayClick();
+  ClearBackGround();
+}
+
+void respawner::From_StartPannel_to_KnifesPannel() {
+  show(MainPannel, false);
+  show(KnifesPannel, true);
+  PlayClick();
+}
+
+void respawner::From_KnifesPannel_to_StartPannel() {
+  show(MainPannel, true);
+  show(KnifesPannel, false);
+  ClearBackGround();
+  PlayClick();
+}
+
+void respawner::From_StartPannel_to_SettingsPannel() {
+  show(MainPannel, false);
+  show(SettingsPannel, true);
+  PlayClick();
+}
+
+void respawner::From_SettingsPannel_to_StartPannel() {
+  show(MainPannel, true);
+  show(SettingsPannel, false);
+  PlayClick();
+}
+
+// ---------------------------------------------------------------- points
+
+void respawner::ScoreCount() {
+  Score = Score + 1;
+  if (UI_manager* u = ui()) u->ShowScoreSum();
+}
+
+// ---------------------------------------------------------------- level complete
+
+void respawner::ChekFruits() { start_routine(ChekFruitsRutine()); }
+
+engine::Routine respawner::ChekFruitsRutine() {
+  co_await engine::wait(0.01);
+  if (!world().find_first_with_tag("fruit")) {
+    ShowLevelCompletePannel();
+    show(GPbackButton, false);
+  }
+}
+
+void respawner::ShowLevelCompletePannel() {
+  stop_all_routines();
+  start_routine(ScoreCountDownRoutine());
+}
+
+engine::Routine respawner::ScoreCountDownRoutine() {
+  co_await engine::wait(1.25);
+  show(nextButton, false);
+  show(weaponButtonLCP, false);
+  show(LevelCompletePannel, true);
+  destroy_tagged("level");
+  show(BackButtonOfLevelCompletePannel, false);
+  GameData::Coins(GameData::Coins() + Score);
+  if (UI_manager* u = ui()) u->PlayArrowInGoal();
+  TweenExtensions::ShakeScale(target, {0.002f, 0.002f, 1}, 1.5f, 0);
+  TweenExtensions::RotateFrom(apple_half_1, {0, 0, -48}, 1.05f, 0, EaseType::easeOutBounce);
+  TweenExtensions::RotateFrom(apple_half_2, {0, 0, 37}, 1.05f, 0, EaseType::easeOutBounce);
+  TweenExtensions::RotateFrom(apple_half_3, {0, 0, -34}, 1.05f, 0, EaseType::easeOutBounce);
+  co_await engine::wait(0.01);
+  for (std::int32_t counter = Score; counter > 0; --counter) {
+    Score = Score - 1;
+    if (UI_manager* u = ui(); u && u->Score_text) u->Score_text->text = std::to_string(Score);
+    co_await engine::wait(0.01);
+  }
+  co_await engine::wait(0.5);
+  ShowCoins();
+  if (UI_manager* u = ui()) u->PlayCoins();
+  TweenExtensions::PunchScale(CoinsObject, {0.25f, 0.25f, 0}, 0.75f, 0);
+  co_await engine::wait(0.8);
+  show(BackButtonOfLevelCompletePannel, true);
+  show(nextButton, true);
+  show(weaponButtonLCP, true);
+  for (;;) {
+    punch(nextButton, 0);
+    punch(weaponButtonLCP, 0.25f);
+    co_await engine::wait(4);
+  }
+}
+
+// ---------------------------------------------------------------- game over
+
+void respawner::GameOver() {
+  show(GPbackButton, false);
+  show(QuitPannel, false);
+  stop_all_routines();
+  destroy_tagged("knife");
+  start_routine(GameOverRoutine());
+}
+
+engine::Routine respawner::GameOverRoutine() {
+  if (isBomb) {
+    isBomb = false;
+    co_await engine::wait(0.6);
+    show(missfon, true);
+    co_await engine::wait(0.6);
+  } else {
+    show(missfon, true);
+    co_await engine::wait(0.15);
+    if (UI_manager* u = ui()) u->PlayMiss();
+    co_await engine::wait(0.6);
+  }
+  show(missfon, false);
+  show(GameOverPannel, true);
+  co_await engine::wait(0.5);
+  for (;;) {
+    punch(GOPrestartButton, 0);
+    punch(GOPcontinueButton, 0.5f);
+    punch(GOPbackButton, 0.25f);
+    co_await engine::wait(4);
+  }
+}
+
+// ---------------------------------------------------------------- quit screen
+
+void respawner::ShowQuitPannel() {
+  stop_all_routines();
+  start_routine(QuitPannelRoutine());
+  destroy_tagged("knife");
+  destroy_tagged("shadow");
+  PlayClick();
+}
+
+engine::Routine respawner::QuitPannelRoutine() {
+  show(QuitPannel, true);
+  show(QP_QuitButton, false);
+  show(QP_ResumeButton, false);
+  co_await engine::wait(0.35);
+  show(QP_QuitButton, true);
+  show(QP_ResumeButton, true);
+  punch(QP_QuitButton, 0);
+  punch(QP_ResumeButton, 0);
+  co_await engine::wait(5);
+  for (;;) {
+    punch(QP_QuitButton, 0);
+    punch(QP_ResumeButton, 0.5f);
+    co_await engine::wait(4);
+  }
+}

@@ -1,0 +1,93 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/render/canvas.h"
+#include "engine/render/shape_renderer.h"
+#include "engine/render/text_label.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+namespace {
+
+void collect(GameObject& g, std::vector<GameObject*>& objects, std::vector<Canvas*>& canvases, bool in_canvas) {
+  if (!g.active_in_hierarchy()) return;
+  if (!in_canvas) {
+    if (Canvas* c = g.get_component<Canvas>(); c && c->enabled()) {
+      canvases.push_back(c);
+      return;  // drawn in its own layer
+    }
+  }
+  objects.push_back(&g);
+  for (GameObject* ch : g.children()) collect(*ch, objects, canvases, in_canvas);
+}
+
+}  // namespace
+
+std::vector<DrawLayer> draw_layers(World& world) {
+  std::vector<DrawLayer> layers(1);
+  std::vector<Canvas*> canvases;
+  for (GameObject* g : world.objects()) {
+    if (!g->parent()) collect(*g, layers[0].objects, canvases, false);
+  }
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sorting_order < b->sorting_order; });
+  for (Canvas* c : canvases) {
+    DrawLayer& layer = layers.emplace_back();
+    layer.canvas = c;
+    std::vector<Canvas*> nested;  // a canvas inside a canvas is part of the outer one
+    collect(c->game_object(), layer.objects, nested, true);
+  }
+  return layers;
+}
+
+std::vector<Graphic*> graphics_in_draw_order(World& world) {
+  std::vector<Graphic*> out;
+  for (const DrawLayer& layer : draw_layers(world)) {
+    const std::size_t first = out.size();
+    for (GameObject* g : layer.objects) {
+      for (Graphic* gr : g->get_components<Graphic>()) {
+        if (gr->enabled()) out.push_back(gr);
+      }
+    }
+    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                     [](const Graphic* a, const Graphic* b) { return a->sorting_order < b->sorting_order; });
+  }
+  return out;
+}
+
+void RenderSystem::draw(Renderer& out) {
+  stats_ = {};
+  const Camera* cam = Camera::main();
+  const int vw = cam ? cam->view_width : 540, vh = cam ? cam->view_height : 960;
+  out.begin_frame(vw, vh, cam ? cam->background : Color{0, 0, 0, 1});
+  for (Graphic* g : graphics_in_draw_order(world())) {
+    const Color color = g->color();
+    if (color.a <= 0) continue;
+    Affine m;
+    if (!local_to_view(g->game_object(), cam, m)) continue;
+    // How large one local unit shows: the square root of the map's area factor.
+    const float ppu = static_cast<float>(std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
+    if (auto* shape = dynamic_cast<ShapeRenderer*>(g)) {
+      corners_.clear();
+      shape->tessellate(corners_, ppu);
+      for (Vec2& p : corners_) {
+        const Vec3 v = m.apply({p.x, p.y, 0});
+        p = {v.x, v.y};
+      }
+      if (corners_.empty()) continue;
+      out.fill_triangles(corners_, color);
+      ++stats_.shapes;
+      stats_.triangles += corners_.size() / 3;
+    } else if (auto* label = dynamic_cast<TextLabel*>(g)) {
+      if (label->text.empty() || label->size * ppu < 0.5f) continue;
+      out.draw_text({label->text, label->size, label->bold, label->align, m, color});
+      ++stats_.texts;
+    }
+  }
+}
+
+}  // namespace engine

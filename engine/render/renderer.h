@@ -1,0 +1,39 @@
+#pragma once
+// The drawing back end: what the render system hands a frame to. Everything arrives in view pixels
+// (origin top left, y down, 540 x 960 by default); a back end fits the view into its output with a
+// letterbox (engine/render/letterbox.h). Back ends: engine/render/sdl_renderer.h draws with SDL2,
+// engine/render/headless_renderer.h draws nothing.
+
+#include <span>
+#include <string_view>
+
+#include "engine/math.h"
+#include "engine/render/text_label.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+/// One text to draw: `to_view` maps the label's local space (y up) to view pixels.
+struct TextRun {
+  std::string_view text;
+  float size = 0.5f;  // em height, local units
+  bool bold = false;
+  TextAlign align = TextAlign::center;
+  Affine to_view;
+  Color color;
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+
+  /// Starts a frame: the view (view_w x view_h) is filled with `background`, the bars with black.
+  virtual void begin_frame(int view_w, int view_h, Color background) = 0;
+  /// Filled triangles, three corners each, in view pixels; blended by the colour's alpha.
+  virtual void fill_triangles(std::span<const Vec2> corners, Color color) = 0;
+  virtual void draw_text(const TextRun& run) = 0;
+  /// Shows the frame. (Read pixels, where a back end can, before this.)
+  virtual void present() = 0;
+};
+
+}  // namespace engine

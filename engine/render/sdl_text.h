@@ -1,0 +1,48 @@
+#pragma once
+// Text for the SDL back end: the DejaVu fonts (regular and bold) found at run time, and a cache of
+// rendered lines as textures. A text is rasterised at the pixel size it shows at, drawn white and
+// tinted by its colour; lines unused for a while are dropped.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace engine {
+
+class SdlText {
+ public:
+  /// Where the fonts are looked for.
+  static constexpr const char* regular_path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr const char* bold_path = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+  /// Opens the fonts; throws std::runtime_error naming the missing file and its Debian package.
+  explicit SdlText(SDL_Renderer* renderer);
+  ~SdlText();
+  SdlText(const SdlText&) = delete;
+  SdlText& operator=(const SdlText&) = delete;
+
+  struct Line {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;  // texture pixels
+    std::uint64_t last_used = 0;
+  };
+  /// The texture of `text` at font size `px` (pixels per em); null texture when it cannot be made.
+  const Line& line(const std::string& text, int px, bool bold, int align);
+
+  /// Drops lines not used during the last few frames.
+  void end_frame();
+
+ private:
+  using Key = std::tuple<std::string, int, bool, int>;
+  SDL_Renderer* renderer_;
+  TTF_Font* regular_ = nullptr;
+  TTF_Font* bold_ = nullptr;
+  std::map<Key, Line> lines_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/render/shape_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+// Segments for a full turn of a circle of radius r: about one every 4 screen pixels of arc.
+int segments_for(float r, float pixels_per_unit) {
+  const float arc_px = 2.0f * std::numbers::pi_v<float> * std::abs(r) * pixels_per_unit;
+  return std::clamp(static_cast<int>(std::ceil(arc_px / 8.0f)), 12, 256);
+}
+
+void push(std::vector<Vec2>& out, Vec2 a, Vec2 b, Vec2 c) {
+  out.push_back(a);
+  out.push_back(b);
+  out.push_back(c);
+}
+
+// A fan over the arc from angle a0 to a1 (radians) around c, `n` segments.
+void arc_fan(std::vector<Vec2>& out, Vec2 c, float r, float a0, float a1, int n) {
+  Vec2 prev{c.x + r * std::cos(a0), c.y + r * std::sin(a0)};
+  for (int i = 1; i <= n; ++i) {
+    const float a = a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(n);
+    const Vec2 p{c.x + r * std::cos(a), c.y + r * std::sin(a)};
+    push(out, c, prev, p);
+    prev = p;
+  }
+}
+
+float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+bool inside_triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+  return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
+}
+
+}  // namespace
+
+void CircleRenderer::tessellate(std::vector<Vec2>& out, float ppu) const {
+  arc_fan(out, center, radius, 0, 2 * std::numbers::pi_v<float>, segments_for(radius, ppu));
+}
+
+void RectRenderer::tessellate(std::vector<Vec2>& out, float) const {
+  const float hx = size.x * 0.5f, hy = size.y * 0.5f;
+  const Vec2 a{center.x - hx, center.y - hy}, b{center.x + hx, center.y - hy};
+  const Vec2 c{center.x + hx, center.y + hy}, d{center.x - hx, center.y + hy};
+  push(out, a, b, c);
+  push(out, a, c, d);
+}
+
+void CapsuleRenderer::tessellate(std::vector<Vec2>& out, float ppu) const {
+  const bool along_x = size.x >= size.y;
+  const float r = (along_x ? size.y : size.x) * 0.5f;
+  const float half_core = (along_x ? size.x : size.y) * 0.5f - r;
+  const float pi = std::numbers::pi_v<float>;
+  const int n = std::max(6, segments_for(r, ppu) / 2);
+  if (along_x) {
+    RectRenderer core({2 * half_core, 2 * r});
+    core.center = center;
+    core.tessellate(out, ppu);
+    arc_fan(out, {center.x + half_core, center.y}, r, -pi / 2, pi / 2, n);
+    arc_fan(out, {center.x - half_core, center.y}, r, pi / 2, 3 * pi / 2, n);
+  } else {
+    RectRenderer core({2 * r, 2 * half_core});
+    core.center = center;
+    core.tessellate(out, ppu);
+    arc_fan(out, {center.x, center.y + half_core}, r, 0, pi, n);
+    arc_fan(out, {center.x, center.y - half_core}, r, pi, 2 * pi, n);
+  }
+}
+
+void RingRenderer::tessellate(std::vector<Vec2>& out, float ppu) const {
+  const float outer = radius, inner = std::max(0.0f, radius - thickness);
+  const int n = segments_for(outer, ppu);
+  const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(n);
+  for (int i = 0; i < n; ++i) {
+    const float a0 = step * static_cast<float>(i), a1 = step * static_cast<float>(i + 1);
+    const Vec2 o0{center.x + outer * std::cos(a0), center.y + outer * std::sin(a0)};
+    const Vec2 o1{center.x + outer * std::cos(a1), center.y + outer * std::sin(a1)};
+    const Vec2 i0{center.x + inner * std::cos(a0), center.y + inner * std::sin(a0)};
+    const Vec2 i1{center.x + inner * std::cos(a1), center.y + inner * std::sin(a1)};
+    push(out, i0, o0, o1);
+    push(out, i0, o1, i1);
+  }
+}
+
+void PolygonRenderer::tessellate(std::vector<Vec2>& out, float) const { triangulate_polygon(points, out); }
+
+void triangulate_polygon(const std::vector<Vec2>& points, std::vector<Vec2>& out) {
+  const std::size_t n = points.size();
+  if (n < 3) return;
+  // Work counter-clockwise.
+  double area2 = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Vec2 a = points[i], b = points[(i + 1) % n];
+    area2 += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+  }
+  std::vector<std::size_t> idx(n);
+  for (std::size_t i = 0; i < n; ++i) idx[i] = area2 >= 0 ? i : n - 1 - i;
+
+  std::size_t guard = 0;
+  while (idx.size() > 3 && guard < 2 * n * n) {
+    bool clipped = false;
+    for (std::size_t k = 0; k < idx.size(); ++k, ++guard) {
+      const std::size_t m = idx.size();
+      const Vec2 a = points[idx[(k + m - 1) % m]], b = points[idx[k]], c = points[idx[(k + 1) % m]];
+      if (cross(a, b, c) <= 0) continue;  // reflex (or flat) corner: not an ear
+      bool empty = true;
+      for (std::size_t j = 0; j < m && empty; ++j) {
+        if (j == k || j == (k + m - 1) % m || j == (k + 1) % m) continue;
+        const Vec2 p = points[idx[j]];
+        if (p == a || p == b || p == c) continue;
+        if (inside_triangle(p, a, b, c)) empty = false;
+      }
+      if (!empty) continue;
+      push(out, a, b, c);
+      idx.erase(idx.begin() + static_cast<std::ptrdiff_t>(k));
+      clipped = true;
+      break;
+    }
+    // A degenerate outline (all flat corners, say) has no ear left: fan the rest and stop.
+    if (!clipped) break;
+  }
+  for (std::size_t k = 1; k + 1 < idx.size(); ++k) push(out, points[idx[0]], points[idx[k]], points[idx[k + 1]]);
+}
+
+}  // namespace engine

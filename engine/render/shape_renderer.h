@@ -1,0 +1,74 @@
+#pragma once
+// Filled shapes drawn at their object, following its world transform (position, rotation, scale).
+// Sizes are in the object's local units: world units under the camera, view pixels on a canvas.
+
+#include <vector>
+
+#include "engine/render/graphic.h"
+
+namespace engine {
+
+class ShapeRenderer : public Graphic {
+ public:
+  /// Appends the shape as triangles (three corners each) in the object's local space.
+  /// `pixels_per_unit` is about how large one local unit shows on screen; curves use it to pick
+  /// enough segments to look round.
+  virtual void tessellate(std::vector<Vec2>& out, float pixels_per_unit) const = 0;
+
+ protected:
+  using Graphic::Graphic;
+};
+
+/// A disc of `radius` around `center`.
+class CircleRenderer : public ShapeRenderer {
+ public:
+  explicit CircleRenderer(float radius = 0.5f, Color color = {}) : ShapeRenderer(color), radius(radius) {}
+  float radius;
+  Vec2 center{};
+  void tessellate(std::vector<Vec2>& out, float pixels_per_unit) const override;
+};
+
+/// An axis-aligned (in local space) rectangle of `size` centred on `center`.
+class RectRenderer : public ShapeRenderer {
+ public:
+  explicit RectRenderer(Vec2 size = {1, 1}, Color color = {}) : ShapeRenderer(color), size(size) {}
+  Vec2 size;
+  Vec2 center{};
+  void tessellate(std::vector<Vec2>& out, float pixels_per_unit) const override;
+};
+
+/// A rectangle of `size` with round ends on its shorter sides (a stadium), centred on `center`.
+/// Lying along x when size.x >= size.y, standing along y otherwise.
+class CapsuleRenderer : public ShapeRenderer {
+ public:
+  explicit CapsuleRenderer(Vec2 size = {1, 0.5f}, Color color = {}) : ShapeRenderer(color), size(size) {}
+  Vec2 size;
+  Vec2 center{};
+  void tessellate(std::vector<Vec2>& out, float pixels_per_unit) const override;
+};
+
+/// A band between `radius - thickness` and `radius` around `center`.
+class RingRenderer : public ShapeRenderer {
+ public:
+  explicit RingRenderer(float radius = 0.5f, float thickness = 0.1f, Color color = {})
+      : ShapeRenderer(color), radius(radius), thickness(thickness) {}
+  float radius;
+  float thickness;
+  Vec2 center{};
+  void tessellate(std::vector<Vec2>& out, float pixels_per_unit) const override;
+};
+
+/// A simple polygon (convex or not, no self-crossings) through `points`, in either winding.
+class PolygonRenderer : public ShapeRenderer {
+ public:
+  explicit PolygonRenderer(std::vector<Vec2> points = {}, Color color = {})
+      : ShapeRenderer(color), points(std::move(points)) {}
+  std::vector<Vec2> points;
+  void tessellate(std::vector<Vec2>& out, float pixels_per_unit) const override;
+};
+
+/// Splits a simple polygon into triangles (ear clipping); appends n - 2 triangles, or nothing for
+/// fewer than three points.
+void triangulate_polygon(const std::vector<Vec2>& points, std::vector<Vec2>& out);
+
+}  // namespace engine
