@@ -48,6 +48,32 @@ std::map<std::string, double> net_turns(const RoutineTable& r, const LevelScript
 
 std::string kind(Call c) { return c == Call::RotateAdd ? "turn" : "move"; }
 
+// Objects of one routine on which a turn starts before the turn before it has ended, over two
+// cycles: the later turn cuts the earlier one short, so their net turn is not the table's sum.
+std::set<std::string> cut_short(const RoutineTable& r, const LevelScript& s) {
+  struct Span {
+    double begin, end;
+  };
+  std::map<std::string, Span> last;
+  std::set<std::string> cut;
+  double at = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Step& st : r.cycle_for(s.flag()).list()) {
+      for (int k = 0; k < st.repeat; ++k) {
+        for (const Tween& t : st.tweens) {
+          if (t.call != Call::RotateAdd) continue;
+          const double begin = at + t.delay.value;
+          auto it = last.find(t.object);
+          if (it != last.end() && begin < it->second.end - 1e-6) cut.insert(t.object);
+          last[t.object] = {begin, begin + t.time.value};
+        }
+        at += st.wait.value;
+      }
+    }
+  }
+  return cut;
+}
+
 TEST(LevelSlots, EveryBuiltLevelHasItsTemplateAndFiguresAndTheSlotsSayWhichAreReal) {
   std::vector<int> templates;
   for (const LevelTemplateEntry& e : generated_zandoro_content()) templates.push_back(e.number);
@@ -166,34 +192,40 @@ TEST_P(EachLevel, CycleLengthsAndNetTurnsAreThoseTheDescriptionStates) {
   }
 }
 
-// Hundreds of cycles later each object stands turned by its opening plus that many net turns: a
-// tween increment lost or doubled once per cycle would show here. Objects whose turns run over the
-// cycle's end are checked at the same point of the cycle all the same, since every cycle leaves
-// them as the one before did.
+// Hundreds of cycles later each object stands turned by that many net turns from where it stood
+// when its routine's second cycle began: a tween increment lost or doubled once per cycle would show
+// here. Counting from the second cycle leaves out the opening and the first cycle's start, so that
+// turns running over the cycle's end (still turning when the next cycle begins) stand at the same
+// point of their turn at both ends of the count. Objects whose turns are cut short by the next turn
+// are left to their levels' own tests, since their net turn is not the table's.
 TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
   const int n = GetParam();
   for (float v : {0.25f, 0.75f}) {
     SCOPED_TRACE(v);
-    LevelRun run(n, v, false);
-    std::map<std::string, double> before;
-    for (const LevelScript::NamedRef& r : run.script->references())
-      if (r.ref->get()) before[r.name] = r.ref->get()->transform().local_rotation();
-    run.world.step_frame();
+    LevelRun run(n, v);
     const LevelScript& s = *run.script;
 
     struct Pending {
       const RoutineTable* routine;
       int cycles;
-      std::size_t target;  // the wait after which the next cycle begins
+      std::size_t first;   // the wait after which the second cycle begins
+      std::size_t target;  // the wait after which the count of cycles is complete
+      std::map<std::string, double> net;
+      std::map<std::string, double> at_first;
       std::size_t seen = 0;
     };
     std::vector<Pending> pending;
     for (const RoutineTable* r : s.running_routines()) {
-      if (net_turns(*r, s).empty()) continue;
+      auto net = net_turns(*r, s);
+      for (const std::string& o : cut_short(*r, s)) net.erase(o);
+      if (net.empty()) continue;
       // 8m + 1 cycles, so that a net quarter or eighth turn per cycle does not come round to 0.
       const int cycles = std::clamp(static_cast<int>(1500.0f / r->cycle_seconds(s.flag())), 100, 300) / 8 * 8 + 1;
-      pending.push_back({r, cycles, static_cast<std::size_t>(r->opening.count() + cycles * r->cycle_for(s.flag()).count())});
+      const std::size_t per_cycle = static_cast<std::size_t>(r->cycle_for(s.flag()).count());
+      const std::size_t first = static_cast<std::size_t>(r->opening.count()) + per_cycle;
+      pending.push_back({r, cycles, first, first + cycles * per_cycle, net, {}});
     }
+    auto rotation = [&s](const std::string& o) { return s.find_reference(o)->get()->transform().local_rotation(); };
     while (!pending.empty()) {
       for (const Recorded& e : run.recorder.log) {
         if (!e.is_wait) continue;
@@ -201,17 +233,17 @@ TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
       }
       run.recorder.log.clear();
       for (auto p = pending.begin(); p != pending.end();) {
+        // A frame in which a cycle began: its first turns stand at progress 0.
+        if (p->at_first.empty() && p->seen > p->first) {
+          for (auto& [o, d] : p->net) p->at_first[o] = rotation(o);
+        }
         if (p->seen <= p->target) {
           ++p;
           continue;
         }
-        // This frame began the next cycle: its first turns stand at progress 0.
-        const auto open = net_turns(*p->routine, s, true);
-        for (auto& [o, d] : net_turns(*p->routine, s)) {
-          const double opening = open.count(o) ? open.at(o) : 0;
-          const double want = before[o] + opening + p->cycles * d;
-          const double got = s.find_reference(o)->get()->transform().local_rotation();
-          double diff = std::fmod(std::fabs(got - want), 360.0);
+        for (auto& [o, d] : p->net) {
+          const double want = p->at_first[o] + p->cycles * d;
+          double diff = std::fmod(std::fabs(rotation(o) - want), 360.0);
           diff = std::min(diff, 360.0 - diff);
           // A lost or doubled increment is worth a frame of a turn, degrees; single-precision
           // increments drift by about a thousandth of a degree per cycle.
