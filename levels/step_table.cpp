@@ -126,6 +126,16 @@ Steps negated(Steps run) {
   return each_tween(std::move(run), [](Tween& t) { t.angle = -t.angle; });
 }
 
+Steps sign_order(const Steps& block, std::initializer_list<int> runs) {
+  const Steps back = negated(block);
+  Steps out;
+  for (int r : runs) {
+    if (r == 0) bad_table("a sign order names a run of no blocks");
+    for (int k = 0; k < (r < 0 ? -r : r); ++k) out = out + (r > 0 ? block : back);
+  }
+  return out;
+}
+
 Steps x_negated(Steps run) {
   return each_tween(std::move(run), [](Tween& t) {
     if (t.call != Call::RotateAdd && t.point.start_of == 0) t.point.x = -t.point.x;

@@ -236,6 +236,9 @@ class Steps {
 
 /// Every angle negated.
 Steps negated(Steps run);
+/// A cycle given as one block run in a sign order ("block C1-C2 in the sign order + x2, - x3"): each
+/// entry +n is n runs of the block as written, -n n runs with every angle negated.
+Steps sign_order(const Steps& block, std::initializer_list<int> runs);
 /// Every x of a move target negated.
 Steps x_negated(Steps run);
 /// Each tween's delay replaced by f(delay).

@@ -1,37 +1,17 @@
-// Level 108 (rotor): short turns of a third of dir alternate with full turns of dir the other way;
-// the cycle's turns add up to 2 x dir / 3.
-#include "levels/101-200/Level_108.h"
+// Level 108 (rotor): the scheme of Level 32 on one object, a little faster; short turns of a third of
+// dir alternate with full turns of dir the other way, and the cycle's turns add up to 2 x dir / 3.
+#include "levels/001-100/Level_32.h"
 
 using namespace steps;
-using enum EaseType;
-
-void scheme_of_Level_108(LevelDefinition& head, const Level_108_Scheme& k) {
-  head.draw_dir(k.low, k.high);
-  const Row short_on = turn(k.object, k.short_on, k.a, 0, easeInExpo);
-  const Row short_back = turn(k.object, k.short_back, k.a, 0, easeInExpo);
-  const Row full_back = turn(k.object, k.full_back, k.c, 0, easeOutSine);
-  const Row full_on = turn(k.object, k.full_on, k.c, 0, easeOutSine);
-  head.routine("rotateRutine").cycle(18, {
-      {"C1", {short_on}, k.b},     {"C2", {full_back}, k.d},
-      {"C3", {short_back}, k.b},   {"C4", {full_on}, k.d},
-      {"C5", {short_back}, k.b},   {"C6", {full_on}, k.d},
-      {"C7", {short_on}, k.b},     {"C8", {full_back}, k.d},
-      {"C9", {short_back}, k.b},   {"C10", {full_on}, k.d},
-      {"C11", {short_back}, k.b},  {"C12", {full_on}, k.d},
-      {"C13", {short_on}, k.b},    {"C14", {full_back}, k.d},
-      {"C15", {short_on}, k.b},    {"C16", {full_back}, k.d},
-      {"C17", {short_back}, k.b},  {"C18", {full_on}, k.d},
-  });
-}
 
 class Level_108 : public LevelScript {
  public:
   Reference mover{this, "mover"};
 
   Level_108() {
-    scheme_of_Level_108(define(108), {.object = "mover", .low = 300, .high = -300,
-                                      .short_on = dir / 3, .short_back = dir / -3, .full_back = -dir, .full_on = dir,
-                                      .a = a, .b = b, .c = c, .d = d});
+    scheme_of_Level_32(define(108), {.objects = "mover", .low = 300, .high = -300,
+                                     .short_on = dir / 3, .short_back = dir / -3, .full_back = -dir, .full_on = dir,
+                                     .a = a, .b = b, .c = c, .d = d});
   }
 
  private:

@@ -1,6 +1,6 @@
-// Level 117 (rotor): the scheme of Level 108 with turns of 120 and 360; the cycle's turns add up to
-// dir x 240.
-#include "levels/101-200/Level_108.h"
+// Level 117 (rotor): the scheme of Level 32, which Level 108 follows, with turns of 120 and 360; the
+// cycle's turns add up to dir x 240.
+#include "levels/001-100/Level_32.h"
 
 using namespace steps;
 
@@ -9,10 +9,10 @@ class Level_117 : public LevelScript {
   Reference mover1{this, "mover1"};
 
   Level_117() {
-    scheme_of_Level_108(define(117), {.object = "mover1", .low = -1, .high = 1,
-                                      .short_on = dir * 120, .short_back = dir * -120,
-                                      .full_back = dir * -360, .full_on = dir * 360,
-                                      .a = a, .b = b, .c = c, .d = d});
+    scheme_of_Level_32(define(117), {.objects = "mover1", .low = -1, .high = 1,
+                                     .short_on = dir * 120, .short_back = dir * -120,
+                                     .full_back = dir * -360, .full_on = dir * 360,
+                                     .a = a, .b = b, .c = c, .d = d});
   }
 
  private:

@@ -1,32 +1,27 @@
-// Level 122 (hub and satellites): two satellites turn one way, two with the hub the other way; the hub
-// starts later and turns faster.
-#include "levels/level_script.h"
+// Level 122 (hub and satellites): the scheme of Level 12 with satellites easing in and a hub that
+// starts 0.65 s into the step and turns faster.
+#include "levels/101-200/Level_122.h"
 
 using namespace steps;
 using enum EaseType;
 
+void scheme_of_Level_12(LevelDefinition& head, const Level_12_Scheme& k) {
+  head.draw_dir(-90, 90);
+  const Steps block = {
+      {"C1", {turn({"mover1", "mover4"}, -dir, k.sat_time, 0, k.sat_ease),
+              turn({"mover2", "mover3"}, dir, k.sat_time, 0, k.sat_ease),
+              turn("mover0", dir, k.hub_time, k.hub_delay, easeInExpo)}, k.wait},
+  };
+  head.routine("moverRoutine").cycle(7, sign_order(block, {+2, -1, +1, -3}));
+}
+
 class Level_122 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"},
-      mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
+  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
+      mover4{this, "mover4"};
 
   Level_122() {
-    LevelDefinition& head = define(122);
-    head.draw_dir(-90, 90);
-    head.routine("moverRoutine").cycle(7, {
-        {"C1 x2", {turn({"mover1", "mover4"}, -dir, a, 0, easeInExpo),
-                   turn({"mover2", "mover3"}, dir, a, 0, easeInExpo),
-                   turn("mover0", dir, b, d, easeInExpo)}, c},
-        {"C3",    {turn({"mover1", "mover4"}, dir, a, 0, easeInExpo),
-                   turn({"mover2", "mover3"}, -dir, a, 0, easeInExpo),
-                   turn("mover0", -dir, b, d, easeInExpo)}, c},
-        {"C4",    {turn({"mover1", "mover4"}, -dir, a, 0, easeInExpo),
-                   turn({"mover2", "mover3"}, dir, a, 0, easeInExpo),
-                   turn("mover0", dir, b, d, easeInExpo)}, c},
-        {"C5 x3", {turn({"mover1", "mover4"}, dir, a, 0, easeInExpo),
-                   turn({"mover2", "mover3"}, -dir, a, 0, easeInExpo),
-                   turn("mover0", -dir, b, d, easeInExpo)}, c},
-    });
+    scheme_of_Level_12(define(122), {.sat_time = a, .sat_ease = easeInExpo, .hub_time = b, .hub_delay = d, .wait = c});
   }
 
  private:

@@ -1,9 +1,6 @@
-// Level 186 (sliders): a bomb zig-zags over a sliding bomb platform; as it starts down on each side, the
-// fruit group of that side flies in from the origin.
-#include "levels/level_script.h"
-
-using namespace steps;
-using enum EaseType;
+// Level 186 (sliders): the scheme of Level 8 on a wider zig-zag whose right descent runs 0.01 to the
+// left, every move lasting its whole wait.
+#include "levels/001-100/Level_8.h"
 
 class Level_186 : public LevelScript {
  public:
@@ -11,19 +8,11 @@ class Level_186 : public LevelScript {
       mover_Bomb{this, "mover_Bomb"}, mover_Bomb_Platform{this, "mover_Bomb_Platform"};
 
   Level_186() {
-    LevelDefinition& head = define(186);
-    head.routine("moverBombRoutine").cycle(4, {
-        {"C1", {move_to("mover_Bomb", {-1.42, 2.125}, 0.75, 0, linear)}, 0.75},
-        {"C2", {move_to("mover_Bomb", {-1.42, -0.1}, 0.95, 0, linear),
-                fly_in("mover_Fruits_1", {0, 0}, 0.2, 0, linear)}, 0.95},
-        {"C3", {move_to("mover_Bomb", {1.43, 2.125}, 0.75, 0, linear)}, 0.75},
-        {"C4", {move_to("mover_Bomb", {1.42, -0.1}, 0.95, 0, linear),
-                fly_in("mover_Fruits_2", {0, 0}, 0.2, 0, linear)}, 0.95},
-    });
-    head.routine("moverBombPlatformRoutine").cycle(2, {
-        {"C1", {move_to("mover_Bomb_Platform", {-1.45, -0.85}, 1.7, 0, linear)}, 1.7},
-        {"C2", {move_to("mover_Bomb_Platform", {1.45, -0.85}, 1.7, 0, linear)}, 1.7},
-    });
+    scheme_of_Level_8(define(186), {.left_top = {-1.42, 2.125}, .left_bottom = {-1.42, -0.1},
+                                    .right_top = {1.43, 2.125}, .right_bottom = {1.42, -0.1},
+                                    .climb_time = 0.75, .climb_wait = 0.75, .drop_time = 0.95, .drop_wait = 0.95,
+                                    .platform_left = {-1.45, -0.85}, .platform_right = {1.45, -0.85},
+                                    .platform_time = 1.7, .platform_wait = 1.7});
   }
 };
 

@@ -11,10 +11,7 @@ void scheme_of_Level_41(LevelDefinition& head, const Level_41_Scheme& k) {
       {"C1", {turn("mover0", dir * -0.5, k.a, 0, easeInExpo), turn({"mover1", "mover3"}, -dir, k.a, 0, easeInExpo)}, k.b},
       {"C2", {turn("mover0", dir * -0.5, k.a, 0, easeInExpo), turn({"mover2", "mover4"}, -dir, k.a, 0, easeInExpo)}, k.b},
   };
-  const Steps back = negated(block);
-  // The block in the sign order + x2, - x4, + x4, - x2.
-  head.routine("rotate1Rutine").cycle(24, block + block + back + back + back + back + block + block + block + block +
-                                              back + back);
+  head.routine("rotate1Rutine").cycle(24, sign_order(block, {+2, -4, +4, -2}));
 }
 
 class Level_188 : public LevelScript {

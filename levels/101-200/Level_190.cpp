@@ -1,5 +1,5 @@
-// Level 190 (hub and satellites): the scheme of Level 114 with quarter turns written as dir x 90,
-// faster satellites and closer delays; the same angles for both draws.
+// Level 190 (hub and satellites): the scheme of Level 71 as Level 114 has it, with quarter turns
+// written as dir x 90, faster satellites and closer delays; the same angles for both draws.
 #include "levels/101-200/Level_114.h"
 
 using namespace steps;
@@ -10,8 +10,9 @@ class Level_190 : public LevelScript {
       mover4{this, "mover4"};
 
   Level_190() {
-    scheme_of_Level_114(define(190), {.low = -1, .high = 1, .back = dir * -90, .on = dir * 90,
-                                      .delays = {0, 0.1, 0.2, 0.3}, .a = a, .b = b, .c = c, .d = d});
+    scheme_of_Level_71(define(190), {.low = -1, .high = 1, .back = dir * -90, .on = dir * 90,
+                                     .delays = {0, 0.1, 0.2, 0.3}, .sat_time = a, .sat_wait = b, .hub_time = c,
+                                     .hub_wait = d});
   }
 
  private:
