@@ -1,29 +1,28 @@
-// Level 115 (counter-rotors): a pair turns by a turn and a quarter and by full turns in opposite senses,
-// all easing out.
-#include "levels/level_script.h"
+// Level 115 (counter-rotors): the scheme of Level 80 with literal times, easing out; a pair turns by
+// a turn and a quarter and by full turns in opposite senses, mover1 by 1.4 x dir over the cycle.
+#include "levels/101-200/Level_115.h"
 
 using namespace steps;
-using enum EaseType;
+
+void scheme_of_Level_80(LevelDefinition& head, const Level_80_Scheme& k) {
+  head.draw_dir(-450, 450);
+  const Seconds lt = k.long_time, st = k.short_time;
+  head.routine("rotate1Rutine").cycle(6, {
+      {"C1",    {turn("mover1", -dir, lt, 0, k.ease), turn("mover2", dir, lt, 0, k.ease)}, k.long_wait},
+      {"C2",    {turn("mover1", dir / 1.25, st, 0, k.ease), turn("mover2", dir / -1.25, st, 0, k.ease)}, k.short_wait},
+      {"C3",    {turn("mover1", dir, lt, 0, k.ease), turn("mover2", -dir, lt, 0, k.ease)}, k.long_wait},
+      {"C4",    {turn("mover1", -dir, lt, 0, k.ease), turn("mover2", dir, lt, 0, k.ease)}, k.long_wait},
+      {"C5 x2", {turn("mover1", dir / 1.25, st, 0, k.ease), turn("mover2", dir / -1.25, st, 0, k.ease)}, k.short_wait},
+  });
+}
 
 class Level_115 : public LevelScript {
  public:
   Reference mover1{this, "mover1"}, mover2{this, "mover2"};
 
   Level_115() {
-    LevelDefinition& head = define(115);
-    head.draw_dir(-450, 450);
-    head.routine("rotate1Rutine").cycle(6, {
-        {"C1",    {turn("mover1", -dir, 2.275, 0, easeOutSine),
-                   turn("mover2", dir, 2.275, 0, easeOutSine)}, 2.675},
-        {"C2",    {turn("mover1", dir / 1.25, 1.75, 0, easeOutSine),
-                   turn("mover2", dir / -1.25, 1.75, 0, easeOutSine)}, 2.15},
-        {"C3",    {turn("mover1", dir, 2.275, 0, easeOutSine),
-                   turn("mover2", -dir, 2.275, 0, easeOutSine)}, 2.675},
-        {"C4",    {turn("mover1", -dir, 2.275, 0, easeOutSine),
-                   turn("mover2", dir, 2.275, 0, easeOutSine)}, 2.675},
-        {"C5 x2", {turn("mover1", dir / 1.25, 1.75, 0, easeOutSine),
-                   turn("mover2", dir / -1.25, 1.75, 0, easeOutSine)}, 2.15},
-    });
+    scheme_of_Level_80(define(115), {.long_time = 2.275, .long_wait = 2.675, .short_time = 1.75, .short_wait = 2.15,
+                                     .ease = EaseType::easeOutSine});
   }
 };
 
