@@ -1,6 +1,6 @@
 // Level 190 (hub and satellites): the scheme of Level 71 as Level 114 has it, with quarter turns
 // written as dir x 90, faster satellites and closer delays; the same angles for both draws.
-#include "levels/101-200/Level_114.h"
+#include "levels/001-100/Level_71.h"
 
 using namespace steps;
 

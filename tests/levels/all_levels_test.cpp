@@ -9,6 +9,8 @@
 
 #include "content/levels/level_templates.h"
 #include "content/levels/parts.h"
+#include "core/TweenExtensions.h"
+#include "engine/tween/ease.h"
 #include "level_figures.h"
 #include "level_fixture.h"
 #include "levels/registry.h"
@@ -36,13 +38,19 @@ const LevelFigures* figures_of(int level) {
   return nullptr;
 }
 
-// Net turn per cycle of each object of one routine, in the single precision the level uses.
-std::map<std::string, double> net_turns(const RoutineTable& r, const LevelScript& s, bool opening = false) {
+float curve_at(EaseType e, float p) { return engine::ease_at(*engine::find_ease(EaseTypeName(e)), p); }
+
+// Net turn per cycle of each object of one routine, in the single precision the level uses. With
+// `made`, each turn counts as far as its curve takes it (amount x f(1): short of the amount for the
+// expo curves that end below 1).
+std::map<std::string, double> net_turns(const RoutineTable& r, const LevelScript& s, bool opening = false,
+                                        bool made = false) {
   std::map<std::string, double> net;
   const auto& list = opening ? r.opening.list() : r.cycle_for(s.flag()).list();
   for (const Step& st : list)
     for (const Tween& t : st.tweens)
-      if (t.call == Call::RotateAdd) net[t.object] += st.repeat * static_cast<double>(t.angle.eval(s.drawn()));
+      if (t.call == Call::RotateAdd)
+        net[t.object] += st.repeat * static_cast<double>(t.angle.eval(s.drawn())) * (made ? curve_at(t.ease, 1) : 1);
   return net;
 }
 
@@ -192,11 +200,11 @@ TEST_P(EachLevel, CycleLengthsAndNetTurnsAreThoseTheDescriptionStates) {
   }
 }
 
-// Hundreds of cycles later each object stands turned by that many net turns from where it stood
-// when its routine's second cycle began: a tween increment lost or doubled once per cycle would show
-// here. Counting from the second cycle leaves out the opening and the first cycle's start, so that
-// turns running over the cycle's end (still turning when the next cycle begins) stand at the same
-// point of their turn at both ends of the count. Objects whose turns are cut short by the next turn
+// Hundreds of cycles later each object stands turned by that many net turns (each turn as far as its
+// curve takes it) from where it stood when its routine's second cycle began: a tween increment lost
+// or doubled once per cycle would show here. Counting from the start of a cycle to the start of a
+// later one leaves out the opening, and the first step's turns stand at progress 0 at both ends
+// (which is not 0 for the curves that start above 0), as do turns running over the cycle's end. Objects whose turns are cut short by the next turn
 // are left to their levels' own tests, since their net turn is not the table's.
 TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
   const int n = GetParam();
@@ -216,7 +224,7 @@ TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
     };
     std::vector<Pending> pending;
     for (const RoutineTable* r : s.running_routines()) {
-      auto net = net_turns(*r, s);
+      auto net = net_turns(*r, s, false, true);
       for (const std::string& o : cut_short(*r, s)) net.erase(o);
       if (net.empty()) continue;
       // 8m + 1 cycles, so that a net quarter or eighth turn per cycle does not come round to 0.

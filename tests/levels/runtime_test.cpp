@@ -225,27 +225,30 @@ TEST(LevelRuntime, AnglesAreEvaluatedInSinglePrecisionAsWritten) {
   }
 }
 
-TEST(LevelRuntime, ABlockInASignOrderRunsAsWrittenOrNegatedRunByRun) {
-  const Steps block = {{"C1", {turn("mover", dir * -0.5, 1, 0, linear), turn("other", 30, 1, 0, linear)}, 1},
-                       {"C2 x2", {turn("other", -dir, 1, 0, linear)}, 2}};
-  const Steps cycle = sign_order(block, {+1, -2, +1});
-  EXPECT_EQ(cycle.count(), 12);
-  DrawnValues d;
-  d.dir = 180;
-  std::vector<float> first_angles;
-  for (const Step& s : cycle.list()) first_angles.push_back(s.tweens.front().angle.eval(d));
-  EXPECT_EQ(first_angles, (std::vector<float>{-90, -180, 90, 180, 90, 180, -90, -180}));
-  EXPECT_EQ(cycle.list()[2].tweens[1].angle.eval(d), -30) << "every angle of the block is negated";
-  EXPECT_EQ(cycle.list()[3].repeat, 2) << "waits, repeats and objects stay as written";
-  EXPECT_EQ(cycle.list()[3].wait, Seconds(2));
-  EXPECT_EQ(cycle.list()[2].tweens[1].object, "other");
+// A form joins groups of other timing in the order written; n * run repeats a whole run.
+TEST(LevelRuntime, FormsKeepTheirGroupsInOrderAndRepeatedRunsRepeatEveryStep) {
+  const Row f = form({turn("a", 1, 1, 0.2, easeInSine), turn({"b", "c"}, -dir, 2, 0, linear), move_to("a", {1, 2}, 3, 0, spring)});
+  ASSERT_EQ(f.size(), 4u);
+  EXPECT_EQ(f[0].object, "a");
+  EXPECT_EQ(f[0].delay, Seconds(0.2f));
+  EXPECT_EQ(f[2].object, "c");
+  EXPECT_EQ(f[2].time, Seconds(2));
+  EXPECT_EQ(f[3].call, Call::MoveTo);
+
+  const Steps pair = {{"C1", {f}, 1}, {"C2 x2", {}, 0.5}};
+  const Steps run = pair + 2 * negated(pair);
+  EXPECT_EQ(run.count(), 9);
+  ASSERT_EQ(run.list().size(), 6u);
+  EXPECT_EQ(run.list()[2].tweens[0].angle.eval({}), -1.0f);
+  EXPECT_EQ(run.list()[4].tweens[0].angle.eval({}), -1.0f);
+  EXPECT_EQ(run.list()[5].repeat, 2);
 }
 
 TEST(LevelRuntimeDeathTest, TablesThatDisagreeWithThemselvesAreRejected) {
   EXPECT_DEATH((Steps{{"C1 x2", {}, 1}, {"C4", {}, 1}}), "does not follow");
   EXPECT_DEATH((Step{"X1", {}, 1}), "bad step label");
   EXPECT_DEATH(move_to({"a", "b"}, {{0, 0}}, 1, 0, linear), "targets");
-  EXPECT_DEATH(sign_order(Steps{{"C1", {}, 1}}, {+1, 0}), "no blocks");
+  EXPECT_DEATH((0 * Steps{{"C1", {}, 1}}), "repeated 0 times");
 }
 
 class WrongCount : public LevelScript {
