@@ -24,7 +24,10 @@ class Level_101 : public LevelScript {
  public:
   Reference mover1{this, "mover1"}, mover2{this, "mover2"};
 
-  Level_101() { scheme_of_Level_73(define(101), {.low = -135, .high = 135, .a = a, .b = b, .ease = EaseType::easeInCubic}); }
+  Level_101() {
+    scheme_of_Level_73(define(101),
+                       {.low = -135, .high = 135, .a = a, .b = b, .ease = EaseType::easeInCubic});
+  }
 
  private:
   Seconds a = 0.9, b = 1;

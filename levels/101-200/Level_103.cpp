@@ -10,8 +10,9 @@ class Level_103 : public LevelScript {
       mover4{this, "mover4"};
 
   Level_103() {
-    scheme_of_Level_47(define(103),
-                       {.low = -90, .high = 90, .back = -dir, .on = dir, .sat_time = 1.1, .hub_time = 1.3, .wait = 2});
+    scheme_of_Level_47(
+        define(103),
+        {.low = -90, .high = 90, .back = -dir, .on = dir, .sat_time = 1.1, .hub_time = 1.3, .wait = 2});
   }
 };
 

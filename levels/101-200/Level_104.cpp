@@ -37,7 +37,8 @@ class Level_104 : public LevelScript {
 
   Level_104() {
     scheme_of_Level_104(define(104), {.objects = {"mover1", "mover2", "mover3"}, .low = -180, .high = 180,
-                                      .long_time = a, .long_wait = 0.85, .short_time = 0.375, .short_wait = 0.375});
+                                      .long_time = a, .long_wait = 0.85,
+                                      .short_time = 0.375, .short_wait = 0.375});
   }
 
  private:

@@ -9,9 +9,17 @@ class Level_108 : public LevelScript {
   Reference mover{this, "mover"};
 
   Level_108() {
-    scheme_of_Level_32(define(108), {.objects = "mover", .low = 300, .high = -300,
-                                     .short_on = dir / 3, .short_back = dir / -3, .full_back = -dir, .full_on = dir,
-                                     .a = a, .b = b, .c = c, .d = d});
+    scheme_of_Level_32(define(108), {.objects = "mover",
+                                     .low = 300,
+                                     .high = -300,
+                                     .short_on = dir / 3,
+                                     .short_back = dir / -3,
+                                     .full_back = -dir,
+                                     .full_on = dir,
+                                     .a = a,
+                                     .b = b,
+                                     .c = c,
+                                     .d = d});
   }
 
  private:

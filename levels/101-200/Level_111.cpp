@@ -14,11 +14,16 @@ class Level_111 : public LevelScript {
   Level_111() {
     LevelDefinition& head = define(111);
     // Layout A, one point per object mover1 ... mover4; B and C are its mirror images.
-    const Point A1{0.3187556, 2.721632}, A2{-1.071632, 1.968756}, A3{1.071632, 1.331244}, A4{-0.3187556, 0.5783681};
-    const Point B1{-0.3187556, 2.721632}, B2{1.071632, 1.968756}, B3{-1.071632, 1.331244}, B4{0.3187556, 0.5783681};
-    const Point C1{0.3187556, 0.5783681}, C2{-1.071632, 1.331244}, C3{1.071632, 1.968756}, C4{-0.3187556, 2.721632};
-    const Names up = {"mover1", "mover2", "mover3", "mover4"}, down = {"mover4", "mover3", "mover2", "mover1"};
-    const Row hub_on = turn("mover", 120, a, 0, easeInOutCubic), hub_back = turn("mover", -120, a, 0, easeInOutCubic);
+    const Point A1{0.3187556, 2.721632}, A2{-1.071632, 1.968756}, A3{1.071632, 1.331244},
+        A4{-0.3187556, 0.5783681};
+    const Point B1{-0.3187556, 2.721632}, B2{1.071632, 1.968756}, B3{-1.071632, 1.331244},
+        B4{0.3187556, 0.5783681};
+    const Point C1{0.3187556, 0.5783681}, C2{-1.071632, 1.331244}, C3{1.071632, 1.968756},
+        C4{-0.3187556, 2.721632};
+    const Names up = {"mover1", "mover2", "mover3", "mover4"};
+    const Names down = {"mover4", "mover3", "mover2", "mover1"};
+    const Row hub_on = turn("mover", 120, a, 0, easeInOutCubic);
+    const Row hub_back = turn("mover", -120, a, 0, easeInOutCubic);
     const Row to_A = move_to(up, {A1, A2, A3, A4}, a, 0, easeInOutCubic);
     const Row to_B = move_to(up, {B1, B2, B3, B4}, a, 0, easeInOutCubic);
     const Row down_to_A = move_to(down, {A4, A3, A2, A1}, a, 0, easeInOutCubic);

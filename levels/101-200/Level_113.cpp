@@ -8,7 +8,9 @@ class Level_113 : public LevelScript {
  public:
   Reference mover{this, "mover"};
 
-  Level_113() { scheme_of_Level_13(define(113), {.a = a, .b = b, .long_ease = EaseType::easeInOutQuad, .c = c, .d = d}); }
+  Level_113() {
+    scheme_of_Level_13(define(113), {.a = a, .b = b, .long_ease = EaseType::easeInOutQuad, .c = c, .d = d});
+  }
 
  private:
   Seconds a = 1.9, b = 1.975, c = 0.75, d = 1.13;

@@ -6,12 +6,19 @@ using namespace steps;
 
 class Level_114 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
+  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
+      mover3{this, "mover3"}, mover4{this, "mover4"};
 
   Level_114() {
-    scheme_of_Level_71(define(114), {.low = -90, .high = 90, .back = -dir, .on = dir, .delays = {0, 0.15, 0.3, 0.45},
-                                     .sat_time = a, .sat_wait = b, .hub_time = c, .hub_wait = d});
+    scheme_of_Level_71(define(114), {.low = -90,
+                                     .high = 90,
+                                     .back = -dir,
+                                     .on = dir,
+                                     .delays = {0, 0.15, 0.3, 0.45},
+                                     .sat_time = a,
+                                     .sat_wait = b,
+                                     .hub_time = c,
+                                     .hub_wait = d});
   }
 
  private:

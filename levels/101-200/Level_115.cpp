@@ -7,12 +7,13 @@ using namespace steps;
 void scheme_of_Level_80(LevelDefinition& head, const Level_80_Scheme& k) {
   head.draw_dir(-450, 450);
   const Seconds lt = k.long_time, st = k.short_time;
+  const Seconds lw = k.long_wait, sw = k.short_wait;
   head.routine("rotate1Rutine").cycle(6, {
-      {"C1",    {turn("mover1", -dir, lt, 0, k.ease), turn("mover2", dir, lt, 0, k.ease)}, k.long_wait},
-      {"C2",    {turn("mover1", dir / 1.25, st, 0, k.ease), turn("mover2", dir / -1.25, st, 0, k.ease)}, k.short_wait},
-      {"C3",    {turn("mover1", dir, lt, 0, k.ease), turn("mover2", -dir, lt, 0, k.ease)}, k.long_wait},
-      {"C4",    {turn("mover1", -dir, lt, 0, k.ease), turn("mover2", dir, lt, 0, k.ease)}, k.long_wait},
-      {"C5 x2", {turn("mover1", dir / 1.25, st, 0, k.ease), turn("mover2", dir / -1.25, st, 0, k.ease)}, k.short_wait},
+      {"C1",    {turn("mover1", -dir, lt, 0, k.ease), turn("mover2", dir, lt, 0, k.ease)}, lw},
+      {"C2",    {turn("mover1", dir / 1.25, st, 0, k.ease), turn("mover2", dir / -1.25, st, 0, k.ease)}, sw},
+      {"C3",    {turn("mover1", dir, lt, 0, k.ease), turn("mover2", -dir, lt, 0, k.ease)}, lw},
+      {"C4",    {turn("mover1", -dir, lt, 0, k.ease), turn("mover2", dir, lt, 0, k.ease)}, lw},
+      {"C5 x2", {turn("mover1", dir / 1.25, st, 0, k.ease), turn("mover2", dir / -1.25, st, 0, k.ease)}, sw},
   });
 }
 
@@ -21,8 +22,8 @@ class Level_115 : public LevelScript {
   Reference mover1{this, "mover1"}, mover2{this, "mover2"};
 
   Level_115() {
-    scheme_of_Level_80(define(115), {.long_time = 2.275, .long_wait = 2.675, .short_time = 1.75, .short_wait = 2.15,
-                                     .ease = EaseType::easeOutSine});
+    scheme_of_Level_80(define(115), {.long_time = 2.275, .long_wait = 2.675, .short_time = 1.75,
+                                     .short_wait = 2.15, .ease = EaseType::easeOutSine});
   }
 };
 

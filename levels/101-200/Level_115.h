@@ -12,8 +12,11 @@ struct Level_80_Scheme {
 };
 
 /// The constants of Level_80 (timing fields a, b, c, d).
-inline constexpr Level_80_Scheme Level_80_constants = {.long_time = 2.465, .long_wait = 2.565, .short_time = 1.972,
-                                                       .short_wait = 2.072, .ease = EaseType::easeInOutCubic};
+inline constexpr Level_80_Scheme Level_80_constants = {.long_time = 2.465,
+                                                       .long_wait = 2.565,
+                                                       .short_time = 1.972,
+                                                       .short_wait = 2.072,
+                                                       .ease = EaseType::easeInOutCubic};
 
 /// Writes the head and tables of the scheme (routine `rotate1Rutine`, dir = -450 or 450) into `head`.
 void scheme_of_Level_80(LevelDefinition& head, const Level_80_Scheme& k);

@@ -7,7 +7,8 @@ using enum EaseType;
 
 class Level_120 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
+  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
+      mover3{this, "mover3"};
 
   Level_120() {
     LevelDefinition& head = define(120);

@@ -10,8 +10,11 @@ class Level_122 : public LevelScript {
       mover4{this, "mover4"};
 
   Level_122() {
-    scheme_of_Level_12(define(122), {.satellite_time = a, .satellite_ease = EaseType::easeInExpo, .hub_time = b,
-                                     .hub_delay = d, .wait = c});
+    scheme_of_Level_12(define(122), {.satellite_time = a,
+                                     .satellite_ease = EaseType::easeInExpo,
+                                     .hub_time = b,
+                                     .hub_delay = d,
+                                     .wait = c});
   }
 
  private:

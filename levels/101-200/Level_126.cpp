@@ -18,8 +18,9 @@ class Level_126 : public LevelScript {
     const Names eight = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
     // The octagon's points, mover1's at 22.5 degrees and each further one 45 degrees on in the
     // negative sense, as stored (P3 and P4 differ in the seventh decimal).
-    const Point P1{1.293431, 2.335757}, P2{1.293431, 1.264243}, P3{0.5357569, 0.5065688}, P4{-0.5357568, 0.5065682},
-        P5{-1.293431, 1.264243}, P6{-1.293431, 2.335757}, P7{-0.5357568, 3.093431}, P8{0.5357568, 3.093431};
+    const Point P1{1.293431, 2.335757}, P2{1.293431, 1.264243}, P3{0.5357569, 0.5065688},
+        P4{-0.5357568, 0.5065682}, P5{-1.293431, 1.264243}, P6{-1.293431, 2.335757},
+        P7{-0.5357568, 3.093431}, P8{0.5357568, 3.093431};
     const Layout X = {P1, P2, P3, P4, P5, P6, P7, P8};
     const Layout Y = {P5, P6, P7, P8, P1, P2, P3, P4};
     const Layout start = {mover1StartPosition, mover2StartPosition, mover3StartPosition, mover4StartPosition,
@@ -39,7 +40,8 @@ class Level_126 : public LevelScript {
         {"C9", {back_to_start}, time_a},
         {"C10", {}, 0.01},
     };
-    head.routine("rotateRutine").cycle(40, block_X + block_Y + block_X + block_Y + block_Y + block_X + block_X + block_Y);
+    head.routine("rotateRutine")
+        .cycle(40, block_X + block_Y + block_X + block_Y + block_Y + block_X + block_X + block_Y);
   }
 
  private:

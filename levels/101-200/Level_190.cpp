@@ -6,12 +6,18 @@ using namespace steps;
 
 class Level_190 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
+  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
+      mover3{this, "mover3"}, mover4{this, "mover4"};
 
   Level_190() {
-    scheme_of_Level_71(define(190), {.low = -1, .high = 1, .back = dir * -90, .on = dir * 90,
-                                     .delays = {0, 0.1, 0.2, 0.3}, .sat_time = a, .sat_wait = b, .hub_time = c,
+    scheme_of_Level_71(define(190), {.low = -1,
+                                     .high = 1,
+                                     .back = dir * -90,
+                                     .on = dir * 90,
+                                     .delays = {0, 0.1, 0.2, 0.3},
+                                     .sat_time = a,
+                                     .sat_wait = b,
+                                     .hub_time = c,
                                      .hub_wait = d});
   }
 

@@ -6,7 +6,10 @@ class Level_197 : public LevelScript {
  public:
   Reference mover{this, "mover"};
 
-  Level_197() { scheme_of_Level_38(define(197), {.objects = "mover", .time = a, .dir_low = -100, .dir_high = 100, .k = 2.2}); }
+  Level_197() {
+    scheme_of_Level_38(define(197),
+                       {.objects = "mover", .time = a, .dir_low = -100, .dir_high = 100, .k = 2.2});
+  }
 
  private:
   steps::Seconds a = 0.95;

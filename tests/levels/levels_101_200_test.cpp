@@ -17,7 +17,8 @@ namespace {
 std::vector<std::pair<std::uint64_t, float>> turns_of(const Recorder& r, const std::string& object) {
   std::vector<std::pair<std::uint64_t, float>> out;
   for (const Recorded& e : r.log)
-    if (!e.is_wait && e.call == steps::Call::RotateAdd && e.object == object) out.emplace_back(e.frame, e.vector.z);
+    if (!e.is_wait && e.call == steps::Call::RotateAdd && e.object == object)
+      out.emplace_back(e.frame, e.vector.z);
   return out;
 }
 
@@ -51,7 +52,9 @@ TEST(Level104, EachShortTurnCutsTheLongTurnBeforeItShortAndTheCycleTurnsLessThan
       << "the long turn reached its full angle";
   // All three objects turn together.
   for (const char* o : {"mover2", "mover3"})
-    EXPECT_LT(angle_apart(transform_of(run, o).local_rotation(), transform_of(run, "mover1").local_rotation()), 1e-6);
+    EXPECT_LT(
+        angle_apart(transform_of(run, o).local_rotation(), transform_of(run, "mover1").local_rotation()),
+        1e-6);
 
   // Ten cycles on, mover1 has turned by every short turn in full and by every long turn as far as
   // it got before the next turn of the cycle started: less than the table's 10 x -210.
@@ -136,22 +139,35 @@ struct FirstTurn {
 
 TEST(FirstTurns, AreThoseTheDescriptionsNameForEachDraw) {
   const FirstTurn cases[] = {
-      {108, 0.25f, "mover", 0, 100},    {108, 0.25f, "mover", 1, -300},  // the positive value first
-      {110, 0.25f, "mover", 0, 260},    {110, 0.25f, "mover", 1, -120.25f},
+      {108, 0.25f, "mover", 0, 100},
+      {108, 0.25f, "mover", 1, -300},  // the positive value first
+      {110, 0.25f, "mover", 0, 260},
+      {110, 0.25f, "mover", 1, -120.25f},
       {110, 0.5f, "mover", 1, 120.25f},  // v = 0.5 draws the second value
-      {104, 0.25f, "mover1", 1, -75},   {129, 0.75f, "mover1", 1, 99.99999f},
-      {121, 0.75f, "mover", 3, 227.43f}, {197, 0.75f, "mover", 3, 220},
-      {198, 0.25f, "mover1", 0, 220},   {115, 0.75f, "mover1", 1, 360},
-      {119, 0.25f, "mover1", 0, 63.45f}, {119, 0.25f, "moverBomb", 0, -63.45f},
-      {103, 0.25f, "mover1", 0, 90},    {103, 0.25f, "mover0", 0, -90},
-      {114, 0.25f, "mover1", 0, 90},    {190, 0.25f, "mover1", 0, 90},
-      {194, 0.25f, "moverMain", 0, 90}, {194, 0.75f, "mover1", 0, 45},
-      {125, 0.25f, "moverBlackberry", 0, -360}, {125, 0.25f, "moverPlum", 0, 360},
-      {189, 0.25f, "moverPlum", 0, 90}, {118, 0.25f, "mover", 0, 630},
-      {118, 0.75f, "moverL", 0, -90},   {118, 0.75f, "moverR", 0, 90},
+      {104, 0.25f, "mover1", 1, -75},
+      {129, 0.75f, "mover1", 1, 99.99999f},
+      {121, 0.75f, "mover", 3, 227.43f},
+      {197, 0.75f, "mover", 3, 220},
+      {198, 0.25f, "mover1", 0, 220},
+      {115, 0.75f, "mover1", 1, 360},
+      {119, 0.25f, "mover1", 0, 63.45f},
+      {119, 0.25f, "moverBomb", 0, -63.45f},
+      {103, 0.25f, "mover1", 0, 90},
+      {103, 0.25f, "mover0", 0, -90},
+      {114, 0.25f, "mover1", 0, 90},
+      {190, 0.25f, "mover1", 0, 90},
+      {194, 0.25f, "moverMain", 0, 90},
+      {194, 0.75f, "mover1", 0, 45},
+      {125, 0.25f, "moverBlackberry", 0, -360},
+      {125, 0.25f, "moverPlum", 0, 360},
+      {189, 0.25f, "moverPlum", 0, 90},
+      {118, 0.25f, "mover", 0, 630},
+      {118, 0.75f, "moverL", 0, -90},
+      {118, 0.75f, "moverR", 0, 90},
   };
   for (const FirstTurn& c : cases) {
-    SCOPED_TRACE(testing::Message() << "Level_" << c.level << " v = " << c.v << " " << c.object << " #" << c.nth);
+    SCOPED_TRACE(testing::Message() << "Level_" << c.level << " v = " << c.v << " " << c.object << " #"
+                                    << c.nth);
     LevelRun run(c.level, c.v);
     run_until_turns(run, c.object, c.nth + 1);
     EXPECT_FLOAT_EQ(turns_of(run.recorder, c.object)[c.nth].second, c.angle);

@@ -6,7 +6,8 @@
 void build_Level_186(engine::GameObject& root) {
   LevelScript& script = level_root(root, 186);
   engine::GameObject& mover_Bomb = make_bomb(root, {1.42, -0.1}, "mover_Bomb");
-  engine::GameObject& mover_Bomb_Platform = make_platform(root, "mover_Bomb_Platform", {1.45, -0.85}, {1.0, 0.18});
+  engine::GameObject& mover_Bomb_Platform =
+      make_platform(root, "mover_Bomb_Platform", {1.45, -0.85}, {1.0, 0.18});
   make_bomb(mover_Bomb_Platform, {0, 0.3});
   engine::GameObject& mover_Fruits_1 = make_group(root, "mover_Fruits_1", {-1.0, 3.0});
   for (engine::Vec2 p : {engine::Vec2{-0.35, 0}, engine::Vec2{0.35, 0}}) make_fruit(mover_Fruits_1, p);
