@@ -71,7 +71,8 @@ GameObject& World::new_object(std::string name, GameObject* parent) {
 
 GameObject& World::create_object(std::string name, GameObject* parent) {
   GameObject& g = new_object(std::move(name), parent);
-  g.live_ = true;
+  // Under a template that is still being built the object goes live with the rest of the tree.
+  g.live_ = !parent || parent->live_;
   return g;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The scheme of Level_47, which Level_103 follows: in every step two satellites
-// turn a quarter turn one way and two with the hub the other way, the hub easing back and taking
-// longer; one block of one step runs in a fixed sign order. Members differ in the draw, the way the
-// turns are written and the times.
+// The scheme of Level_47, which Level_103 follows: in every step two satellites turn a quarter turn
+// one way and two with the hub the other way, the hub easing back and taking longer; one block of
+// one step runs in a fixed sign order. Members differ in the draw, the way the turns are written and
+// the times.
 
 #include "levels/level_script.h"
 

@@ -1,8 +1,8 @@
 #pragma once
-// The scheme of Level_71, which Level_114 and Level_190 follow: satellite steps,
-// in which four satellites start one after another, alternate with hub steps in which the hub turns
-// the way the first satellite did. Its block of the two steps runs in a fixed sign order. Members
-// differ in times, draw, the way the turns are written and the satellites' delays.
+// The scheme of Level_71, which Level_114 and Level_190 follow: satellite steps, in which four
+// satellites start one after another, alternate with hub steps in which the hub turns the way the
+// first satellite did. Its block of the two steps runs in a fixed sign order. Members differ in
+// times, draw, the way the turns are written and the satellites' delays.
 
 #include <array>
 

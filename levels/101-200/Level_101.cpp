@@ -1,24 +1,8 @@
 // Level 101 (counter-rotors): the scheme of Level 73 by 135, easing in; a pair turns by dir in
 // opposite senses and each object's turns add up to 0.
-#include "levels/101-200/Level_101.h"
+#include "levels/001-100/Level_73.h"
 
-using namespace steps;
-
-void scheme_of_Level_73(LevelDefinition& head, const Level_73_Scheme& k) {
-  head.draw_dir(k.low, k.high);
-  const Row m1_on = turn("mover1", dir, k.a, 0, k.ease), m1_back = turn("mover1", -dir, k.a, 0, k.ease);
-  const Row m2_on = turn("mover2", dir, k.a, 0, k.ease), m2_back = turn("mover2", -dir, k.a, 0, k.ease);
-  head.routine("rotateRutine").cycle(14, {
-      {"C1",     {m1_on, m2_back}, k.b},
-      {"C2 x2",  {m1_back, m2_on}, k.b},
-      {"C4",     {m1_on, m2_back}, k.b},
-      {"C5 x2",  {m1_back, m2_on}, k.b},
-      {"C7 x2",  {m1_on, m2_back}, k.b},
-      {"C9",     {m1_back, m2_on}, k.b},
-      {"C10 x3", {m1_on, m2_back}, k.b},
-      {"C13 x2", {m1_back, m2_on}, k.b},
-  });
-}
+using steps::Seconds;
 
 class Level_101 : public LevelScript {
  public:

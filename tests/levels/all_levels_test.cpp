@@ -200,40 +200,39 @@ TEST_P(EachLevel, CycleLengthsAndNetTurnsAreThoseTheDescriptionStates) {
   }
 }
 
-// Hundreds of cycles later each object stands turned by that many net turns (each turn as far as its
-// curve takes it) from where it stood when its routine's second cycle began: a tween increment lost
-// or doubled once per cycle would show here. Counting from the start of a cycle to the start of a
-// later one leaves out the opening, and the first step's turns stand at progress 0 at both ends
-// (which is not 0 for the curves that start above 0), as do turns running over the cycle's end. Objects whose turns are cut short by the next turn
-// are left to their levels' own tests, since their net turn is not the table's.
+// Hundreds of cycles later each object stands turned by that many net turns (as far as each curve
+// takes its turn) from where it stood when its second cycle began: a tween increment lost or
+// doubled once per cycle would show here. Counting from a cycle's start rather than the level's,
+// the first step's turns (which apply progress 0, above 0 for the in-expo curves), a turn that runs
+// over the cycle's end and an opening turn still in its delay stand alike at both ends. Objects
+// whose turns are cut short by the next turn are left to their levels' own tests, since their net
+// turn is not the table's.
 TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
   const int n = GetParam();
   for (float v : {0.25f, 0.75f}) {
     SCOPED_TRACE(v);
-    LevelRun run(n, v);
+    LevelRun run(n, v, false);
+    run.world.step_frame();
     const LevelScript& s = *run.script;
+    auto rotation = [&s](const std::string& o) { return s.find_reference(o)->get()->transform().local_rotation(); };
 
     struct Pending {
       const RoutineTable* routine;
       int cycles;
       std::size_t first;   // the wait after which the second cycle begins
-      std::size_t target;  // the wait after which the count of cycles is complete
-      std::map<std::string, double> net;
-      std::map<std::string, double> at_first;
+      std::size_t target;  // ... and the one after which the cycle `cycles` later begins
       std::size_t seen = 0;
+      std::map<std::string, double> before;
     };
     std::vector<Pending> pending;
     for (const RoutineTable* r : s.running_routines()) {
-      auto net = net_turns(*r, s, false, true);
-      for (const std::string& o : cut_short(*r, s)) net.erase(o);
-      if (net.empty()) continue;
+      if (net_turns(*r, s).empty()) continue;
       // 8m + 1 cycles, so that a net quarter or eighth turn per cycle does not come round to 0.
       const int cycles = std::clamp(static_cast<int>(1500.0f / r->cycle_seconds(s.flag())), 100, 300) / 8 * 8 + 1;
-      const std::size_t per_cycle = static_cast<std::size_t>(r->cycle_for(s.flag()).count());
-      const std::size_t first = static_cast<std::size_t>(r->opening.count()) + per_cycle;
-      pending.push_back({r, cycles, first, first + cycles * per_cycle, net, {}});
+      const auto steps = static_cast<std::size_t>(r->cycle_for(s.flag()).count());
+      const std::size_t first = static_cast<std::size_t>(r->opening.count()) + steps;
+      pending.push_back({r, cycles, first, first + static_cast<std::size_t>(cycles) * steps, 0, {}});
     }
-    auto rotation = [&s](const std::string& o) { return s.find_reference(o)->get()->transform().local_rotation(); };
     while (!pending.empty()) {
       for (const Recorded& e : run.recorder.log) {
         if (!e.is_wait) continue;
@@ -241,16 +240,18 @@ TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
       }
       run.recorder.log.clear();
       for (auto p = pending.begin(); p != pending.end();) {
-        // A frame in which a cycle began: its first turns stand at progress 0.
-        if (p->at_first.empty() && p->seen > p->first) {
-          for (auto& [o, d] : p->net) p->at_first[o] = rotation(o);
+        // This frame began the second cycle.
+        if (p->seen > p->first && p->before.empty()) {
+          for (auto& [o, d] : net_turns(*p->routine, s)) p->before[o] = rotation(o);
         }
         if (p->seen <= p->target) {
           ++p;
           continue;
         }
-        for (auto& [o, d] : p->net) {
-          const double want = p->at_first[o] + p->cycles * d;
+        const auto cut = cut_short(*p->routine, s);
+        for (auto& [o, d] : net_turns(*p->routine, s, false, true)) {
+          if (cut.count(o)) continue;
+          const double want = p->before[o] + p->cycles * d;
           double diff = std::fmod(std::fabs(rotation(o) - want), 360.0);
           diff = std::min(diff, 360.0 - diff);
           // A lost or doubled increment is worth a frame of a turn, degrees; single-precision
