@@ -135,7 +135,9 @@ TEST_P(EachLevel, TemplateSetsEveryReferenceTheRoutinesUse) {
     if (is_fruit(*g)) {
       ++fruits;
     } else {
-      EXPECT_TRUE(g->compare_tag("level")) << g->name() << " is neither tagged level nor a fruit";
+      // The zones that turn the aim guide red carry their own tag; they go with the level as its children.
+      EXPECT_TRUE(g->compare_tag("level") || g->compare_tag("wrongway"))
+          << g->name() << " is neither tagged level nor a fruit nor a wrongway zone";
     }
     for (engine::GameObject* c : g->children()) todo.push_back(c);
   }
