@@ -71,8 +71,8 @@ void Puff::apply(float p) {
 namespace {
 
 constexpr Color juice{1.0f, 0.55f, 0.08f, 1};
-constexpr Color peel{0.98f, 0.5f, 0.05f, 1};
-constexpr Color flesh{1.0f, 0.78f, 0.3f, 1};
+constexpr Color peel{1.0f, 0.5f, 0.0f, 1};
+constexpr Color flesh{1.0f, 0.9f, 0.55f, 1};
 
 GameObject& child(GameObject& parent, const char* name, Vec2 pos = {}) {
   GameObject& g = engine::World::current().create_object(name, &parent);
@@ -143,12 +143,12 @@ void decal(GameObject& root, float radius, int lobes, float depth, Color c) {
 }
 
 const engine::Template& large_decal_template() {
-  static const engine::Template t{"clacs_1", [](GameObject& root) { decal(root, 0.55f, 7, 0.35f, {0.95f, 0.5f, 0.05f, 1}); }};
+  static const engine::Template t{"clacs_1", [](GameObject& root) { decal(root, 0.55f, 7, 0.35f, {0.7f, 0.3f, 0.04f, 1}); }};
   return t;
 }
 
 const engine::Template& small_decal_template() {
-  static const engine::Template t{"clacs_2", [](GameObject& root) { decal(root, 0.32f, 5, 0.5f, {1, 0.65f, 0.15f, 1}); }};
+  static const engine::Template t{"clacs_2", [](GameObject& root) { decal(root, 0.32f, 5, 0.5f, {0.85f, 0.42f, 0.05f, 1}); }};
   return t;
 }
 
@@ -176,8 +176,8 @@ const engine::Template& shadow_template() {
 
 const engine::Template& comet_puff_template() {
   static const engine::Template t{"comet", [](GameObject& root) {
-                                    root.add_component<engine::CircleRenderer>(0.12f, Color{1, 1, 0.85f, 0.7f}).sorting_order = 8;
-                                    root.add_component<Puff>(0.25f, 1.0f, 0.2f);
+                                    root.add_component<engine::CircleRenderer>(0.2f, Color{1, 1, 0.85f, 0.55f}).sorting_order = 8;
+                                    root.add_component<Puff>(0.3f, 1.0f, 0.15f);
                                   }};
   return t;
 }

@@ -35,10 +35,10 @@ std::vector<Vec2> ray(float length, float half_angle_deg, float turn_deg) {
 // A padlock of about 40 x 50 pixels around the origin.
 void padlock(GameObject& parent) {
   GameObject& shackle = child(parent, "shackle", {0, 14});
-  shackle.add_component<engine::RingRenderer>(13, 5, Color{0.85f, 0.85f, 0.9f, 1});
+  shackle.add_component<engine::RingRenderer>(13, 5, Color{0.85f, 0.85f, 0.9f, 1}).sorting_order = 11;
   GameObject& body = child(parent, "body", {0, -2});
-  body.add_component<engine::RectRenderer>(Vec2{38, 28}, Color{0.95f, 0.75f, 0.2f, 1});
-  child(body, "hole", {0, 2}).add_component<engine::CircleRenderer>(4, Color{0.3f, 0.2f, 0.05f, 1});
+  body.add_component<engine::RectRenderer>(Vec2{38, 28}, Color{0.95f, 0.75f, 0.2f, 1}).sorting_order = 11;
+  child(body, "hole", {0, 2}).add_component<engine::CircleRenderer>(4, Color{0.3f, 0.2f, 0.05f, 1}).sorting_order = 12;
 }
 
 using Handler = void (Knifes_Pannel::*)();
@@ -97,11 +97,13 @@ Knifes_Pannel& build_knifes_pannel(GameObject& panel) {
     buttons.emplace_back(&button);
     if (i > 0) {
       GameObject& lock = child(b, "lock");
-      lock.add_component<engine::RectRenderer>(Vec2{112, 112}, Color{0, 0, 0, 0.62f});
+      // Over the button's picture (drawn from order 0 up).
+      lock.add_component<engine::RectRenderer>(Vec2{112, 112}, Color{0, 0, 0, 0.62f}).sorting_order = 10;
       padlock(child(lock, "padlock", {0, 12}));
       auto& price = child(lock, "price", {0, -38}).add_component<engine::TextLabel>(std::to_string(Knifes_Pannel::price(i + 1)), 24,
                                                                                     Color{1, 0.85f, 0.3f, 1});
       price.bold = true;
+      price.sorting_order = 12;
       negativs.emplace_back(lock);
     }
   }

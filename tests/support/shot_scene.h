@@ -73,8 +73,11 @@ struct ShotScene {
     cam = &camera.add_component<engine::Camera>();
 
     engine::GameObject& hub = world.create_object("UI");
+    // The texts are only read by the tests: hidden, they stay out of the pictures.
     score_text = &world.create_object("Score_text", &hub).add_component<engine::TextLabel>();
     coins_text = &world.create_object("Coins_text", &hub).add_component<engine::TextLabel>();
+    score_text->game_object().set_active(false);
+    coins_text->game_object().set_active(false);
     auto& source = hub.add_component<engine::AudioSource>(named_clip("click"));
     ui = &hub.add_component<UI_manager>();
     ui->Score_text = score_text;
