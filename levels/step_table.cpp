@@ -69,6 +69,12 @@ Row fly_in(const Names& objects, Point from, Seconds time, Seconds delay, EaseTy
   return row;
 }
 
+Row form(std::initializer_list<Row> rows) {
+  Row all;
+  for (const Row& r : rows) all.insert(all.end(), r.begin(), r.end());
+  return all;
+}
+
 // "C12" or "O1", optionally followed by " x3" (or the multiplication sign) for a repeat.
 Step::Step(std::string_view lbl, std::initializer_list<Row> rows, Seconds w) : label(lbl), wait(w) {
   for (const Row& r : rows) tweens.insert(tweens.end(), r.begin(), r.end());
@@ -105,6 +111,13 @@ Steps::Steps(std::initializer_list<Step> steps) : steps_(steps) {
 Steps operator+(Steps a, const Steps& b) {
   a.steps_.insert(a.steps_.end(), b.steps_.begin(), b.steps_.end());
   return a;
+}
+
+Steps operator*(int times, const Steps& run) {
+  if (times < 1) bad_table("a run repeated " + std::to_string(times) + " times");
+  Steps out;
+  for (int k = 0; k < times; ++k) out = out + run;
+  return out;
 }
 
 int Steps::count() const {
@@ -157,6 +170,40 @@ Steps with_points(Steps run, const std::vector<std::pair<Point, Point>>& pairs) 
       }
     }
   });
+}
+
+Steps in_sign_order(const Steps& block, std::initializer_list<SignRun> order) {
+  if (block.empty()) bad_table("a sign order needs a block of steps");
+  const std::vector<Step>& list = block.list();
+  const char letter = list.front().label[0];
+  int next = list.front().number();
+  std::vector<Step> out;
+  auto put = [&](Step s, int repeat) {
+    s.repeat = repeat;
+    s.label = letter + std::to_string(next) + (repeat > 1 ? " x" + std::to_string(repeat) : "");
+    next += repeat;
+    out.push_back(std::move(s));
+  };
+  const Steps flipped = negated(block);
+  for (const SignRun& run : order) {
+    if (run.times < 1) bad_table("a sign order runs its block " + std::to_string(run.times) + " times");
+    const std::vector<Step>& signed_block = run.negated ? flipped.list() : list;
+    if (list.size() == 1) {
+      put(signed_block.front(), run.times * signed_block.front().repeat);
+      continue;
+    }
+    for (int k = 0; k < run.times; ++k)
+      for (const Step& s : signed_block) put(s, s.repeat);
+  }
+  return Steps(std::move(out));
+}
+
+std::vector<std::pair<Point, Point>> ring_shifted(const Layout& ring, int places) {
+  std::vector<std::pair<Point, Point>> pairs;
+  const int n = static_cast<int>(ring.size());
+  for (int i = 0; i < n; ++i)
+    pairs.emplace_back(ring[static_cast<std::size_t>(i)], ring[static_cast<std::size_t>(((i + places) % n + n) % n)]);
+  return pairs;
 }
 
 }  // namespace steps

@@ -194,6 +194,9 @@ Row move_to(const Names& objects, const Layout& targets, Seconds time, Seconds d
 Row move_to(const char* object, Point target, Seconds time, Seconds delay, EaseType ease);
 /// fly in from (x, y): MoveFrom (x, y, 0) on every object of the row.
 Row fly_in(const Names& objects, Point from, Seconds time, Seconds delay, EaseType ease);
+/// Several rows with timings of their own as one row, in the order given: a named form (a step's
+/// tweens that several steps share, "as step 1") is written once and used as one row.
+Row form(std::initializer_list<Row> rows);
 
 /// A step: its tweens in row order, then a wait; `repeat` equal steps in a row.
 struct Step {
@@ -221,6 +224,8 @@ class Steps {
 
   /// This run followed by `more`.
   friend Steps operator+(Steps a, const Steps& b);
+  /// `times` copies of `run` in a row: "(S-, H+) x2" is 2 * pair.
+  friend Steps operator*(int times, const Steps& run);
 
   /// The number of steps counted with their repeats.
   int count() const;
@@ -244,5 +249,27 @@ Steps with_delays(Steps run, Seconds (*f)(Seconds));
 Steps with_objects(Steps run, const std::vector<std::pair<std::string, std::string>>& pairs);
 /// Each move target equal to a point of `pairs` ({from, to}) replaced; other points stay.
 Steps with_points(Steps run, const std::vector<std::pair<Point, Point>>& pairs);
+/// The pairs for with_points that put every corner of `ring` `places` further on round it:
+/// ring_shifted({NE, SE, SW, NW}, 1) sends NE to SE, ..., NW to NE.
+std::vector<std::pair<Point, Point>> ring_shifted(const Layout& ring, int places);
+
+// --- sign orders: "block C1-C2 in the sign order + x2, -, +" is in_sign_order(block, {plus * 2, minus, plus})
+
+/// One run of a sign order: the block as written (+) or with every angle negated (-), `times` runs
+/// in a row ("- x3" is minus * 3).
+struct SignRun {
+  bool negated = false;
+  int times = 1;
+  friend constexpr SignRun operator*(SignRun s, int n) {
+    s.times = n;
+    return s;
+  }
+};
+inline constexpr SignRun plus{false, 1};
+inline constexpr SignRun minus{true, 1};
+
+/// The cycle that runs `block` in `order`. Its steps are numbered on from the block's first label;
+/// a one-step block run n times in a row is one step repeated n times.
+Steps in_sign_order(const Steps& block, std::initializer_list<SignRun> order);
 
 }  // namespace steps

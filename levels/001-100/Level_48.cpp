@@ -5,7 +5,7 @@ using namespace steps;
 using enum EaseType;
 
 void scheme_of_Level_48(LevelDefinition& head, const Level_48_Scheme& k) {
-  const Point L0{0, 0}, R0{3.6, 0}, Ld{0, -0.65}, Rd{3.6, -0.65}, Lu{0, 0.65}, Ru{3.6, 0.65};
+  const Point L0{0, 0}, R0{k.far, 0}, Ld{0, -0.65}, Rd{k.far, -0.65}, Lu{0, 0.65}, Ru{k.far, 0.65};
   // Step by step, C1 to C24: mover1's target, mover2's target.
   const Layout mover1 = {R0, L0, R0, L0, R0, Rd, Ld, Rd, Ld, L0, R0, L0,
                          R0, L0, R0, L0, R0, Rd, Ld, Rd, Ld, Rd, Ld, L0};

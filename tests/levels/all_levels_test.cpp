@@ -9,6 +9,8 @@
 
 #include "content/levels/level_templates.h"
 #include "content/levels/parts.h"
+#include "core/TweenExtensions.h"
+#include "engine/tween/ease.h"
 #include "level_figures.h"
 #include "level_fixture.h"
 #include "levels/registry.h"
@@ -36,14 +38,31 @@ const LevelFigures* figures_of(int level) {
   return nullptr;
 }
 
-// Net turn per cycle of each object of one routine, in the single precision the level uses.
-std::map<std::string, double> net_turns(const RoutineTable& r, const LevelScript& s, bool opening = false) {
+float curve_at(EaseType e, float p) { return engine::ease_at(*engine::find_ease(EaseTypeName(e)), p); }
+
+// Net turn per cycle of each object of one routine, in the single precision the level uses. With
+// `made`, each turn counts as far as its curve takes it (amount x f(1): short of the amount for the
+// expo curves that end below 1).
+std::map<std::string, double> net_turns(const RoutineTable& r, const LevelScript& s, bool opening = false,
+                                        bool made = false) {
   std::map<std::string, double> net;
   const auto& list = opening ? r.opening.list() : r.cycle_for(s.flag()).list();
   for (const Step& st : list)
     for (const Tween& t : st.tweens)
-      if (t.call == Call::RotateAdd) net[t.object] += st.repeat * static_cast<double>(t.angle.eval(s.drawn()));
+      if (t.call == Call::RotateAdd)
+        net[t.object] += st.repeat * static_cast<double>(t.angle.eval(s.drawn())) * (made ? curve_at(t.ease, 1) : 1);
   return net;
+}
+
+// What the turns of a cycle's first step have turned in the frame that begins it: the turns without
+// delay apply progress 0, which is not 0 for the curves that start above 0 (the in-expo curves).
+std::map<std::string, double> first_frame_turns(const RoutineTable& r, const LevelScript& s) {
+  std::map<std::string, double> turned;
+  const auto& list = r.cycle_for(s.flag()).list();
+  for (const Tween& t : list.front().tweens)
+    if (t.call == Call::RotateAdd && t.delay.value <= 0)
+      turned[t.object] += static_cast<double>(t.angle.eval(s.drawn())) * curve_at(t.ease, 0);
+  return turned;
 }
 
 std::string kind(Call c) { return c == Call::RotateAdd ? "turn" : "move"; }
@@ -208,10 +227,11 @@ TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
           continue;
         }
         // This frame began the next cycle: its first turns stand at progress 0.
-        const auto open = net_turns(*p->routine, s, true);
-        for (auto& [o, d] : net_turns(*p->routine, s)) {
+        const auto open = net_turns(*p->routine, s, true, true);
+        const auto first = first_frame_turns(*p->routine, s);
+        for (auto& [o, d] : net_turns(*p->routine, s, false, true)) {
           const double opening = open.count(o) ? open.at(o) : 0;
-          const double want = before[o] + opening + p->cycles * d;
+          const double want = before[o] + opening + p->cycles * d + (first.count(o) ? first.at(o) : 0);
           const double got = s.find_reference(o)->get()->transform().local_rotation();
           double diff = std::fmod(std::fabs(got - want), 360.0);
           diff = std::min(diff, 360.0 - diff);

@@ -18,13 +18,14 @@ struct Recorded {
   std::string object;
   engine::Vec3 vector;
   float time, delay, wait;
+  EaseType ease = EaseType::linear;
 };
 
 class Recorder : public LevelTrace {
  public:
   void started(const LevelScript&) override { ++starts; }
   void requested(const LevelScript&, const RoutineTable& r, const steps::Tween& t, engine::Vec3 v) override {
-    log.push_back({frame(), r.name, false, t.call, t.object, v, t.time.value, t.delay.value, 0});
+    log.push_back({frame(), r.name, false, t.call, t.object, v, t.time.value, t.delay.value, 0, t.ease});
   }
   void waits(const LevelScript&, const RoutineTable& r, float s) override {
     log.push_back({frame(), r.name, true, steps::Call::RotateAdd, "", {}, 0, 0, s});

@@ -138,11 +138,12 @@ TEST(LevelRuntime, TheDrawTakesTheFirstValueOnlyBelowOneHalf) {
 }
 
 TEST(LevelRuntime, ALevelThatDrawsTakesOneNumberAndOneThatDoesNotTakesNone) {
-  TestRun<DirLevel> draws(0.25f);
-  draws.world.step_frames(200);
-  EXPECT_EQ(draws.world.random().draws(), 1u);
-
-  TestRun<StillLevel> still(0.25f);
+  {
+    TestRun<DirLevel> draws(0.25f);
+    draws.world.step_frames(200);
+    EXPECT_EQ(draws.world.random().draws(), 1u);
+  }
+  TestRun<StillLevel> still(0.25f);  // one world at a time
   still.world.step_frames(200);
   EXPECT_EQ(still.world.random().draws(), 0u);
   EXPECT_EQ(still.world.random().scripted_left(), 1u);
@@ -224,10 +225,30 @@ TEST(LevelRuntime, AnglesAreEvaluatedInSinglePrecisionAsWritten) {
   }
 }
 
+// A form joins groups of other timing in the order written; n * run repeats a whole run.
+TEST(LevelRuntime, FormsKeepTheirGroupsInOrderAndRepeatedRunsRepeatEveryStep) {
+  const Row f = form({turn("a", 1, 1, 0.2, easeInSine), turn({"b", "c"}, -dir, 2, 0, linear), move_to("a", {1, 2}, 3, 0, spring)});
+  ASSERT_EQ(f.size(), 4u);
+  EXPECT_EQ(f[0].object, "a");
+  EXPECT_EQ(f[0].delay, Seconds(0.2f));
+  EXPECT_EQ(f[2].object, "c");
+  EXPECT_EQ(f[2].time, Seconds(2));
+  EXPECT_EQ(f[3].call, Call::MoveTo);
+
+  const Steps pair = {{"C1", {f}, 1}, {"C2 x2", {}, 0.5}};
+  const Steps run = pair + 2 * negated(pair);
+  EXPECT_EQ(run.count(), 9);
+  ASSERT_EQ(run.list().size(), 6u);
+  EXPECT_EQ(run.list()[2].tweens[0].angle.eval({}), -1.0f);
+  EXPECT_EQ(run.list()[4].tweens[0].angle.eval({}), -1.0f);
+  EXPECT_EQ(run.list()[5].repeat, 2);
+}
+
 TEST(LevelRuntimeDeathTest, TablesThatDisagreeWithThemselvesAreRejected) {
   EXPECT_DEATH((Steps{{"C1 x2", {}, 1}, {"C4", {}, 1}}), "does not follow");
   EXPECT_DEATH((Step{"X1", {}, 1}), "bad step label");
   EXPECT_DEATH(move_to({"a", "b"}, {{0, 0}}, 1, 0, linear), "targets");
+  EXPECT_DEATH((0 * Steps{{"C1", {}, 1}}), "repeated 0 times");
 }
 
 class WrongCount : public LevelScript {

@@ -1,0 +1,13 @@
+// A long hub about (0, 1.6) with a satellite at each end; the hub carries a bomb at its middle, each
+// satellite a fruit and one a bomb.
+#include "content/levels/parts.h"
+#include "content/levels/satellites.h"
+#include "engine/scene/game_object.h"
+
+void build_Level_36(engine::GameObject& root) {
+  LevelScript& script = level_root(root, 36);
+  engine::GameObject& hub = make_bar(root, "moverMain", {0, 1.6}, 1.8, {-0.5, 0.5}, {0});
+  set_reference(script, "moverMain", hub);
+  make_satellites(script, hub, {"mover1", "mover2"},
+                  {.radius = 1.25, .first_deg = 0, .width = 0.9, .bombs = {1}});
+}

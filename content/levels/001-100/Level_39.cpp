@@ -1,0 +1,12 @@
+// A hub about (0, 1.5) with two fruits and a bomb and three satellites about it, two of them with a bomb.
+#include "content/levels/parts.h"
+#include "content/levels/satellites.h"
+#include "engine/scene/game_object.h"
+
+void build_Level_39(engine::GameObject& root) {
+  LevelScript& script = level_root(root, 39);
+  engine::GameObject& hub = make_bar(root, "moverMain", {0, 1.5}, 1.1, {-0.4, 0.4}, {0});
+  set_reference(script, "moverMain", hub);
+  make_satellites(script, hub, {"mover1", "mover2", "mover3"},
+                  {.radius = 1.4, .first_deg = 90, .bombs = {0, 2}});
+}

@@ -1,0 +1,17 @@
+// A hub bar about (0, 1.5) with a bomb at each end, a green apple on a short arm that turns with it, and
+// three satellites about it.
+#include "content/levels/parts.h"
+#include "content/levels/satellites.h"
+#include "engine/scene/game_object.h"
+
+void build_Level_85(engine::GameObject& root) {
+  LevelScript& script = level_root(root, 85);
+  engine::GameObject& hub = make_bar(root, "mover", {0, 1.5}, 1.3, {}, {-0.5, 0.5});
+  set_reference(script, "mover", hub);
+  engine::GameObject& apple = make_group(root, "moverGreenApple", {0, 1.5});
+  make_fruit(apple, {0.45, 0});
+  make_fruit(apple, {-0.45, 0});
+  set_reference(script, "moverGreenApple", apple);
+  make_satellites(script, hub, {"mover1", "mover2", "mover3"},
+                  {.radius = 1.4, .first_deg = 90, .bombs = {1}});
+}

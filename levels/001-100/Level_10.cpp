@@ -1,0 +1,33 @@
+// Level 10 (hub and satellites): an eight-spoke wheel. The satellites make two full turns, the hub
+// half a turn, then the hub a quarter back while the satellites make half a turn; the cycle's turns
+// add up to 0.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_10 : public LevelScript {
+ public:
+  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
+      mover3{this, "mover3"}, mover4{this, "mover4"}, mover5{this, "mover5"}, mover6{this, "mover6"},
+      mover7{this, "mover7"}, mover8{this, "mover8"};
+
+  Level_10() {
+    LevelDefinition& head = define(10);
+    head.draw_dir(360, -360);
+    const Names satellites = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
+    const Steps block = {
+        {"C1 x2", {turn(satellites, -dir, a, 0, easeInOutSine)}, b},
+        {"C3",    {turn("moverMain", dir * -0.5, 1, 0, easeInSine)}, 1.02},
+        {"C4",    {turn("moverMain", (dir / 360) * 90, 0.8, 0, easeOutSine),
+                   turn(satellites, dir * -0.5, c, 0, easeOutBack)}, d},
+    };
+    head.routine("moversRoutine")
+        .cycle(32, in_sign_order(block, {plus, minus, plus, minus, minus, plus, minus, plus}));
+  }
+
+ private:
+  Seconds a = 0.8, b = 0.835, c = 0.9, d = 2.05;
+};
+
+LEVEL_SCRIPT(Level_10)

@@ -1,0 +1,25 @@
+// Level 21 (hub and satellites): the hub with mover1 and mover3 turns 135 degrees one way while
+// mover2 and mover4 turn the other, eight steps each way; the cycle's turns add up to 0.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_21 : public LevelScript {
+ public:
+  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
+      mover4{this, "mover4"};
+
+  Level_21() {
+    LevelDefinition& head = define(21);
+    head.draw_dir(-1, 1);
+    const Steps block = {
+        {"C1", {turn("mover0", dir * -135, 1.5, 0, easeOutCubic),
+                turn({"mover1", "mover3"}, dir * -135, 1.5, 0, easeInExpo),
+                turn({"mover2", "mover4"}, dir * 135, 1.5, 0, easeInExpo)}, 2.35},
+    };
+    head.routine("rotateRutine").cycle(16, in_sign_order(block, {plus * 8, minus * 8}));
+  }
+};
+
+LEVEL_SCRIPT(Level_21)

@@ -1,0 +1,45 @@
+// Level 30 (turn and slide): a spinner turns back and forth through more than a whole turn while
+// two companions split up and down between its spins and meet again; each half cycle leaves the
+// spinner a half turn further on (180 x dir).
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_30 : public LevelScript {
+ public:
+  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"};
+
+  Level_30() {
+    LevelDefinition& head = define(30);
+    head.draw_dir(1, -1);
+    const Point up{0, 2.2}, down{0, 0.8}, middle{0, 1.5};
+    const Steps first_half = {
+        {"C1",  {turn("moverMain", dir * -405, 2.35, 0, easeInOutSine)}, 2.45},
+        {"C2",  {move_to("mover1", up, a, 0, easeOutBounce), move_to("mover2", down, a, 0, easeOutBounce)}, b},
+        {"C3",  {move_to({"mover1", "mover2"}, {middle, middle}, a, 0, easeOutBounce)}, c},
+        {"C4",  {turn("moverMain", dir * 630, 2.9, 0, easeInOutSine)}, 3},
+        {"C5",  {move_to("mover2", up, a, 0, easeOutBounce), move_to("mover1", down, a, 0, easeOutBounce)}, b},
+        {"C6",  {move_to({"mover2", "mover1"}, {middle, middle}, a, 0, easeOutBounce)}, c},
+        {"C7",  {turn("moverMain", dir * -585, 2.8, 0, easeInOutSine)}, 2.9},
+        {"C8",  {move_to("mover1", up, a, 0, easeOutBounce), move_to("mover2", down, a, 0, easeOutBounce)}, b},
+        {"C9",  {move_to({"mover1", "mover2"}, {middle, middle}, a, 0, easeOutBounce)}, c},
+        {"C10", {turn("moverMain", dir * 495, 2.55, 0, easeInOutSine)}, 2.65},
+        {"C11", {move_to("mover2", up, a, 0, easeOutBounce), move_to("mover1", down, a, 0, easeOutBounce)}, b},
+        {"C12", {move_to({"mover2", "mover1"}, {middle, middle}, a, 0, easeOutBounce)}, c},
+        {"C13", {turn("moverMain", dir * -450, 2.45, 0, easeInOutSine)}, 2.55},
+        {"C14", {move_to("mover1", up, a, 0, easeOutBounce), move_to("mover2", down, a, 0, easeOutBounce)}, b},
+        {"C15", {move_to({"mover1", "mover2"}, {middle, middle}, a, 0, easeOutBounce)}, c},
+        {"C16", {turn("moverMain", dir * 495, 2.55, 0, easeInOutSine)}, 2.65},
+        {"C17", {move_to("mover2", up, a, 0, easeOutBounce), move_to("mover1", down, a, 0, easeOutBounce)}, b},
+        {"C18", {move_to({"mover2", "mover1"}, {middle, middle}, a, 0, easeOutBounce)}, c},
+    };
+    // C19-C36: C1-C18 with mover1 and mover2 exchanged.
+    head.routine("moverRoutine").cycle(36, first_half + with_objects(first_half, {{"mover1", "mover2"}, {"mover2", "mover1"}}));
+  }
+
+ private:
+  Seconds a = 0.4, b = 0.7, c = 0.8;
+};
+
+LEVEL_SCRIPT(Level_30)

@@ -1,0 +1,28 @@
+// Level 33 (hub and satellites): three satellites turn a third of a turn one after another and the
+// hub a third the other way; per cycle the satellites turn by dir and the hub by -dir.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_33 : public LevelScript {
+ public:
+  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
+
+  Level_33() {
+    LevelDefinition& head = define(33);
+    head.draw_dir(-120, 120);
+    const Steps block = {
+        {"C1", {turn("mover1", -dir, a, 0.1, easeOutBack),
+                turn("mover2", -dir, a, 0.2, easeOutBack),
+                turn("mover3", -dir, a, 0.3, easeOutBack),
+                turn("mover0", dir, b, 0.22, easeInExpo)}, c},
+    };
+    head.routine("moverRoutine").cycle(7, in_sign_order(block, {plus * 2, minus, plus, minus * 3}));
+  }
+
+ private:
+  Seconds a = 0.9625, b = 1.225, c = 2.3;
+};
+
+LEVEL_SCRIPT(Level_33)

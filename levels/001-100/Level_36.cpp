@@ -1,0 +1,29 @@
+// Level 36 (hub and satellites): hub and satellites turn the same way, a half turn of one with a
+// quarter turn of the other, swapping every step; the cycle's turns add up to 0.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_36 : public LevelScript {
+ public:
+  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"};
+
+  Level_36() {
+    LevelDefinition& head = define(36);
+    head.draw_dir(-1, 1);
+    const Names satellites = {"mover1", "mover2"};
+    const Steps block = {
+        {"C1", {turn("moverMain", dir * -180, a, 0, easeInOutSine),
+                turn(satellites, dir * -90, a, 0, easeInOutSine)}, b},
+        {"C2", {turn("moverMain", dir * -90, a, 0, easeInOutSine),
+                turn(satellites, dir * -180, a, 0, easeInOutSine)}, b},
+    };
+    head.routine("rotate12Rutine").cycle(8, in_sign_order(block, {plus * 2, minus * 2}));
+  }
+
+ private:
+  Seconds a = 1.15, b = 2;
+};
+
+LEVEL_SCRIPT(Level_36)

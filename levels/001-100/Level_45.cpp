@@ -1,0 +1,41 @@
+// Level 45 (hub and satellites): two eight-spoke wheels in lock-step, a routine each. The
+// satellites make two full turns and half a turn back, the hub three eighths of a turn between;
+// per cycle the satellites turn by dir * -1.5 and the hubs by three eighths of -dir.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_45 : public LevelScript {
+ public:
+  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
+      mover3{this, "mover3"}, mover4{this, "mover4"}, mover5{this, "mover5"}, mover6{this, "mover6"},
+      mover7{this, "mover7"}, mover8{this, "mover8"};
+  Reference moverMainPl{this, "moverMainPl"}, mover1Pl{this, "mover1Pl"}, mover2Pl{this, "mover2Pl"},
+      mover3Pl{this, "mover3Pl"}, mover4Pl{this, "mover4Pl"}, mover5Pl{this, "mover5Pl"},
+      mover6Pl{this, "mover6Pl"}, mover7Pl{this, "mover7Pl"}, mover8Pl{this, "mover8Pl"};
+
+  Level_45() {
+    LevelDefinition& head = define(45);
+    head.draw_dir(-360, 360);
+    const Names satellites = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
+    const Steps block = {
+        {"C1 x2", {turn(satellites, -dir, a, 0, easeInOutSine)}, b},
+        {"C3",    {turn("moverMain", (dir / -360) * 135, c, 0, easeInSine)}, d},
+        {"C4",    {turn(satellites, dir * 0.5, i, 0, easeOutSine)}, f},
+    };
+    const Steps first_wheel = in_sign_order(block, {plus, minus, plus * 2, minus});
+    head.routine("moversRoutine").cycle(20, first_wheel);
+    head.routine("moversForPlumRoutine")
+        .cycle(20, with_objects(first_wheel, {{"moverMain", "moverMainPl"}, {"mover1", "mover1Pl"},
+                                              {"mover2", "mover2Pl"}, {"mover3", "mover3Pl"},
+                                              {"mover4", "mover4Pl"}, {"mover5", "mover5Pl"},
+                                              {"mover6", "mover6Pl"}, {"mover7", "mover7Pl"},
+                                              {"mover8", "mover8Pl"}}));
+  }
+
+ private:
+  Seconds a = 0.75, b = 0.79, c = 0.75, d = 0.751, i = 0.4, f = 1.25;
+};
+
+LEVEL_SCRIPT(Level_45)

@@ -1,0 +1,28 @@
+// Level 50 (hub and satellites): the hub turns by 120 degrees at once and the three satellites half
+// a turn the same way a little later; per cycle the hub turns by dir / 1.5 and the satellites by dir.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_50 : public LevelScript {
+ public:
+  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
+      mover3{this, "mover3"};
+
+  Level_50() {
+    LevelDefinition& head = define(50);
+    head.draw_dir(-180, 180);
+    const Steps block = {
+        {"C1", {turn("moverMain", dir / -1.5, a, 0, easeInExpo),
+                turn({"mover1", "mover2", "mover3"}, -dir, 0.95, 0.74, easeOutBounce)}, d},
+    };
+    head.routine("moverRoutine")
+        .cycle(9, in_sign_order(block, {plus * 2, minus, plus, minus, plus, minus * 3}));
+  }
+
+ private:
+  Seconds a = 0.93, d = 2.25;
+};
+
+LEVEL_SCRIPT(Level_50)

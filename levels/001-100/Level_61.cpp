@@ -1,0 +1,29 @@
+// Level 61 (hub and satellites): the hub with mover1 and mover3 turns 135 degrees one way while
+// mover2 and mover4 turn the other; per cycle the first three turn by dir, the other two by -dir.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_61 : public LevelScript {
+ public:
+  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
+      mover4{this, "mover4"};
+
+  Level_61() {
+    LevelDefinition& head = define(61);
+    head.draw_dir(-135, 135);
+    const Steps block = {
+        {"C1", {turn("mover0", -dir, a, 0, easeOutCubic),
+                turn({"mover1", "mover3"}, -dir, a, 0, easeInExpo),
+                turn({"mover2", "mover4"}, dir, a, 0, easeInExpo)}, b},
+    };
+    head.routine("rotateRutine")
+        .cycle(13, in_sign_order(block, {plus, minus * 2, plus * 3, minus * 2, plus * 2, minus * 3}));
+  }
+
+ private:
+  Seconds a = 1.4, b = 2.25;
+};
+
+LEVEL_SCRIPT(Level_61)

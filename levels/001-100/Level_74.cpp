@@ -1,0 +1,72 @@
+// Level 74 (corner walkers): a centre turns by -180 or 180 while four walkers step round an outer
+// square and four round an inner one the other way, nine routines in lock-step; the centre turns by
+// -1080 per cycle.
+#include "levels/001-100/Level_74.h"
+
+using namespace steps;
+using namespace outer_square_of_Level_74;
+using enum EaseType;
+
+Steps outer_walk_of_Level_74(Seconds a, Seconds b, EaseType ease) {
+  return {
+      {"C1",  {move_to("mover2", NE, a, 0, ease)}, b},
+      {"C2",  {move_to("mover2", SE, a, 0, ease)}, b},
+      {"C3",  {move_to("mover2", SW, a, 0, ease)}, b},
+      {"C4",  {move_to("mover2", NW, a, 0, ease)}, b},
+      {"C5",  {move_to("mover2", SW, a, 0, ease)}, b},
+      {"C6",  {move_to("mover2", SE, a, 0, ease)}, b},
+      {"C7",  {move_to("mover2", SW, a, 0, ease)}, b},
+      {"C8",  {move_to("mover2", NW, a, 0, ease)}, b},
+      {"C9",  {move_to("mover2", SW, a, 0, ease)}, b},
+      {"C10", {move_to("mover2", NW, a, 0, ease)}, b},
+      {"C11", {move_to("mover2", SW, a, 0, ease)}, b},
+      {"C12", {move_to("mover2", NW, a, 0, ease)}, b},
+      {"C13", {move_to("mover2", SW, a, 0, ease)}, b},
+      {"C14", {move_to("mover2", NW, a, 0, ease)}, b},
+      {"C15", {move_to("mover2", NE, a, 0, ease)}, b},
+      {"C16", {move_to("mover2", NW, a, 0, ease)}, b},
+  };
+}
+
+Steps walk_on(const Steps& walk, const char* from, const char* object, const Layout& ring, int places) {
+  return with_points(with_objects(walk, {{from, object}}), ring_shifted(ring, places));
+}
+
+class Level_74 : public LevelScript {
+ public:
+  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
+      mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"}, mover8{this, "mover8"},
+      mover9{this, "mover9"};
+
+  Level_74() {
+    LevelDefinition& head = define(74);
+    const Point ne{1.22, 2.97}, se{1.22, 0.53}, sw{-1.22, 0.53}, nw{-1.22, 2.97};
+    head.routine("mover1Routine").cycle(16, {
+        {"C1 x4",  {turn("mover1", -180, a, 0, easeInOutQuart)}, b},
+        {"C5 x2",  {turn("mover1", 180, a, 0, easeInOutQuart)}, b},
+        {"C7 x4",  {turn("mover1", -180, a, 0, easeInOutQuart)}, b},
+        {"C11",    {turn("mover1", 180, a, 0, easeInOutQuart)}, b},
+        {"C12",    {turn("mover1", -180, a, 0, easeInOutQuart)}, b},
+        {"C13",    {turn("mover1", 180, a, 0, easeInOutQuart)}, b},
+        {"C14 x2", {turn("mover1", -180, a, 0, easeInOutQuart)}, b},
+        {"C16",    {turn("mover1", 180, a, 0, easeInOutQuart)}, b},
+    });
+    const Steps outer = outer_walk_of_Level_74(a, b, easeInOutQuart);
+    head.routine("mover2Routine").cycle(16, outer);
+    head.routine("mover3Routine").cycle(16, walk_on(outer, "mover2", "mover3", clockwise, 1));
+    head.routine("mover4Routine").cycle(16, walk_on(outer, "mover2", "mover4", clockwise, 2));
+    head.routine("mover5Routine").cycle(16, walk_on(outer, "mover2", "mover5", clockwise, 3));
+    // mover2's walk mirrored across the line through NW and SE and carried to the inner square.
+    const Steps inner = with_objects(with_points(outer, {{NE, sw}, {SE, se}, {SW, ne}, {NW, nw}}), {{"mover2", "mover6"}});
+    const Layout inner_clockwise = {ne, se, sw, nw};
+    head.routine("mover6Routine").cycle(16, inner);
+    head.routine("mover7Routine").cycle(16, walk_on(inner, "mover6", "mover7", inner_clockwise, 1));
+    head.routine("mover8Routine").cycle(16, walk_on(inner, "mover6", "mover8", inner_clockwise, 2));
+    head.routine("mover9Routine").cycle(16, walk_on(inner, "mover6", "mover9", inner_clockwise, 3));
+  }
+
+ private:
+  Seconds a = 0.95, b = 1.2;
+};
+
+LEVEL_SCRIPT(Level_74)

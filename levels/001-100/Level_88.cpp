@@ -1,0 +1,32 @@
+// Level 88 (hub and satellites): an eight-spoke wheel. The hub makes half a turn alone, then turns
+// a quarter back while the satellites make half a turn; per cycle the hub turns by dir / -4 and the
+// satellites by dir / -2.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_88 : public LevelScript {
+ public:
+  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
+      mover3{this, "mover3"}, mover4{this, "mover4"}, mover5{this, "mover5"}, mover6{this, "mover6"},
+      mover7{this, "mover7"}, mover8{this, "mover8"};
+
+  Level_88() {
+    LevelDefinition& head = define(88);
+    head.draw_dir(360, -360);
+    const Names satellites = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
+    const Steps block = {
+        {"C1", {turn("moverMain", dir * -0.5, a, 0, easeInSine)}, b},
+        {"C2", {turn("moverMain", (dir / 360) * 90, c, 0, easeOutSine),
+                turn(satellites, dir * -0.5, c, 0, easeOutBack)}, d},
+    };
+    head.routine("moversRoutine")
+        .cycle(18, in_sign_order(block, {plus * 2, minus, plus, minus * 2, plus * 2, minus}));
+  }
+
+ private:
+  Seconds a = 0.9, b = 0.925, c = 0.85, d = 1.35;
+};
+
+LEVEL_SCRIPT(Level_88)

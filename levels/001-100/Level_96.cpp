@@ -1,0 +1,31 @@
+// Level 96 (hub and satellites): the hub and three satellites make a full turn, the satellites one
+// after another, then the hub turns a third back alone; per cycle the satellites turn by -dir and
+// the hub by two thirds of -dir.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_96 : public LevelScript {
+ public:
+  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
+      mover3{this, "mover3"};
+
+  Level_96() {
+    LevelDefinition& head = define(96);
+    head.draw_dir(-360, 360);
+    const Steps block = {
+        {"C1", {turn("mover1", -dir, a, 0, easeInSine),
+                turn("mover3", -dir, a, 0.1, easeInSine),
+                turn("mover2", -dir, a, 0.2, easeInSine),
+                turn("moverMain", -dir, a, 0, easeOutSine)}, b},
+        {"C2", {turn("moverMain", dir / 3, c, 0, easeInExpo)}, d},
+    };
+    head.routine("rotate1Rutine").cycle(14, in_sign_order(block, {plus, minus * 2, plus, minus, plus * 2}));
+  }
+
+ private:
+  Seconds a = 2.35, b = 2.65, c = 1.05, d = 1.7;
+};
+
+LEVEL_SCRIPT(Level_96)

@@ -1,0 +1,17 @@
+// Level 97 (hub and satellites): the scheme of Level 41 with shorter turns and waits.
+#include "levels/001-100/Level_41.h"
+
+using namespace steps;
+
+class Level_97 : public LevelScript {
+ public:
+  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
+      mover4{this, "mover4"};
+
+  Level_97() { scheme_of_Level_41(define(97), {.a = a, .b = b}); }
+
+ private:
+  Seconds a = 1, b = 1.3;
+};
+
+LEVEL_SCRIPT(Level_97)

@@ -1,0 +1,31 @@
+// Level 215 (sliders): two objects pass each other on the line x = 0, six slow moves with a bounce
+// and then four quick ones.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_215 : public LevelScript {
+ public:
+  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
+
+  Level_215() {
+    LevelDefinition& head = define(215);
+    const Names movers = {"mover1", "mover2"};
+    const Layout low_high = {{0, 0.8}, {0, 3.4}}, high_low = {{0, 3.4}, {0, 0}};
+    head.routine("mover_1Routine").cycle(10, {
+        {"C1",  {move_to(movers, low_high, 0.85, 0, easeOutBounce)}, 1.6},
+        {"C2",  {move_to(movers, high_low, 0.85, 0, easeOutBounce)}, 1.6},
+        {"C3",  {move_to(movers, low_high, 0.85, 0, easeOutBounce)}, 1.6},
+        {"C4",  {move_to(movers, high_low, 0.85, 0, easeOutBounce)}, 1.6},
+        {"C5",  {move_to(movers, low_high, 0.85, 0, easeOutBounce)}, 1.6},
+        {"C6",  {move_to(movers, high_low, 0.85, 0, easeOutBounce)}, 1.6},
+        {"C7",  {move_to(movers, low_high, 0.425, 0, easeOutSine)}, 0.425},
+        {"C8",  {move_to(movers, high_low, 0.425, 0, easeOutSine)}, 0.425},
+        {"C9",  {move_to(movers, low_high, 0.425, 0, easeOutSine)}, 0.425},
+        {"C10", {move_to(movers, high_low, 0.425, 0, easeOutSine)}, 0.425},
+    });
+  }
+};
+
+LEVEL_SCRIPT(Level_215)

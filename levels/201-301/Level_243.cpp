@@ -1,0 +1,26 @@
+// Level 243 (sliders): two objects slide out to the sides and back, and a bomb slides on a beat of
+// its own.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_243 : public LevelScript {
+ public:
+  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3_Bomb{this, "mover3_Bomb"};
+
+  Level_243() {
+    LevelDefinition& head = define(243);
+    const Names movers = {"mover1", "mover2"};
+    head.routine("moversRoutine").cycle(2, {
+        {"C1", {move_to(movers, {{2, 0}, {-2.22, 0}}, 0.85, 0, easeInOutSine)}, 0.85},
+        {"C2", {move_to(movers, {{0, 0}, {-0.175, 0}}, 0.85, 0, easeInOutSine)}, 0.85},
+    });
+    head.routine("moverBombRoutine").cycle(2, {
+        {"C1", {move_to("mover3_Bomb", {-1.35, -0.89}, 0.75, 0, easeOutCubic)}, 1.3},
+        {"C2", {move_to("mover3_Bomb", {1.35, -0.89}, 0.75, 0, easeOutCubic)}, 1.3},
+    });
+  }
+};
+
+LEVEL_SCRIPT(Level_243)

@@ -1,0 +1,37 @@
+// Level 299 (hub and satellites): two hubs and four satellites turn at once, the hubs 180 where the
+// satellites turn 90 and 90 where they turn 180; every cycle ends as it began.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_299 : public LevelScript {
+ public:
+  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
+      moverMainPlum{this, "moverMainPlum"}, moverPlum1{this, "moverPlum1"}, moverPlum2{this, "moverPlum2"};
+
+  Level_299() {
+    LevelDefinition& head = define(299);
+    head.draw_dir(-1, 1);
+    const Names hubs = {"moverMain", "moverMainPlum"}, satellites = {"mover1", "mover2", "moverPlum1", "moverPlum2"};
+    const Row step_1 = form({turn(hubs, dir * -180, a, 0, easeInOutSine), turn(satellites, dir * -90, a, 0, easeInOutSine)});
+    const Row step_2 = form({turn(hubs, dir * -90, a, 0, easeInOutSine), turn(satellites, dir * -180, a, 0, easeInOutSine)});
+    const Row step_5 = form({turn(hubs, dir * 180, a, 0, easeInOutSine), turn(satellites, dir * 90, a, 0, easeInOutSine)});
+    const Row step_6 = form({turn(hubs, dir * 90, a, 0, easeInOutSine), turn(satellites, dir * 180, a, 0, easeInOutSine)});
+    head.routine("rotate12Rutine").cycle(8, {
+        {"C1", {step_1}, b},
+        {"C2", {step_2}, b},
+        {"C3", {step_1}, b},
+        {"C4", {step_2}, b},
+        {"C5", {step_5}, b},
+        {"C6", {step_6}, b},
+        {"C7", {step_5}, b},
+        {"C8", {step_6}, b},
+    });
+  }
+
+ private:
+  Seconds a = 1.15, b = 2.15;
+};
+
+LEVEL_SCRIPT(Level_299)
