@@ -10,6 +10,8 @@
 #include "content/levels/level_templates.h"
 #include "content/levels/parts.h"
 #include "core/TweenExtensions.h"
+#include "core/bomb.h"
+#include "core/orange.h"
 #include "engine/tween/ease.h"
 #include "level_figures.h"
 #include "level_fixture.h"
@@ -196,6 +198,9 @@ TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
   for (float v : {0.25f, 0.75f}) {
     SCOPED_TRACE(v);
     LevelRun run(n, v, false);
+    // Fruits and bombs sway on their own, on top of the level's turns; only the level's are counted.
+    for (orange* f : run.world.find_all_of_type<orange>()) f->set_enabled(false);
+    for (bomb* b : run.world.find_all_of_type<bomb>()) b->set_enabled(false);
     std::map<std::string, double> before;
     for (const LevelScript::NamedRef& r : run.script->references())
       if (r.ref->get()) before[r.name] = r.ref->get()->transform().local_rotation();
