@@ -69,20 +69,16 @@ void knife::on_press() {
 }
 
 engine::Routine knife::VibroRoutine() {
-  Vibrate(20);
-  co_await engine::wait(0.03);
-  Vibrate(20);
-  co_await engine::wait(0.04);
-  Vibrate(20);
-  co_await engine::wait(0.05);
-  Vibrate(20);
-  co_await engine::wait(0.06);
-  Vibrate(20);
-  co_await engine::wait(0.07);
-  Vibrate(20);
-  co_await engine::wait(0.07);
-  Vibrate(30);
-  co_await engine::wait(0.07);
+  // Pulses at 0, 0.03, 0.07, 0.12, 0.18, 0.25 and 0.32 s after the press; the ladder ends 0.07 s later.
+  struct Pulse {
+    std::int64_t ms;
+    double then_wait;
+  };
+  static constexpr Pulse ladder[] = {{20, 0.03}, {20, 0.04}, {20, 0.05}, {20, 0.06}, {20, 0.07}, {20, 0.07}, {30, 0.07}};
+  for (const Pulse& p : ladder) {
+    Vibrate(p.ms);
+    co_await engine::wait(p.then_wait);
+  }
 }
 
 void knife::Vibrate(std::int64_t millisecods) {
