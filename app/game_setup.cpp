@@ -1,5 +1,10 @@
 #include "app/game_setup.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <exception>
 #include <random>
 
 #include "app/scene.h"
@@ -12,5 +17,18 @@ void prepare_world(engine::World& world, const GameOptions& options, SavedPrefs 
   } else if (prefs == SavedPrefs::player) {
     world.set_prefs(engine::Prefs(engine::Prefs::default_dir(), world.log()));
   }
-  build_game_scene(world);
+  build_game_scene(world, options);
+}
+
+int run_guarded(const std::function<int()>& body) {
+  int rc = 0;
+  try {
+    rc = body();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zandoro: %s\n", e.what());
+    rc = 1;
+  }
+  TTF_Quit();
+  SDL_Quit();
+  return rc;
 }

@@ -118,8 +118,7 @@ int run_window(const GameOptions& game) {
 }
 
 int run_screenshot(const GameOptions& game, const std::string& file, int frames) {
-  int rc = 0;
-  try {
+  return run_guarded([&] {
     engine::World world;
     prepare_world(world, game, SavedPrefs::only_asked);
     int vw = 0, vh = 0;
@@ -134,13 +133,8 @@ int run_screenshot(const GameOptions& game, const std::string& file, int frames)
     std::string error;
     if (!engine::save_png(renderer->read_pixels(), file, error)) {
       std::fprintf(stderr, "zandoro: %s\n", error.c_str());
-      rc = 1;
+      return 1;
     }
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "zandoro: %s\n", e.what());
-    rc = 1;
-  }
-  TTF_Quit();
-  SDL_Quit();
-  return rc;
+    return 0;
+  });
 }

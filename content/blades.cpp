@@ -88,20 +88,11 @@ void build_blade(GameObject& root, int index) {
 
 }  // namespace
 
-const std::vector<engine::Template>& blade_templates() {
-  static const std::vector<engine::Template> list = [] {
-    std::vector<engine::Template> out;
-    for (int i = 0; i < blade_count; ++i) {
-      out.push_back({std::string("knife_") + std::to_string(i + 1), [i](GameObject& root) { build_blade(root, i); }});
-    }
-    return out;
-  }();
-  return list;
-}
-
-std::vector<const engine::Template*> knife_list() {
-  std::vector<const engine::Template*> out;
-  for (const engine::Template& t : blade_templates()) out.push_back(&t);
+std::vector<engine::Template> blade_templates() {
+  std::vector<engine::Template> out;
+  for (int i = 0; i < blade_count; ++i) {
+    out.push_back({std::string("knife_") + std::to_string(i + 1), [i](GameObject& root) { build_blade(root, i); }});
+  }
   return out;
 }
 

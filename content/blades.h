@@ -28,9 +28,8 @@ inline constexpr float blade_reach = 2.5f;
 /// The camera's z; blades, fruits and bombs live at z = 0.
 inline constexpr float camera_z = -1.0f;
 
-/// The sixteen blade templates, in shop order.
-const std::vector<engine::Template>& blade_templates();
-/// The same as the controller's list.
-std::vector<const engine::Template*> knife_list();
+/// The sixteen blade templates, in shop order (blade 1 first). Each root carries the tag "knife";
+/// the templates they use (shadow, comet, texts, bursts) last for the whole program.
+std::vector<engine::Template> blade_templates();
 
 }  // namespace content

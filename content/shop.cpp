@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/blade_designs.h"
+#include "content/ui_kit.h"
 #include "core/Knifes_Pannel.h"
 #include "core/respawner.h"
 #include "engine/render/button.h"
@@ -14,6 +15,11 @@
 #include "engine/scene/world.h"
 
 namespace content {
+
+engine::Vec2 shop_button_position(int index) {
+  return {-180.0f + 120.0f * static_cast<float>(index % 4), -5.0f - 115.0f * static_cast<float>(index / 4)};
+}
+
 namespace {
 
 using engine::Color;
@@ -53,52 +59,51 @@ constexpr Handler handlers[blade_count] = {
 
 }  // namespace
 
-Knifes_Pannel& build_knifes_pannel(GameObject& panel) {
-  // Built first, the behaviour goes on last: on a shown panel it runs as soon as it is added.
+Knifes_Pannel& build_shop(GameObject& panel) {
+  // Built first, the behaviour goes on last: on a shown screen it runs as soon as it is added.
   std::vector<engine::ObjectRef> icons, names, negativs;
   std::vector<engine::Ref<engine::Button>> buttons;
   // Filled in once the behaviour exists; the buttons call through it.
   auto owner = std::make_shared<Knifes_Pannel*>(nullptr);
 
-  child(panel, "shade").add_component<engine::RectRenderer>(Vec2{540, 960}, Color{0.03f, 0.08f, 0.1f, 0.6f});
-  auto& title = child(panel, "title", {0, 400}).add_component<engine::TextLabel>("BLADES", 44, Color{1, 0.9f, 0.45f, 1});
-  title.bold = true;
+  // Under the top bar (y 398 to 458): title, icon with its rays, name, the grid, the way back.
+  ui::gradient(panel, "Backdrop", {0.36f, 0.20f, 0.52f, 1}, {0.10f, 0.08f, 0.26f, 1});
+  ui::text(panel, "Title", "BLADES", {0, 355}, 48, ui::gold);
 
-  GameObject& rays = child(panel, "rays", {0, 245});
+  GameObject& rays = child(panel, "rays", {0, 225});
   for (int k = 0; k < 12; ++k) {
-    child(rays, "ray").add_component<engine::PolygonRenderer>(ray(190, 7, 30.0f * static_cast<float>(k)), Color{1, 0.95f, 0.6f, 0.18f});
+    child(rays, "ray").add_component<engine::PolygonRenderer>(ray(150, 7, 30.0f * static_cast<float>(k)), Color{1, 0.95f, 0.6f, 0.16f});
   }
   for (int i = 0; i < blade_count; ++i) {
-    GameObject& icon = child(panel, "icon", {0, 245});
+    GameObject& icon = child(panel, "icon", {0, 225});
     icon.transform().set_local_scale({4, 4, 1});
     GameObject& art = child(icon, "art");
-    art.transform().set_local_scale({30, 30, 1});
+    art.transform().set_local_scale({26, 26, 1});
     art.transform().set_local_rotation(-35);
     draw_blade(art, i, 0);
     icons.emplace_back(icon);
 
-    GameObject& name = child(panel, "name", {0, 105});
+    GameObject& name = child(panel, "name", {0, 95});
     auto& label = name.add_component<engine::TextLabel>(blade_name(i), 34, Color{1, 1, 1, 1});
     label.bold = true;
     names.emplace_back(name);
   }
 
   for (int i = 0; i < blade_count; ++i) {
-    const Vec2 at{-186.0f + 124.0f * static_cast<float>(i % 4), 10.0f - 124.0f * static_cast<float>(i / 4)};
-    GameObject& b = child(panel, "blade_button", at);
+    GameObject& b = child(panel, "blade_button", shop_button_position(i));
     const Handler h = handlers[i];
-    engine::Button& button = engine::add_button(b, {112, 112}, Knifes_Pannel::other_color, [owner, h] {
+    engine::Button& button = engine::add_button(b, {shop_button_size, shop_button_size}, Knifes_Pannel::other_color, [owner, h] {
       if (*owner) ((*owner)->*h)();
     });
     GameObject& thumb = child(b, "thumb");
-    thumb.transform().set_local_scale({58, 58, 1});
+    thumb.transform().set_local_scale({56, 56, 1});
     thumb.transform().set_local_rotation(-45);
     draw_blade(thumb, i, 0);
     buttons.emplace_back(&button);
     if (i > 0) {
       GameObject& lock = child(b, "lock");
       // Over the button's picture (drawn from order 0 up).
-      lock.add_component<engine::RectRenderer>(Vec2{112, 112}, Color{0, 0, 0, 0.62f}).sorting_order = 10;
+      lock.add_component<engine::RectRenderer>(Vec2{shop_button_size, shop_button_size}, Color{0, 0, 0, 0.62f}).sorting_order = 10;
       padlock(child(lock, "padlock", {0, 12}));
       auto& price = child(lock, "price", {0, -38}).add_component<engine::TextLabel>(std::to_string(Knifes_Pannel::price(i + 1)), 24,
                                                                                     Color{1, 0.85f, 0.3f, 1});
@@ -108,10 +113,8 @@ Knifes_Pannel& build_knifes_pannel(GameObject& panel) {
     }
   }
 
-  GameObject& back = child(panel, "BackButton", {-200, 400});
-  engine::add_button(back, {110, 56}, {0.2f, 0.45f, 0.5f, 1}, [] {
-    if (respawner* r = respawner::i()) r->From_KnifesPannel_to_StartPannel();
-  }, "Back", 28);
+  ui::pill_button(panel, "From_KnifesPannel_to_StartPannel", {0, -445}, {220, 56}, ui::blue, "BACK", 30,
+                  [] { respawner::i()->From_KnifesPannel_to_StartPannel(); });
 
   Knifes_Pannel& shop = panel.add_component<Knifes_Pannel>();
   *owner = &shop;

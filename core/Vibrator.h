@@ -1,12 +1,13 @@
 #pragma once
-// The device's vibrator, reached from game code. It vibrates unconditionally: each caller tests the
-// saved vibration setting in its own Vibrate operation first.
+// The phone's vibrator, reached through the platform's vibration service of the current world.
+// It vibrates unconditionally: whether the player allows vibration is each caller's own test.
 
 #include <cstdint>
 
 class Vibrator {
  public:
   Vibrator() = delete;
-  /// Vibrates for `milliseconds` through the world's platform vibration service.
+
+  /// Vibrates for `milliseconds`, once per call.
   static void Vibrate(std::int64_t milliseconds);
 };

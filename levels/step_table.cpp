@@ -78,6 +78,12 @@ Row form(std::initializer_list<Row> rows) {
 // "C12" or "O1", optionally followed by " x3" (or the multiplication sign) for a repeat.
 Step::Step(std::string_view lbl, std::initializer_list<Row> rows, Seconds w) : label(lbl), wait(w) {
   for (const Row& r : rows) tweens.insert(tweens.end(), r.begin(), r.end());
+  parse_label();
+}
+
+Step::Step(std::string_view lbl, const Step& same) : label(lbl), tweens(same.tweens), wait(same.wait) { parse_label(); }
+
+void Step::parse_label() {
   if (label.size() < 2 || (label[0] != 'C' && label[0] != 'O')) bad_table("bad step label \"" + label + "\"");
   std::size_t x = label.find_first_of("x\xC3\x97");  // 'x' or the UTF-8 of the multiplication sign
   if (x != std::string::npos) {
@@ -142,6 +148,14 @@ Steps negated(Steps run) {
 Steps x_negated(Steps run) {
   return each_tween(std::move(run), [](Tween& t) {
     if (t.call != Call::RotateAdd && t.point.start_of == 0) t.point.x = -t.point.x;
+  });
+}
+
+Steps points_negated(Steps run) {
+  return each_tween(std::move(run), [](Tween& t) {
+    if (t.call == Call::RotateAdd || t.point.start_of != 0) return;
+    t.point.x = 0.0f - t.point.x;  // 0 - 0 is +0, where -0 would print as "-0" in a trace
+    t.point.y = 0.0f - t.point.y;
   });
 }
 

@@ -7,6 +7,7 @@
 //       {"C2 x2", {turn({"mover", "moverPl"}, dir * 495, 3.3, 0, easeInOutQuad)}, 4.05},
 //       {"C4", {move_to({"mover1", "mover2"}, {{1.4, 0}, {-1.4, 0}}, a, 0, easeInOutSine)}, b},
 //       {"C5", {}, 0.125},                                      // a pause
+//       {"C6", cycle_step_4},                                   // as step 4
 //   };
 //
 // A step is a label ("O1", "C3", "C2 x3" for three equal steps in a row), its tween rows and its
@@ -34,6 +35,9 @@ struct Seconds {
   constexpr Seconds() = default;
   constexpr Seconds(float v) : value(v) {}  // NOLINT: literals and fields mix freely in a table
   friend constexpr Seconds operator/(Seconds s, float k) { return Seconds(s.value / k); }
+  /// `4 * b`: a multiple of a field, also in single precision.
+  friend constexpr Seconds operator*(float k, Seconds s) { return Seconds(k * s.value); }
+  friend constexpr Seconds operator*(Seconds s, float k) { return Seconds(s.value * k); }
   friend constexpr bool operator==(Seconds, Seconds) = default;
 };
 
@@ -208,10 +212,15 @@ struct Step {
   Step() = default;
   /// A labelled step; an empty row list is a pause.
   Step(std::string_view label, std::initializer_list<Row> rows, Seconds wait);
+  /// "C5: as step 1": the tweens and wait of `same` under another label (and repeat).
+  Step(std::string_view label, const Step& same);
 
   bool opening() const { return !label.empty() && label[0] == 'O'; }
   /// The step number in its label (C7 -> 7).
   int number() const;
+
+ private:
+  void parse_label();
 };
 
 /// A run of steps. Built from a braced list, it checks that its labels count on without gaps
@@ -243,6 +252,8 @@ class Steps {
 Steps negated(Steps run);
 /// Every x of a move target negated.
 Steps x_negated(Steps run);
+/// Both coordinates of every move target negated (a zero stays +0).
+Steps points_negated(Steps run);
 /// Each tween's delay replaced by f(delay).
 Steps with_delays(Steps run, Seconds (*f)(Seconds));
 /// Each object name replaced by its pair in `pairs` ({from, to}); other names stay.

@@ -71,8 +71,7 @@ GameObject& World::new_object(std::string name, GameObject* parent) {
 
 GameObject& World::create_object(std::string name, GameObject* parent) {
   GameObject& g = new_object(std::move(name), parent);
-  // Made under a template's root while it builds, the object goes live with the rest of the
-  // template, so that no hook runs before the whole tree exists.
+  // Under a template that is still being built the object goes live with the rest of the tree.
   g.live_ = !parent || parent->live_;
   return g;
 }

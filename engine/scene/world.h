@@ -39,8 +39,9 @@ class World {
   static World* current_or_null();
 
   // --- objects ---
-  /// A new, empty, shown object, under `parent` when given (local position zero). Made under the
-  /// root of a template that is being built, it goes live with that template (no hook runs before).
+  /// A new, empty, shown object, under `parent` when given (local position zero). Made under an
+  /// object of a template that is being built, it goes live with that template: no hook of its
+  /// components runs before the whole tree exists.
   GameObject& create_object(std::string name, GameObject* parent = nullptr);
   /// A live copy of `tmpl` at world position `pos` and z rotation `rot_deg`, under `parent` if given.
   GameObject& instantiate(const Template& tmpl, Vec3 pos = {}, double rot_deg = 0, GameObject* parent = nullptr);

@@ -19,7 +19,7 @@ struct Shop : test::ShotScene {
     canvas.add_component<engine::Canvas>();
     panel = &world.create_object("KnifesPannel", &canvas);
     panel->set_active(false);
-    shop = &content::build_knifes_pannel(*panel);
+    shop = &content::build_shop(*panel);
   }
   void open() {
     panel->set_active(true);

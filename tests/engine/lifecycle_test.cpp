@@ -54,6 +54,8 @@ TEST(Lifecycle, OrderOfHooksOverAnObjectsLife) {
     // Components added through a template: nothing fires until the whole tree is built.
     engine::Template t{"thing", [&j](GameObject& root) {
                          root.add_component<Probe>(j, "a");
+                         GameObject& part = root.world().create_object("part", &root);
+                         part.add_component<Probe>(j, "b");
                          EXPECT_TRUE(j.lines.empty()) << "no hook may run while a template builds";
                        }};
     GameObject& g = world.instantiate(t);
@@ -61,13 +63,16 @@ TEST(Lifecycle, OrderOfHooksOverAnObjectsLife) {
     g.set_active(false);
     g.set_active(true);
     world.destroy(g);
-    EXPECT_EQ(j.lines.back(), "a.enable@2") << "destruction is deferred to the end of the frame";
+    EXPECT_EQ(j.lines.back(), "b.enable@2") << "destruction is deferred to the end of the frame";
     world.step_frame();
   }
-  EXPECT_EQ(j.lines, (std::vector<std::string>{"a.awake@0", "a.enable@0", "a.start@1", "a.update@1",
-                                               "a.late@1", "a.update@2", "a.late@2", "a.disable@2",
-                                               "a.enable@2", "a.update@3", "a.late@3", "a.disable@3",
-                                               "a.destroy@3"}));
+  EXPECT_EQ(j.lines, (std::vector<std::string>{
+                         "a.awake@0",  "a.enable@0",  "b.awake@0",   "b.enable@0",  "a.start@1",
+                         "b.start@1",  "a.update@1",  "b.update@1",  "a.late@1",    "b.late@1",
+                         "a.update@2", "b.update@2",  "a.late@2",    "b.late@2",    "a.disable@2",
+                         "b.disable@2", "a.enable@2", "b.enable@2",  "a.update@3",  "b.update@3",
+                         "a.late@3",   "b.late@3",    "a.disable@3", "b.disable@3", "a.destroy@3",
+                         "b.destroy@3"}));
 }
 
 TEST(Lifecycle, ObjectInstantiatedDuringAFrameStartsInTheNextFrame) {

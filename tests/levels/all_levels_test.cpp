@@ -56,17 +56,6 @@ std::map<std::string, double> net_turns(const RoutineTable& r, const LevelScript
   return net;
 }
 
-// What the turns of a cycle's first step have turned in the frame that begins it: the turns without
-// delay apply progress 0, which is not 0 for the curves that start above 0 (the in-expo curves).
-std::map<std::string, double> first_frame_turns(const RoutineTable& r, const LevelScript& s) {
-  std::map<std::string, double> turned;
-  const auto& list = r.cycle_for(s.flag()).list();
-  for (const Tween& t : list.front().tweens)
-    if (t.call == Call::RotateAdd && t.delay.value <= 0)
-      turned[t.object] += static_cast<double>(t.angle.eval(s.drawn())) * curve_at(t.ease, 0);
-  return turned;
-}
-
 std::string kind(Call c) { return c == Call::RotateAdd ? "turn" : "move"; }
 
 TEST(LevelSlots, EveryBuiltLevelHasItsTemplateAndFiguresAndTheSlotsSayWhichAreReal) {
@@ -189,10 +178,11 @@ TEST_P(EachLevel, CycleLengthsAndNetTurnsAreThoseTheDescriptionStates) {
   }
 }
 
-// Hundreds of cycles later each object stands turned by its opening plus that many net turns: a
-// tween increment lost or doubled once per cycle would show here. Objects whose turns run over the
-// cycle's end are checked at the same point of the cycle all the same, since every cycle leaves
-// them as the one before did.
+// Hundreds of cycles later each object stands turned by that many net turns (as far as each curve
+// takes its turn) from where it stood when its second cycle began: a tween increment lost or
+// doubled once per cycle would show here. Counting from a cycle's start rather than the level's,
+// the first step's turns (which apply progress 0, above 0 for the in-expo curves), a turn that runs
+// over the cycle's end and an opening turn still in its delay stand alike at both ends.
 TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
   const int n = GetParam();
   for (float v : {0.25f, 0.75f}) {
@@ -201,24 +191,26 @@ TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
     // Fruits and bombs sway on their own, on top of the level's turns; only the level's are counted.
     for (orange* f : run.world.find_all_of_type<orange>()) f->set_enabled(false);
     for (bomb* b : run.world.find_all_of_type<bomb>()) b->set_enabled(false);
-    std::map<std::string, double> before;
-    for (const LevelScript::NamedRef& r : run.script->references())
-      if (r.ref->get()) before[r.name] = r.ref->get()->transform().local_rotation();
     run.world.step_frame();
     const LevelScript& s = *run.script;
+    auto rotation = [&s](const std::string& o) { return s.find_reference(o)->get()->transform().local_rotation(); };
 
     struct Pending {
       const RoutineTable* routine;
       int cycles;
-      std::size_t target;  // the wait after which the next cycle begins
+      std::size_t first;   // the wait after which the second cycle begins
+      std::size_t target;  // ... and the one after which the cycle `cycles` later begins
       std::size_t seen = 0;
+      std::map<std::string, double> before;
     };
     std::vector<Pending> pending;
     for (const RoutineTable* r : s.running_routines()) {
       if (net_turns(*r, s).empty()) continue;
       // 8m + 1 cycles, so that a net quarter or eighth turn per cycle does not come round to 0.
       const int cycles = std::clamp(static_cast<int>(1500.0f / r->cycle_seconds(s.flag())), 100, 300) / 8 * 8 + 1;
-      pending.push_back({r, cycles, static_cast<std::size_t>(r->opening.count() + cycles * r->cycle_for(s.flag()).count())});
+      const auto steps = static_cast<std::size_t>(r->cycle_for(s.flag()).count());
+      const std::size_t first = static_cast<std::size_t>(r->opening.count()) + steps;
+      pending.push_back({r, cycles, first, first + static_cast<std::size_t>(cycles) * steps, 0, {}});
     }
     while (!pending.empty()) {
       for (const Recorded& e : run.recorder.log) {
@@ -227,18 +219,17 @@ TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
       }
       run.recorder.log.clear();
       for (auto p = pending.begin(); p != pending.end();) {
+        // This frame began the second cycle.
+        if (p->seen > p->first && p->before.empty()) {
+          for (auto& [o, d] : net_turns(*p->routine, s)) p->before[o] = rotation(o);
+        }
         if (p->seen <= p->target) {
           ++p;
           continue;
         }
-        // This frame began the next cycle: its first turns stand at progress 0.
-        const auto open = net_turns(*p->routine, s, true, true);
-        const auto first = first_frame_turns(*p->routine, s);
         for (auto& [o, d] : net_turns(*p->routine, s, false, true)) {
-          const double opening = open.count(o) ? open.at(o) : 0;
-          const double want = before[o] + opening + p->cycles * d + (first.count(o) ? first.at(o) : 0);
-          const double got = s.find_reference(o)->get()->transform().local_rotation();
-          double diff = std::fmod(std::fabs(got - want), 360.0);
+          const double want = p->before[o] + p->cycles * d;
+          double diff = std::fmod(std::fabs(rotation(o) - want), 360.0);
           diff = std::min(diff, 360.0 - diff);
           // A lost or doubled increment is worth a frame of a turn, degrees; single-precision
           // increments drift by about a thousandth of a degree per cycle.

@@ -1,6 +1,8 @@
 // The level runtime's contract, on small levels written for the test.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "level_fixture.h"
 
 using namespace steps;
@@ -223,6 +225,31 @@ TEST(LevelRuntime, AnglesAreEvaluatedInSinglePrecisionAsWritten) {
   for (Angle a : {Angle(dir / 2.4), Angle((dir / -115) * 220), Angle(-dir), Angle(dir + dir), Angle(12.5f)}) {
     EXPECT_EQ((-a).eval(d), -a.eval(d));
   }
+}
+
+TEST(LevelRuntime, StepsGivenAsOtherStepsAndMirroredRunsKeepEveryNumber) {
+  const Seconds b = 2.5;
+  EXPECT_EQ((4 * b).value, 4.0f * 2.5f);
+  EXPECT_EQ((Seconds(0.1f) * 3).value, 0.1f * 3.0f);  // single precision, not 0.3
+
+  // "C5: as step 1" takes step 1's tweens and wait under its own label and repeat.
+  const Step first = {"C1", {turn("mover", dir * -90, 1, 0.5, spring)}, b};
+  const Steps run = {first, {"C2", {}, 0.25}, {"C3 x2", first}};
+  ASSERT_EQ(run.count(), 4);
+  const Step& again = run.list()[2];
+  EXPECT_EQ(again.repeat, 2);
+  ASSERT_EQ(again.tweens.size(), 1u);
+  EXPECT_EQ(again.tweens[0].delay.value, 0.5f);
+  EXPECT_EQ(again.wait, b);
+
+  // Both coordinates mirrored through the origin; a zero stays +0, start positions stay.
+  const Steps moves = {{"C1", {move_to({"a", "b", "c"}, {{1.8, 0}, {-1.8, -0.7}, mover1StartPosition}, 1, 0, linear)}, 1}};
+  const Steps mirrored = points_negated(moves);
+  const std::vector<Tween>& m = mirrored.list()[0].tweens;
+  EXPECT_EQ(m[0].point, (Point{-1.8f, 0}));
+  EXPECT_FALSE(std::signbit(m[0].point.y));
+  EXPECT_EQ(m[1].point, (Point{1.8f, 0.7f}));
+  EXPECT_EQ(m[2].point, mover1StartPosition);
 }
 
 // A form joins groups of other timing in the order written; n * run repeats a whole run.

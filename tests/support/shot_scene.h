@@ -58,6 +58,7 @@ struct ShotScene {
   engine::TextLabel* score_text = nullptr;
   engine::TextLabel* coins_text = nullptr;
   engine::Template level;
+  std::vector<engine::Template> blades = content::blade_templates();
 
   explicit ShotScene(LevelBuild build = fruits_in_a_line(3), float camera_z = content::camera_z)
       : level{"test level", [build](engine::GameObject& root) {
@@ -90,7 +91,7 @@ struct ShotScene {
 
     engine::Template controller{"controller", [this](engine::GameObject& g) {
                                   respawner& c = g.add_component<respawner>();
-                                  c.knifes = content::knife_list();
+                                  for (const engine::Template& t : blades) c.knifes.push_back(&t);
                                   c.Levels.assign(301, &level);
                                   auto screen = [&g](const char* name) {
                                     engine::GameObject& s = g.world().create_object(name, &g);

@@ -1,0 +1,14 @@
+// A fruit bar and a bomb bar crossed about (0, 1.75) turn against each other by unequal angles.
+#include "content/levels/parts.h"
+#include "engine/scene/game_object.h"
+
+void build_Level_67(engine::GameObject& root) {
+  LevelScript& script = level_root(root, 67);
+  engine::GameObject& mover = make_platform(root, "mover", {0, 1.75}, {3.2, 0.18});
+  for (float x : {-1.45f, -0.8f, 0.8f, 1.45f}) make_fruit(mover, {x, 0.3f});
+  engine::GameObject& moverBomb = make_platform(root, "moverBomb", {0, 1.75}, {2.2, 0.18}, 90);
+  make_bomb(moverBomb, {0.95, 0});
+  make_bomb(moverBomb, {-0.95, 0});
+  set_reference(script, "mover", mover);
+  set_reference(script, "moverBomb", moverBomb);
+}

@@ -1,0 +1,18 @@
+// An eight-spoke wheel about (0, 1.6): the hub `moverMain` with a bomb on it, and eight short
+// spokes on a circle of radius 1.4, four of them carrying fruits and two bombs.
+#include "content/levels/parts.h"
+#include "engine/scene/game_object.h"
+
+void build_Level_142(engine::GameObject& root) {
+  LevelScript& script = level_root(root, 142);
+  set_reference(script, "moverMain", make_bar(root, "moverMain", {0, 1.6}, 0.8, {}, {0}));
+  const char* spokes[] = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
+  const engine::Vec2 at[] = {{0, 3},   {0.99, 2.59},  {1.4, 1.6},  {0.99, 0.61},
+                             {0, 0.2}, {-0.99, 0.61}, {-1.4, 1.6}, {-0.99, 2.59}};
+  for (int i = 0; i < 8; ++i) {
+    engine::GameObject& spoke = make_platform(root, spokes[i], at[i], {0.5, 0.14});
+    if (i % 2 == 0) make_fruit(spoke, {0, 0.3});
+    if (i == 3 || i == 7) make_bomb(spoke, {0, 0.3});
+    set_reference(script, spokes[i], spoke);
+  }
+}

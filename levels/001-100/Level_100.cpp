@@ -1,0 +1,27 @@
+// Level 100 (counter-rotors): a pair turns by 155 times dir and 90 back, in fourteen signed pairs of
+// which the second seven negate the first.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_100 : public LevelScript {
+ public:
+  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
+
+  Level_100() {
+    LevelDefinition& head = define(100);
+    head.draw_dir(-1, 1);
+    const Steps P = {
+        {"C1", {turn("mover1", dir * -155, a, 0, easeInCubic), turn("mover2", dir * 155, a, 0, easeInCubic)}, a},
+        {"C2", {turn("mover1", dir * 90, b, 0, easeOutCubic), turn("mover2", dir * -90, b, 0, easeOutCubic)}, b},
+    };
+    const Steps first = in_sign_order(P, {plus, minus, plus, minus * 2, plus * 2});  // P N P N N P P
+    head.routine("rotateRutine").cycle(28, first + negated(first));
+  }
+
+ private:
+  Seconds a = 0.95, b = 0.8;
+};
+
+LEVEL_SCRIPT(Level_100)

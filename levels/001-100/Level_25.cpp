@@ -1,0 +1,39 @@
+// Level 25 (counter-rotors): one object swings against two; three long swings with short swings
+// back, a spin, and the same again with every angle negated.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_25 : public LevelScript {
+ public:
+  Reference mover1{this, "mover1"}, mover2_1{this, "mover2_1"}, mover2_2{this, "mover2_2"};
+
+  Level_25() {
+    LevelDefinition& head = define(25);
+    head.draw_dir(-180, 180);
+    const Row swing = form({turn("mover1", -dir, a, 0, easeInOutSine), turn("mover2_1", dir * 1.45, a, 0, easeInOutSine),
+                            turn("mover2_2", dir * 0.75, a, 0, easeInOutSine)});
+    const Row back = form({turn("mover1", dir / 1.4, 0.63, 0, easeInOutSine),
+                           turn("mover2_1", dir / -1.3, 0.63, 0, easeInOutSine),
+                           turn("mover2_2", dir / -2.5, 0.63, 0, easeInOutSine)});
+    const Steps first = {
+        {"C1", {swing}, a},
+        {"C2", {back}, 0.95},
+        {"C3", {swing}, a},
+        {"C4", {back}, 0.95},
+        {"C5", {swing}, a},
+        {"C6", {back}, 0.95},
+        {"C7", {}, 0.125},
+        {"C8", {turn("mover1", dir * -3.8, 3.75, 0, easeOutSine), turn("mover2_1", dir * 5.7, 3.75, 0, easeOutSine),
+                turn("mover2_2", dir * 2.2, 3.75, 0, easeOutSine)}, 3.75},
+        {"C9", {}, 0.85},
+    };
+    head.routine("rotateRutine").cycle(18, first + negated(first));
+  }
+
+ private:
+  Seconds a = 1.4;
+};
+
+LEVEL_SCRIPT(Level_25)

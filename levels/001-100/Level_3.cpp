@@ -1,0 +1,29 @@
+// Level 3 (spinner and arms): the spinner turns one and a half turns and back at constant speed while
+// two pairs of arms step by 135 degrees in opposite senses, four steps out and four back.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_3 : public LevelScript {
+ public:
+  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
+      mover4{this, "mover4"};
+
+  Level_3() {
+    LevelDefinition& head = define(3);
+    head.draw_dir(-1, 1);
+    const Names pair13 = {"mover1", "mover3"};
+    const Names pair24 = {"mover2", "mover4"};
+    head.routine("mover0Rutine").cycle(2, {
+        {"C1", {turn("mover0", dir * -540, 10, 0, linear)}, 11},
+        {"C2", {turn("mover0", dir * 540, 10, 0, linear)}, 11},
+    });
+    head.routine("moversRutine").cycle(8, {
+        {"C1 x4", {turn(pair13, dir * -135, 1.5, 0, easeInExpo), turn(pair24, dir * 135, 1.5, 0, easeInExpo)}, 2.75},
+        {"C5 x4", {turn(pair13, dir * 135, 1.5, 0, easeInExpo), turn(pair24, dir * -135, 1.5, 0, easeInExpo)}, 2.75},
+    });
+  }
+};
+
+LEVEL_SCRIPT(Level_3)

@@ -1,0 +1,39 @@
+// Level 136 (rotor): a platform and its tray rock together without rest, with kicks of 1.75 x dir;
+// each cycle leaves them half a turn further on.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_136 : public LevelScript {
+ public:
+  Reference mover{this, "mover"}, moverPl{this, "moverPl"};
+
+  Level_136() {
+    LevelDefinition& head = define(136);
+    head.draw_dir(-120, 120);
+    const Names both = {"mover", "moverPl"};
+    const Step first = {"C1", {turn(both, -dir, a, 0, easeInOutSine)}, a};
+    const Step second = {"C2", {turn(both, dir, a, 0, easeInOutSine)}, a};
+    const Step fourth = {"C4", {turn(both, dir * 1.75, a, 0, easeInOutSine)}, a};
+    head.routine("rotateRutine").cycle(12, {
+        first,
+        second,
+        {"C3", first},
+        fourth,
+        {"C5", first},
+        {"C6", second},
+        {"C7", {turn(both, dir * -1.75, a, 0, easeInOutSine)}, a},
+        {"C8", second},
+        {"C9", first},
+        {"C10", fourth},
+        {"C11", first},
+        {"C12", fourth},
+    });
+  }
+
+ private:
+  Seconds a = 0.9;
+};
+
+LEVEL_SCRIPT(Level_136)

@@ -1,0 +1,34 @@
+// Level 150 (hub and satellites): four satellites turn a quarter turn one after another, then the
+// hub turns a quarter turn alone in the sense of the first; eighteen such pairs net a whole turn
+// each way.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_150 : public LevelScript {
+ public:
+  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
+      mover4{this, "mover4"};
+
+  Level_150() {
+    LevelDefinition& head = define(150);
+    head.draw_dir(-1, 1);
+    // The pair of steps 1-2: the satellites in the order mover1, mover3, mover2, mover4, 0.075 s
+    // apart, then the hub in the sense of mover1.
+    const Steps back = {
+        {"C1", {turn("mover1", dir * -90, a, 0, easeInExpo), turn("mover3", dir * -90, a, 0.075, easeInExpo),
+                turn("mover2", dir * 90, a, 0.15, easeInExpo), turn("mover4", dir * 90, a, 0.225, easeInExpo)}, b},
+        {"C2", {turn("moverMain", dir * -90, c, 0, easeInExpo)}, d},
+    };
+    // Pairs 1, 2, 6, 7, 9, 10, 11, 14, 15, 16 and 17 have this form, pairs 3, 4, 5, 8, 12, 13 and 18
+    // its mirror image.
+    head.routine("rotate1Rutine")
+        .cycle(36, in_sign_order(back, {plus * 2, minus * 3, plus * 2, minus, plus * 3, minus * 2, plus * 4, minus}));
+  }
+
+ private:
+  Seconds a = 0.5, b = 0.975, c = 0.75, d = 1.25;
+};
+
+LEVEL_SCRIPT(Level_150)

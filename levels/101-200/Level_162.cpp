@@ -1,0 +1,21 @@
+// Level 162 (rotor): the nine-pair swing of Level 144 by 45 and 180 degrees, the long turns
+// bouncing; each cycle leaves the object 135 x dir further on.
+#include "levels/101-200/Level_144.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_162 : public LevelScript {
+ public:
+  Reference mover{this, "mover"};
+
+  Level_162() {
+    scheme_of_Level_144(define(162), {.objects = "mover", .dir_low = -1, .dir_high = 1, .wind = dir * 45, .long_turn = dir * -180,
+                                      .wind_ease = easeInExpo, .long_ease = easeOutBounce, .a = a, .b = b, .c = c, .d = d});
+  }
+
+ private:
+  Seconds a = 0.5, b = 0.725, c = 1.45, d = 1.7;
+};
+
+LEVEL_SCRIPT(Level_162)

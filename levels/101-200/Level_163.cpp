@@ -1,0 +1,32 @@
+// Level 163 (hub and satellites): the hub turns first and its three satellites follow, all by the
+// same angle; each cycle leaves every object dir further on.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_163 : public LevelScript {
+ public:
+  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
+
+  Level_163() {
+    LevelDefinition& head = define(163);
+    head.draw_dir(-120, 120);
+    const Names satellites = {"mover1", "mover2", "mover3"};
+    const Step back = {"C1 x2", {turn("moverMain", -dir, a, 0, easeInExpo), turn(satellites, -dir, b, c, easeOutBounce)}, d};
+    const Step on = {"C3", {turn("moverMain", dir, a, 0, easeInExpo), turn(satellites, dir, b, c, easeOutBounce)}, d};
+    head.routine("moverRoutine").cycle(9, {
+        back,
+        on,
+        {"C4", back},
+        {"C5", on},
+        {"C6", back},
+        {"C7 x3", on},
+    });
+  }
+
+ private:
+  Seconds a = 0.79, b = 0.83, c = 0.6, d = 2.15;
+};
+
+LEVEL_SCRIPT(Level_163)

@@ -1,0 +1,14 @@
+// Level 164 (counter-rotor): the scheme of Level 138, a little faster.
+#include "levels/101-200/Level_138.h"
+
+class Level_164 : public LevelScript {
+ public:
+  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
+
+  Level_164() { scheme_of_Level_138(define(164), {.a = a, .b = b}); }
+
+ private:
+  steps::Seconds a = 0.8, b = 1.05;
+};
+
+LEVEL_SCRIPT(Level_164)
