@@ -185,6 +185,23 @@ TEST(BladeDecision, AMissAndABombAfterAHitBothEndTheAttemptAtTheDecision) {
   }
 }
 
+// A press that lands on the flying blade's body collider must not stop its decision: the blade would
+// fly on for ever, and with a blade in the scene no new one would come.
+TEST(BladeDecision, APressOnTheFlyingBladeChangesNothing) {
+  ShotScene s(test::fruits_in_a_line(2, 0));
+  s.play();
+  s.shoot_from({2.5f, -3.5f});
+  s.world.step_frames(3);  // the push has acted
+  knife& k = *s.blade();
+  const engine::Vec2 v = k.rb->velocity();
+  k.on_press();
+  k.on_release();
+  EXPECT_FALSE(k.points->active_self());
+  s.world.step_frames(2);
+  EXPECT_EQ(k.rb->velocity(), v) << "no second push";
+  EXPECT_NEAR(seconds_until_decision(s), 0.32 - 5.0 / 60, 1.0 / 60 + 1e-6);
+}
+
 TEST(BladeDecision, TwoBombsInOneShotBothExplodeAndEndTheAttemptOnce) {
   ShotScene s([](GameObject& root) {
     make_bomb(root, {0, -1});
