@@ -1,47 +1,49 @@
 // Level 16 (rotor): three objects turn together through fourteen pairs of a long turn and a short kick back.
-#include "levels/level_script.h"
+#include "levels/001-100/Level_16.h"
 
 using namespace steps;
 using enum EaseType;
+
+void scheme_of_Level_16(LevelDefinition& head, const Level_16_Scheme& k) {
+  head.draw_dir(-115, 115);
+  const Names movers = {"mover1", "mover2", "mover3"};
+  head.routine("rotateRutine").cycle(28, {
+      {"C1", {turn(movers, (dir / -115) * 220, k.a, 0, easeInCubic)}, k.a},
+      {"C2", {turn(movers, dir, k.b, 0, easeOutCubic)}, k.c},
+      {"C3", {turn(movers, (dir / 115) * 220, k.a, 0, easeInCubic)}, k.a},
+      {"C4", {turn(movers, -dir, k.b, 0, easeOutCubic)}, k.c},
+      {"C5", {turn(movers, (dir / -115) * 220, k.a, 0, easeInCubic)}, k.a},
+      {"C6", {turn(movers, dir, k.b, 0, easeOutCubic)}, k.c},
+      {"C7", {turn(movers, (dir / 115) * 220, k.a, 0, easeInCubic)}, k.a},
+      {"C8", {turn(movers, -dir, k.b, 0, easeOutCubic)}, k.c},
+      {"C9", {turn(movers, (dir / 115) * 220, k.a, 0, easeInCubic)}, k.a},
+      {"C10", {turn(movers, -dir, k.b, 0, easeOutCubic)}, k.c},
+      {"C11", {turn(movers, (dir / -115) * 220, k.a, 0, easeInCubic)}, k.a},
+      {"C12", {turn(movers, dir, k.b, 0, easeOutCubic)}, k.c},
+      {"C13", {turn(movers, (dir / -115) * 220, k.a, 0, easeInCubic)}, k.a},
+      {"C14", {turn(movers, dir, k.b, 0, easeOutCubic)}, k.c},
+      {"C15", {turn(movers, (dir / 115) * 220, k.a, 0, easeInCubic)}, k.a},
+      {"C16", {turn(movers, -dir, k.b, 0, easeOutCubic)}, k.c},
+      {"C17", {turn(movers, (dir / -115) * 220, k.a, 0, easeInCubic)}, k.a},
+      {"C18", {turn(movers, dir, k.b, 0, easeOutCubic)}, k.c},
+      {"C19", {turn(movers, (dir / 115) * 220, k.a, 0, easeInCubic)}, k.a},
+      {"C20", {turn(movers, -dir, k.b, 0, easeOutCubic)}, k.c},
+      {"C21", {turn(movers, (dir / -115) * 220, k.a, 0, easeInCubic)}, k.a},
+      {"C22", {turn(movers, dir, k.b, 0, easeOutCubic)}, k.c},
+      {"C23", {turn(movers, (dir / -115) * 220, k.a, 0, easeInCubic)}, k.a},
+      {"C24", {turn(movers, dir, k.b, 0, easeOutCubic)}, k.c},
+      {"C25", {turn(movers, (dir / 115) * 220, k.a, 0, easeInCubic)}, k.a},
+      {"C26", {turn(movers, -dir, k.b, 0, easeOutCubic)}, k.c},
+      {"C27", {turn(movers, (dir / 115) * 220, k.a, 0, easeInCubic)}, k.a},
+      {"C28", {turn(movers, -dir, k.b, 0, easeOutCubic)}, k.c},
+  });
+}
 
 class Level_16 : public LevelScript {
  public:
   Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
 
-  Level_16() {
-    LevelDefinition& head = define(16);
-    head.draw_dir(-115, 115);
-    head.routine("rotateRutine").cycle(28, {
-        {"C1", {turn({"mover1", "mover2", "mover3"}, (dir / -115) * 220, a, 0, easeInCubic)}, a},
-        {"C2", {turn({"mover1", "mover2", "mover3"}, dir, b, 0, easeOutCubic)}, c},
-        {"C3", {turn({"mover1", "mover2", "mover3"}, (dir / 115) * 220, a, 0, easeInCubic)}, a},
-        {"C4", {turn({"mover1", "mover2", "mover3"}, -dir, b, 0, easeOutCubic)}, c},
-        {"C5", {turn({"mover1", "mover2", "mover3"}, (dir / -115) * 220, a, 0, easeInCubic)}, a},
-        {"C6", {turn({"mover1", "mover2", "mover3"}, dir, b, 0, easeOutCubic)}, c},
-        {"C7", {turn({"mover1", "mover2", "mover3"}, (dir / 115) * 220, a, 0, easeInCubic)}, a},
-        {"C8", {turn({"mover1", "mover2", "mover3"}, -dir, b, 0, easeOutCubic)}, c},
-        {"C9", {turn({"mover1", "mover2", "mover3"}, (dir / 115) * 220, a, 0, easeInCubic)}, a},
-        {"C10", {turn({"mover1", "mover2", "mover3"}, -dir, b, 0, easeOutCubic)}, c},
-        {"C11", {turn({"mover1", "mover2", "mover3"}, (dir / -115) * 220, a, 0, easeInCubic)}, a},
-        {"C12", {turn({"mover1", "mover2", "mover3"}, dir, b, 0, easeOutCubic)}, c},
-        {"C13", {turn({"mover1", "mover2", "mover3"}, (dir / -115) * 220, a, 0, easeInCubic)}, a},
-        {"C14", {turn({"mover1", "mover2", "mover3"}, dir, b, 0, easeOutCubic)}, c},
-        {"C15", {turn({"mover1", "mover2", "mover3"}, (dir / 115) * 220, a, 0, easeInCubic)}, a},
-        {"C16", {turn({"mover1", "mover2", "mover3"}, -dir, b, 0, easeOutCubic)}, c},
-        {"C17", {turn({"mover1", "mover2", "mover3"}, (dir / -115) * 220, a, 0, easeInCubic)}, a},
-        {"C18", {turn({"mover1", "mover2", "mover3"}, dir, b, 0, easeOutCubic)}, c},
-        {"C19", {turn({"mover1", "mover2", "mover3"}, (dir / 115) * 220, a, 0, easeInCubic)}, a},
-        {"C20", {turn({"mover1", "mover2", "mover3"}, -dir, b, 0, easeOutCubic)}, c},
-        {"C21", {turn({"mover1", "mover2", "mover3"}, (dir / -115) * 220, a, 0, easeInCubic)}, a},
-        {"C22", {turn({"mover1", "mover2", "mover3"}, dir, b, 0, easeOutCubic)}, c},
-        {"C23", {turn({"mover1", "mover2", "mover3"}, (dir / -115) * 220, a, 0, easeInCubic)}, a},
-        {"C24", {turn({"mover1", "mover2", "mover3"}, dir, b, 0, easeOutCubic)}, c},
-        {"C25", {turn({"mover1", "mover2", "mover3"}, (dir / 115) * 220, a, 0, easeInCubic)}, a},
-        {"C26", {turn({"mover1", "mover2", "mover3"}, -dir, b, 0, easeOutCubic)}, c},
-        {"C27", {turn({"mover1", "mover2", "mover3"}, (dir / 115) * 220, a, 0, easeInCubic)}, a},
-        {"C28", {turn({"mover1", "mover2", "mover3"}, -dir, b, 0, easeOutCubic)}, c},
-    });
-  }
+  Level_16() { scheme_of_Level_16(define(16), {.a = a, .b = b, .c = c}); }
 
  private:
   Seconds a = 1.35, b = 0.5, c = 0.85;
