@@ -1,7 +1,7 @@
 #pragma once
 // The scheme of Level_65: two leaders and three followers turn a third of a turn the same way in
 // every step, the followers 0.1 s apart. Its members differ in the draw, the turn and the wait;
-// Level_102 has one leader only.
+// Level_102 and Level_250 have one leader only.
 
 #include "levels/level_script.h"
 
