@@ -1,5 +1,5 @@
 // Level 260 (layout morph): behaves exactly as Level 201.
-#include "levels/201-301/Level_201.h"
+#include "levels/001-100/Level_40.h"
 
 class Level_260 : public LevelScript {
  public:
@@ -8,7 +8,7 @@ class Level_260 : public LevelScript {
       moverBlackberry4{this, "moverBlackberry4"}, moverPlum{this, "moverPlum"}, moverPlum1{this, "moverPlum1"},
       moverPlum2{this, "moverPlum2"}, moverPlum3{this, "moverPlum3"}, moverPlum4{this, "moverPlum4"};
 
-  Level_260() { scheme_of_Level_201(define(260), Level_201_fields); }
+  Level_260() { scheme_of_Level_40(define(260), Level_201_fields); }
 };
 
 LEVEL_SCRIPT(Level_260)
