@@ -1,7 +1,8 @@
 #pragma once
 // The squares of Level_74 and the walk of its first outer walker, which the walkers of Level_84 walk
 // as well (on the same corners, with their own times and ease), and the scheme of Level_74, which
-// Level_130 follows with other times. Level_107 walks the same squares.
+// Level_130, Level_173, Level_210, Level_263 and Level_294 follow with other times. Level_107 walks
+// the same squares.
 
 #include "levels/level_script.h"
 

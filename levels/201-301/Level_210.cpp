@@ -1,5 +1,6 @@
-// Level 210 (nine-routine grid): the centre and two rings of Level 173 on a longer beat.
-#include "levels/101-200/Level_173.h"
+// Level 210 (nine-routine grid): the centre and two rings of Level 173 (the scheme of Level 74) on a
+// longer beat.
+#include "levels/001-100/Level_74.h"
 
 class Level_210 : public LevelScript {
  public:
@@ -7,7 +8,7 @@ class Level_210 : public LevelScript {
       mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"}, mover8{this, "mover8"},
       mover9{this, "mover9"};
 
-  Level_210() { scheme_of_Level_173(define(210), {.a = a, .b = b}); }
+  Level_210() { scheme_of_Level_74(define(210), {.a = a, .b = b}); }
 
  private:
   steps::Seconds a = 0.9, b = 1.45;

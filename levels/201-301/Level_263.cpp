@@ -7,7 +7,7 @@ class Level_263 : public LevelScript {
       mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"}, mover8{this, "mover8"},
       mover9{this, "mover9"};
 
-  Level_263() { scheme_of_Level_173(define(263), Level_263_constants); }
+  Level_263() { scheme_of_Level_74(define(263), Level_263_constants); }
 };
 
 LEVEL_SCRIPT(Level_263)
