@@ -1,11 +1,11 @@
 // Level 148 (hub and satellites): the scheme of Level 132 on a slightly longer beat.
-#include "levels/101-200/Level_132.h"
+#include "levels/001-100/Level_33.h"
 
 class Level_148 : public LevelScript {
  public:
   Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
 
-  Level_148() { scheme_of_Level_132(define(148), Level_148_constants); }
+  Level_148() { scheme_of_Level_33(define(148), Level_148_constants); }
 };
 
 LEVEL_SCRIPT(Level_148)
