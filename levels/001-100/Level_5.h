@@ -1,7 +1,7 @@
 #pragma once
-// The scheme of Level_5, shared with Level_128: a stack of three on x = 0 drops one by one, 0.5 s
-// apart, bouncing onto the heights -0.9400002, -0.07000017 and 0.83, then rises together to 1.9, 2.8
-// and 3.7. Members differ in the times of the rise and the waits.
+// The scheme of Level_5, shared with Level_128 and Level_270: a stack of three on x = 0 drops one
+// by one, 0.5 s apart, bouncing onto the heights -0.9400002, -0.07000017 and 0.83, then rises
+// together to 1.9, 2.8 and 3.7. Members differ in the times of the rise and the waits.
 
 #include "levels/level_script.h"
 
