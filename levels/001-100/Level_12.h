@@ -1,7 +1,7 @@
 #pragma once
 // The scheme of Level_12: four satellites turn a quarter turn in pairs of opposite senses in every
 // step and the hub `mover0` follows the second pair, starting later in the step. Its members differ
-// in the times, delays, eases and wait.
+// in the times, delays, eases and wait (Level_153 and its members ease the satellites in).
 
 #include "levels/level_script.h"
 
