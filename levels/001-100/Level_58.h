@@ -1,7 +1,8 @@
 #pragma once
-// The scheme of Level_229: objects turn three quarters (3 x dir) and halves (2 x dir) of a turn
-// with spring in a fixed order of senses, some with the first object and the others against it;
-// the cycle nets 0. Its members differ in the objects and the times.
+// The scheme of Level_58, which Level_229 and Level_291 follow: objects turn three quarters
+// (3 x dir) and halves (2 x dir) of a turn with spring in a fixed order of senses, some with the
+// first object and the others against it; the cycle nets 0. Its members differ in the objects and
+// the times.
 
 #include <string>
 #include <utility>
@@ -9,7 +10,7 @@
 
 #include "levels/level_script.h"
 
-struct Level_229_Scheme {
+struct Level_58_Scheme {
   const char* routine;
   std::vector<std::pair<std::string, float>> objects;  // each object, in row order, and its sign (1: with mover1)
   steps::Seconds long_time, long_wait;                 // the turns of 3 x dir
@@ -17,4 +18,4 @@ struct Level_229_Scheme {
 };
 
 /// Declares the draw (-90 | 90) and the routine.
-void scheme_of_Level_229(LevelDefinition& head, const Level_229_Scheme& k);
+void scheme_of_Level_58(LevelDefinition& head, const Level_58_Scheme& k);
