@@ -1,46 +1,17 @@
-// Level 16 (rotor): three objects turn together through fourteen pairs of a long turn and a short kick back.
-#include "levels/level_script.h"
+// Level 16 (rotor): three objects turn together through fourteen pairs of a long turn and a short kick
+// back, the flip and kick of Level 134 by 220 and 115 degrees; the cycle nets 0.
+#include "levels/101-200/Level_134.h"
 
 using namespace steps;
-using enum EaseType;
 
 class Level_16 : public LevelScript {
  public:
   Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
 
   Level_16() {
-    LevelDefinition& head = define(16);
-    head.draw_dir(-115, 115);
-    head.routine("rotateRutine").cycle(28, {
-        {"C1", {turn({"mover1", "mover2", "mover3"}, (dir / -115) * 220, a, 0, easeInCubic)}, a},
-        {"C2", {turn({"mover1", "mover2", "mover3"}, dir, b, 0, easeOutCubic)}, c},
-        {"C3", {turn({"mover1", "mover2", "mover3"}, (dir / 115) * 220, a, 0, easeInCubic)}, a},
-        {"C4", {turn({"mover1", "mover2", "mover3"}, -dir, b, 0, easeOutCubic)}, c},
-        {"C5", {turn({"mover1", "mover2", "mover3"}, (dir / -115) * 220, a, 0, easeInCubic)}, a},
-        {"C6", {turn({"mover1", "mover2", "mover3"}, dir, b, 0, easeOutCubic)}, c},
-        {"C7", {turn({"mover1", "mover2", "mover3"}, (dir / 115) * 220, a, 0, easeInCubic)}, a},
-        {"C8", {turn({"mover1", "mover2", "mover3"}, -dir, b, 0, easeOutCubic)}, c},
-        {"C9", {turn({"mover1", "mover2", "mover3"}, (dir / 115) * 220, a, 0, easeInCubic)}, a},
-        {"C10", {turn({"mover1", "mover2", "mover3"}, -dir, b, 0, easeOutCubic)}, c},
-        {"C11", {turn({"mover1", "mover2", "mover3"}, (dir / -115) * 220, a, 0, easeInCubic)}, a},
-        {"C12", {turn({"mover1", "mover2", "mover3"}, dir, b, 0, easeOutCubic)}, c},
-        {"C13", {turn({"mover1", "mover2", "mover3"}, (dir / -115) * 220, a, 0, easeInCubic)}, a},
-        {"C14", {turn({"mover1", "mover2", "mover3"}, dir, b, 0, easeOutCubic)}, c},
-        {"C15", {turn({"mover1", "mover2", "mover3"}, (dir / 115) * 220, a, 0, easeInCubic)}, a},
-        {"C16", {turn({"mover1", "mover2", "mover3"}, -dir, b, 0, easeOutCubic)}, c},
-        {"C17", {turn({"mover1", "mover2", "mover3"}, (dir / -115) * 220, a, 0, easeInCubic)}, a},
-        {"C18", {turn({"mover1", "mover2", "mover3"}, dir, b, 0, easeOutCubic)}, c},
-        {"C19", {turn({"mover1", "mover2", "mover3"}, (dir / 115) * 220, a, 0, easeInCubic)}, a},
-        {"C20", {turn({"mover1", "mover2", "mover3"}, -dir, b, 0, easeOutCubic)}, c},
-        {"C21", {turn({"mover1", "mover2", "mover3"}, (dir / -115) * 220, a, 0, easeInCubic)}, a},
-        {"C22", {turn({"mover1", "mover2", "mover3"}, dir, b, 0, easeOutCubic)}, c},
-        {"C23", {turn({"mover1", "mover2", "mover3"}, (dir / -115) * 220, a, 0, easeInCubic)}, a},
-        {"C24", {turn({"mover1", "mover2", "mover3"}, dir, b, 0, easeOutCubic)}, c},
-        {"C25", {turn({"mover1", "mover2", "mover3"}, (dir / 115) * 220, a, 0, easeInCubic)}, a},
-        {"C26", {turn({"mover1", "mover2", "mover3"}, -dir, b, 0, easeOutCubic)}, c},
-        {"C27", {turn({"mover1", "mover2", "mover3"}, (dir / 115) * 220, a, 0, easeInCubic)}, a},
-        {"C28", {turn({"mover1", "mover2", "mover3"}, -dir, b, 0, easeOutCubic)}, c},
-    });
+    scheme_of_Level_134(define(16), {.objects = {"mover1", "mover2", "mover3"}, .dir_low = -115, .dir_high = 115,
+                                     .long_turn = (dir / -115) * 220, .kick = dir,
+                                     .long_time = a, .long_wait = a, .kick_time = b, .kick_wait = c});
   }
 
  private:

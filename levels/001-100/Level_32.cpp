@@ -1,5 +1,6 @@
-// Level 32 (rotor): two objects turn together by a short turn and a long turn back, nine times a cycle.
-#include "levels/level_script.h"
+// Level 32 (rotor): two objects turn together by a short turn and a long turn back, nine times a
+// cycle: the nine-pair swing of Level 144 by a third of dir and dir.
+#include "levels/101-200/Level_144.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,28 +10,9 @@ class Level_32 : public LevelScript {
   Reference mover1{this, "mover1"}, mover2{this, "mover2"};
 
   Level_32() {
-    LevelDefinition& head = define(32);
-    head.draw_dir(300, -300);
-    head.routine("rotateRutine").cycle(18, {
-        {"C1", {turn({"mover1", "mover2"}, dir / 3, a, 0, easeInExpo)}, b},
-        {"C2", {turn({"mover1", "mover2"}, -dir, c, 0, easeOutSine)}, d},
-        {"C3", {turn({"mover1", "mover2"}, dir / -3, a, 0, easeInExpo)}, b},
-        {"C4", {turn({"mover1", "mover2"}, dir, c, 0, easeOutSine)}, d},
-        {"C5", {turn({"mover1", "mover2"}, dir / -3, a, 0, easeInExpo)}, b},
-        {"C6", {turn({"mover1", "mover2"}, dir, c, 0, easeOutSine)}, d},
-        {"C7", {turn({"mover1", "mover2"}, dir / 3, a, 0, easeInExpo)}, b},
-        {"C8", {turn({"mover1", "mover2"}, -dir, c, 0, easeOutSine)}, d},
-        {"C9", {turn({"mover1", "mover2"}, dir / -3, a, 0, easeInExpo)}, b},
-        {"C10", {turn({"mover1", "mover2"}, dir, c, 0, easeOutSine)}, d},
-        {"C11", {turn({"mover1", "mover2"}, dir / -3, a, 0, easeInExpo)}, b},
-        {"C12", {turn({"mover1", "mover2"}, dir, c, 0, easeOutSine)}, d},
-        {"C13", {turn({"mover1", "mover2"}, dir / 3, a, 0, easeInExpo)}, b},
-        {"C14", {turn({"mover1", "mover2"}, -dir, c, 0, easeOutSine)}, d},
-        {"C15", {turn({"mover1", "mover2"}, dir / 3, a, 0, easeInExpo)}, b},
-        {"C16", {turn({"mover1", "mover2"}, -dir, c, 0, easeOutSine)}, d},
-        {"C17", {turn({"mover1", "mover2"}, dir / -3, a, 0, easeInExpo)}, b},
-        {"C18", {turn({"mover1", "mover2"}, dir, c, 0, easeOutSine)}, d},
-    });
+    scheme_of_Level_144(define(32), {.objects = {"mover1", "mover2"}, .dir_low = 300, .dir_high = -300,
+                                     .wind = dir / 3, .long_turn = -dir,
+                                     .wind_ease = easeInExpo, .long_ease = easeOutSine, .a = a, .b = b, .c = c, .d = d});
   }
 
  private:
