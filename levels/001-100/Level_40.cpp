@@ -40,8 +40,7 @@ class Level_40 : public LevelScript {
 
   Level_40() {
     scheme_of_Level_40(define(40), {.a = a, .b = b, .c = c, .d = d,
-                                    .blackberry1 = {{0, 2.75}, {0.95, 1.8}, {0, 0.8}, {-0.95, 1.8}},
-                                    .blackberry2 = {{0, 3.65}, {1.85, 1.8}, {0, -0.05}, {-1.85, 1.8}}});
+                                    .blackberry1 = Level_40_blackberry1, .blackberry2 = Level_40_blackberry2});
   }
 
  private:

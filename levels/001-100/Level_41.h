@@ -9,5 +9,8 @@ struct Level_41_Scheme {
   steps::Seconds b;  // the wait of every step
 };
 
+/// The constants of Level_97, which Level_188 behaves exactly as.
+inline constexpr Level_41_Scheme Level_97_constants = {.a = 1, .b = 1.3};
+
 /// Writes the head and table of the scheme into `head` (dir = -180 or 180, routine rotate1Rutine).
 void scheme_of_Level_41(LevelDefinition& head, const Level_41_Scheme& k);

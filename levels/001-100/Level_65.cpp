@@ -8,7 +8,7 @@ using enum EaseType;
 void scheme_of_Level_65(LevelDefinition& head, const Level_65_Scheme& k) {
   head.draw_dir(k.low, k.high);
   const Steps step = {
-      {"C1", {turn({"mover1", "mover1_1"}, k.turn, k.a, 0, spring),
+      {"C1", {turn(k.leaders, k.turn, k.a, 0, spring),
               turn("mover2", k.turn, k.a, 0.1, spring),
               turn("mover3", k.turn, k.a, 0.2, spring),
               turn("mover4", k.turn, k.a, 0.3, spring)}, k.b},

@@ -1,6 +1,7 @@
 #pragma once
 // The scheme of Level_65: two leaders and three followers turn a third of a turn the same way in
-// every step, the followers 0.1 s apart. Its members differ in the draw, the turn and the wait.
+// every step, the followers 0.1 s apart. Its members differ in the draw, the turn and the wait;
+// Level_102 has one leader only.
 
 #include "levels/level_script.h"
 
@@ -9,6 +10,7 @@ struct Level_65_Scheme {
   steps::Angle turn;  // the turn of every tween of C1
   steps::Seconds a;   // the turn time
   steps::Seconds b;   // the wait
+  steps::Names leaders = {"mover1", "mover1_1"};  // turning at once; mover2 to mover4 follow
 };
 
 /// Writes the head and table of the scheme into `head` (routine rotateRutine).

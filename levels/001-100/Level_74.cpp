@@ -32,38 +32,38 @@ Steps walk_on(const Steps& walk, const char* from, const char* object, const Lay
   return with_points(with_objects(walk, {{from, object}}), ring_shifted(ring, places));
 }
 
+void scheme_of_Level_74(LevelDefinition& head, const Level_74_Scheme& k) {
+  namespace in = inner_square_of_Level_74;
+  head.routine("mover1Routine").cycle(16, {
+      {"C1 x4",  {turn("mover1", -180, k.a, 0, easeInOutQuart)}, k.b},
+      {"C5 x2",  {turn("mover1", 180, k.a, 0, easeInOutQuart)}, k.b},
+      {"C7 x4",  {turn("mover1", -180, k.a, 0, easeInOutQuart)}, k.b},
+      {"C11",    {turn("mover1", 180, k.a, 0, easeInOutQuart)}, k.b},
+      {"C12",    {turn("mover1", -180, k.a, 0, easeInOutQuart)}, k.b},
+      {"C13",    {turn("mover1", 180, k.a, 0, easeInOutQuart)}, k.b},
+      {"C14 x2", {turn("mover1", -180, k.a, 0, easeInOutQuart)}, k.b},
+      {"C16",    {turn("mover1", 180, k.a, 0, easeInOutQuart)}, k.b},
+  });
+  const Steps outer = outer_walk_of_Level_74(k.a, k.b, easeInOutQuart);
+  head.routine("mover2Routine").cycle(16, outer);
+  head.routine("mover3Routine").cycle(16, walk_on(outer, "mover2", "mover3", clockwise, 1));
+  head.routine("mover4Routine").cycle(16, walk_on(outer, "mover2", "mover4", clockwise, 2));
+  head.routine("mover5Routine").cycle(16, walk_on(outer, "mover2", "mover5", clockwise, 3));
+  // mover2's walk mirrored across the line through NW and SE and carried to the inner square.
+  const Steps inner = with_objects(with_points(outer, {{NE, in::sw}, {SE, in::se}, {SW, in::ne}, {NW, in::nw}}), {{"mover2", "mover6"}});
+  head.routine("mover6Routine").cycle(16, inner);
+  head.routine("mover7Routine").cycle(16, walk_on(inner, "mover6", "mover7", in::clockwise, 1));
+  head.routine("mover8Routine").cycle(16, walk_on(inner, "mover6", "mover8", in::clockwise, 2));
+  head.routine("mover9Routine").cycle(16, walk_on(inner, "mover6", "mover9", in::clockwise, 3));
+}
+
 class Level_74 : public LevelScript {
  public:
   Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
       mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"}, mover8{this, "mover8"},
       mover9{this, "mover9"};
 
-  Level_74() {
-    LevelDefinition& head = define(74);
-    const Point ne{1.22, 2.97}, se{1.22, 0.53}, sw{-1.22, 0.53}, nw{-1.22, 2.97};
-    head.routine("mover1Routine").cycle(16, {
-        {"C1 x4",  {turn("mover1", -180, a, 0, easeInOutQuart)}, b},
-        {"C5 x2",  {turn("mover1", 180, a, 0, easeInOutQuart)}, b},
-        {"C7 x4",  {turn("mover1", -180, a, 0, easeInOutQuart)}, b},
-        {"C11",    {turn("mover1", 180, a, 0, easeInOutQuart)}, b},
-        {"C12",    {turn("mover1", -180, a, 0, easeInOutQuart)}, b},
-        {"C13",    {turn("mover1", 180, a, 0, easeInOutQuart)}, b},
-        {"C14 x2", {turn("mover1", -180, a, 0, easeInOutQuart)}, b},
-        {"C16",    {turn("mover1", 180, a, 0, easeInOutQuart)}, b},
-    });
-    const Steps outer = outer_walk_of_Level_74(a, b, easeInOutQuart);
-    head.routine("mover2Routine").cycle(16, outer);
-    head.routine("mover3Routine").cycle(16, walk_on(outer, "mover2", "mover3", clockwise, 1));
-    head.routine("mover4Routine").cycle(16, walk_on(outer, "mover2", "mover4", clockwise, 2));
-    head.routine("mover5Routine").cycle(16, walk_on(outer, "mover2", "mover5", clockwise, 3));
-    // mover2's walk mirrored across the line through NW and SE and carried to the inner square.
-    const Steps inner = with_objects(with_points(outer, {{NE, sw}, {SE, se}, {SW, ne}, {NW, nw}}), {{"mover2", "mover6"}});
-    const Layout inner_clockwise = {ne, se, sw, nw};
-    head.routine("mover6Routine").cycle(16, inner);
-    head.routine("mover7Routine").cycle(16, walk_on(inner, "mover6", "mover7", inner_clockwise, 1));
-    head.routine("mover8Routine").cycle(16, walk_on(inner, "mover6", "mover8", inner_clockwise, 2));
-    head.routine("mover9Routine").cycle(16, walk_on(inner, "mover6", "mover9", inner_clockwise, 3));
-  }
+  Level_74() { scheme_of_Level_74(define(74), {.a = a, .b = b}); }
 
  private:
   Seconds a = 0.95, b = 1.2;

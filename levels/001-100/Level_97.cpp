@@ -11,7 +11,7 @@ class Level_97 : public LevelScript {
   Level_97() { scheme_of_Level_41(define(97), {.a = a, .b = b}); }
 
  private:
-  Seconds a = 1, b = 1.3;
+  Seconds a = Level_97_constants.a, b = Level_97_constants.b;
 };
 
 LEVEL_SCRIPT(Level_97)

@@ -56,6 +56,32 @@ std::map<std::string, double> net_turns(const RoutineTable& r, const LevelScript
 
 std::string kind(Call c) { return c == Call::RotateAdd ? "turn" : "move"; }
 
+// Objects of one routine on which a turn starts before the turn before it has ended, over two
+// cycles: the later turn cuts the earlier one short, so their net turn is not the table's sum.
+std::set<std::string> cut_short(const RoutineTable& r, const LevelScript& s) {
+  struct Span {
+    double begin, end;
+  };
+  std::map<std::string, Span> last;
+  std::set<std::string> cut;
+  double at = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Step& st : r.cycle_for(s.flag()).list()) {
+      for (int k = 0; k < st.repeat; ++k) {
+        for (const Tween& t : st.tweens) {
+          if (t.call != Call::RotateAdd) continue;
+          const double begin = at + t.delay.value;
+          auto it = last.find(t.object);
+          if (it != last.end() && begin < it->second.end - 1e-6) cut.insert(t.object);
+          last[t.object] = {begin, begin + t.time.value};
+        }
+        at += st.wait.value;
+      }
+    }
+  }
+  return cut;
+}
+
 TEST(LevelSlots, EveryBuiltLevelHasItsTemplateAndFiguresAndTheSlotsSayWhichAreReal) {
   std::vector<int> templates;
   for (const LevelTemplateEntry& e : generated_zandoro_content()) templates.push_back(e.number);
@@ -178,7 +204,9 @@ TEST_P(EachLevel, CycleLengthsAndNetTurnsAreThoseTheDescriptionStates) {
 // takes its turn) from where it stood when its second cycle began: a tween increment lost or
 // doubled once per cycle would show here. Counting from a cycle's start rather than the level's,
 // the first step's turns (which apply progress 0, above 0 for the in-expo curves), a turn that runs
-// over the cycle's end and an opening turn still in its delay stand alike at both ends.
+// over the cycle's end and an opening turn still in its delay stand alike at both ends. Objects
+// whose turns are cut short by the next turn are left to their levels' own tests, since their net
+// turn is not the table's.
 TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
   const int n = GetParam();
   for (float v : {0.25f, 0.75f}) {
@@ -220,7 +248,9 @@ TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
           ++p;
           continue;
         }
+        const auto cut = cut_short(*p->routine, s);
         for (auto& [o, d] : net_turns(*p->routine, s, false, true)) {
+          if (cut.count(o)) continue;
           const double want = p->before[o] + p->cycles * d;
           double diff = std::fmod(std::fabs(rotation(o) - want), 360.0);
           diff = std::min(diff, 360.0 - diff);

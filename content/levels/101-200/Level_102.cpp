@@ -1,0 +1,17 @@
+// A row of four short bars at height 1.8, each with a fruit above; bombs hang below the inner two.
+#include "content/levels/parts.h"
+#include "engine/scene/game_object.h"
+
+void build_Level_102(engine::GameObject& root) {
+  LevelScript& script = level_root(root, 102);
+  engine::GameObject& mover1 = make_bar(root, "mover1", {-1.5, 1.8}, 0.8, {0.2});
+  engine::GameObject& mover2 = make_bar(root, "mover2", {-0.5, 1.8}, 0.8, {0.2});
+  make_bomb(mover2, {-0.2, -0.3});
+  engine::GameObject& mover3 = make_bar(root, "mover3", {0.5, 1.8}, 0.8, {0.2});
+  make_bomb(mover3, {-0.2, -0.3});
+  engine::GameObject& mover4 = make_bar(root, "mover4", {1.5, 1.8}, 0.8, {0.2});
+  set_reference(script, "mover1", mover1);
+  set_reference(script, "mover2", mover2);
+  set_reference(script, "mover3", mover3);
+  set_reference(script, "mover4", mover4);
+}

@@ -1,0 +1,11 @@
+// A bar about (0, 1.5) carrying three fruits on one side and a bomb between them on the other.
+#include "content/levels/parts.h"
+#include "engine/scene/game_object.h"
+
+void build_Level_110(engine::GameObject& root) {
+  LevelScript& script = level_root(root, 110);
+  engine::GameObject& mover = make_bar(root, "mover", {0, 1.5}, 3.0, {-1.2, 0, 1.2});
+  make_bomb(mover, {-0.6, -0.3});
+  make_bomb(mover, {0.6, -0.3});
+  set_reference(script, "mover", mover);
+}

@@ -1,0 +1,26 @@
+// A centre cross about (0, 1.75) with a bomb on one arm; the outer walkers fruits from NW, NE, SE
+// and SW, the inner walkers from nw, ne, se and sw, two of them bombs.
+#include "content/levels/parts.h"
+#include "engine/scene/game_object.h"
+
+void build_Level_130(engine::GameObject& root) {
+  LevelScript& script = level_root(root, 130);
+  engine::GameObject& mover1 = make_bar(root, "mover1", {0, 1.75}, 1.0, {-0.35}, {0.35});
+  engine::GameObject& mover2 = make_fruit(root, {-1.85, 3.6}, "mover2");
+  engine::GameObject& mover3 = make_fruit(root, {1.85, 3.6}, "mover3");
+  engine::GameObject& mover4 = make_fruit(root, {1.85, -0.1}, "mover4");
+  engine::GameObject& mover5 = make_fruit(root, {-1.85, -0.1}, "mover5");
+  engine::GameObject& mover6 = make_fruit(root, {-1.22, 2.97}, "mover6");
+  engine::GameObject& mover7 = make_bomb(root, {1.22, 2.97}, "mover7");
+  engine::GameObject& mover8 = make_fruit(root, {1.22, 0.53}, "mover8");
+  engine::GameObject& mover9 = make_bomb(root, {-1.22, 0.53}, "mover9");
+  set_reference(script, "mover1", mover1);
+  set_reference(script, "mover2", mover2);
+  set_reference(script, "mover3", mover3);
+  set_reference(script, "mover4", mover4);
+  set_reference(script, "mover5", mover5);
+  set_reference(script, "mover6", mover6);
+  set_reference(script, "mover7", mover7);
+  set_reference(script, "mover8", mover8);
+  set_reference(script, "mover9", mover9);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The scheme of Level_105, shared with Level_191: satellite steps, two satellites each way,
+// alternate with hub steps. Members differ in the times and waits.
+
+#include "levels/level_script.h"
+
+struct Level_105_Scheme {
+  steps::Seconds a, b;  // satellite turn time, wait
+  steps::Seconds c, d;  // hub turn time, wait
+};
+
+/// Writes the head and tables of the scheme (routine `moversRoutine`) into `head`.
+void scheme_of_Level_105(LevelDefinition& head, const Level_105_Scheme& k);

@@ -1,0 +1,43 @@
+// Level 110 (rotor): one object turns by dir1 and then a shorter dir2 back, in a fixed order of senses;
+// the cycle's turns add up to 2 x (dir1 + dir2).
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_110 : public LevelScript {
+ public:
+  Reference mover{this, "mover"};
+
+  Level_110() {
+    LevelDefinition& head = define(110);
+    head.draw_dir1_dir2(260, -260, -0.4625);
+    head.routine("rotateRutine").cycle(20, {
+        {"C1",  {turn("mover", dir1, time_a, 0, easeInSine)}, time_a},
+        {"C2",  {turn("mover", dir2, time_b, 0, easeOutSine)}, time_с},
+        {"C3",  {turn("mover", -dir1, time_a, 0, easeInSine)}, time_a},
+        {"C4",  {turn("mover", -dir2, time_b, 0, easeOutSine)}, time_с},
+        {"C5",  {turn("mover", -dir1, time_a, 0, easeInSine)}, time_a},
+        {"C6",  {turn("mover", -dir2, time_b, 0, easeOutSine)}, time_с},
+        {"C7",  {turn("mover", dir1, time_a, 0, easeInSine)}, time_a},
+        {"C8",  {turn("mover", dir2, time_b, 0, easeOutSine)}, time_с},
+        {"C9",  {turn("mover", dir1, time_a, 0, easeInSine)}, time_a},
+        {"C10", {turn("mover", dir2, time_b, 0, easeOutSine)}, time_с},
+        {"C11", {turn("mover", -dir1, time_a, 0, easeInSine)}, time_a},
+        {"C12", {turn("mover", -dir2, time_b, 0, easeOutSine)}, time_с},
+        {"C13", {turn("mover", dir1, time_a, 0, easeInSine)}, time_a},
+        {"C14", {turn("mover", dir2, time_b, 0, easeOutSine)}, time_с},
+        {"C15", {turn("mover", dir1, time_a, 0, easeInSine)}, time_a},
+        {"C16", {turn("mover", dir2, time_b, 0, easeOutSine)}, time_с},
+        {"C17", {turn("mover", dir1, time_a, 0, easeInSine)}, time_a},
+        {"C18", {turn("mover", dir2, time_b, 0, easeOutSine)}, time_с},
+        {"C19", {turn("mover", -dir1, time_a, 0, easeInSine)}, time_a},
+        {"C20", {turn("mover", -dir2, time_b, 0, easeOutSine)}, time_с},
+    });
+  }
+
+ private:
+  Seconds time_a = 1, time_b = 0.5, time_с = 0.9;
+};
+
+LEVEL_SCRIPT(Level_110)

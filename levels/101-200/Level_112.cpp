@@ -1,0 +1,24 @@
+// Level 112 (rotor): four bouncing turns of different sizes and senses; the cycle's turns add up to
+// dir x -10.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_112 : public LevelScript {
+ public:
+  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
+
+  Level_112() {
+    LevelDefinition& head = define(112);
+    head.draw_dir(-1, 1);
+    head.routine("rotateRutine").cycle(4, {
+        {"C1", {turn("mover2", dir * -230, 1.86, 0, easeOutBounce)}, 2.21},
+        {"C2", {turn("mover2", dir * 270, 2.14, 0, easeOutBounce)}, 2.464},
+        {"C3", {turn("mover2", dir * -360, 2.76, 0, easeOutBounce)}, 3.1},
+        {"C4", {turn("mover2", dir * 310, 2.5, 0, easeOutBounce)}, 2.85},
+    });
+  }
+};
+
+LEVEL_SCRIPT(Level_112)

@@ -1,0 +1,19 @@
+// Level 113 (rotor): the scheme of Level 13, faster, its swings by 440 easing in and out on a
+// quadratic; the cycle's turns add up to 0.
+#include "levels/001-100/Level_13.h"
+
+using steps::Seconds;
+
+class Level_113 : public LevelScript {
+ public:
+  Reference mover{this, "mover"};
+
+  Level_113() {
+    scheme_of_Level_13(define(113), {.a = a, .b = b, .long_ease = EaseType::easeInOutQuad, .c = c, .d = d});
+  }
+
+ private:
+  Seconds a = 1.9, b = 1.975, c = 0.75, d = 1.13;
+};
+
+LEVEL_SCRIPT(Level_113)

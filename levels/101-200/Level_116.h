@@ -1,0 +1,12 @@
+#pragma once
+// The scheme of Level_116, shared with Level_192: three objects slide between x = 1.5 and -1.5 at
+// their heights and turn by 300 in the same steps. Members differ in the wait.
+
+#include "levels/level_script.h"
+
+struct Level_116_Scheme {
+  steps::Seconds a, b;  // every tween's time, every step's wait
+};
+
+/// Writes the tables of the scheme (routines `moveRutine`, `rotateRutine`; no draw) into `head`.
+void scheme_of_Level_116(LevelDefinition& head, const Level_116_Scheme& k);

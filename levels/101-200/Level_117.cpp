@@ -1,0 +1,22 @@
+// Level 117 (rotor): the scheme of Level 32, which Level 108 follows, with turns of 120 and 360; the
+// cycle's turns add up to dir x 240.
+#include "levels/001-100/Level_32.h"
+
+using namespace steps;
+
+class Level_117 : public LevelScript {
+ public:
+  Reference mover1{this, "mover1"};
+
+  Level_117() {
+    scheme_of_Level_32(define(117), {.objects = "mover1", .low = -1, .high = 1,
+                                     .short_on = dir * 120, .short_back = dir * -120,
+                                     .full_back = dir * -360, .full_on = dir * 360,
+                                     .a = a, .b = b, .c = c, .d = d});
+  }
+
+ private:
+  Seconds a = 0.75, b = 0.875, c = 1.15, d = 1.5;
+};
+
+LEVEL_SCRIPT(Level_117)

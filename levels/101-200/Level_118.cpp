@@ -1,0 +1,28 @@
+// Level 118 (spinner and arms): the spinner turns 630 at constant speed and back while two bomb arms
+// swing a quarter turn in mirror on a beat of their own.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_118 : public LevelScript {
+ public:
+  Reference mover{this, "mover"}, moverPl{this, "moverPl"}, moverL{this, "moverL"}, moverR{this, "moverR"};
+
+  Level_118() {
+    LevelDefinition& head = define(118);
+    head.draw_dir(-1, 1);
+    head.routine("rotateRutine").cycle(2, {
+        {"C1", {turn({"mover", "moverPl"}, dir * -630, 5.5, 0, linear)}, 5.75},
+        {"C2", {turn({"mover", "moverPl"}, dir * 630, 5.5, 0, linear)}, 5.75},
+    });
+    head.routine("rotateBombRutine").cycle(2, {
+        {"C1", {turn("moverL", -90, 0.75, 0, easeOutBounce),
+                turn("moverR", 90, 0.75, 0, easeOutBounce)}, 1.25},
+        {"C2", {turn("moverL", 90, 0.75, 0, easeOutBounce),
+                turn("moverR", -90, 0.75, 0, easeOutBounce)}, 1.5},
+    });
+  }
+};
+
+LEVEL_SCRIPT(Level_118)

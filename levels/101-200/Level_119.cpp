@@ -1,0 +1,59 @@
+// Level 119 (counter-rotors): two objects turn together and a bomb holder always by the opposite angle;
+// short turns alternate with turns of a whole dir.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_119 : public LevelScript {
+ public:
+  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, moverBomb{this, "moverBomb"};
+
+  Level_119() {
+    LevelDefinition& head = define(119);
+    head.draw_dir(135, -135);
+    head.routine("rotateRutine").cycle(18, {
+        {"C1",  {turn({"mover1", "mover2"}, dir * 0.47, a, 0, easeInSine),
+                 turn("moverBomb", dir * -0.47, a, 0, easeInSine)}, b},
+        {"C2",  {turn({"mover1", "mover2"}, -dir, c, 0, easeOutSine),
+                 turn("moverBomb", dir, c, 0, easeOutSine)}, d},
+        {"C3",  {turn({"mover1", "mover2"}, dir * -0.47, a, 0, easeInSine),
+                 turn("moverBomb", dir * 0.47, a, 0, easeInSine)}, b},
+        {"C4",  {turn({"mover1", "mover2"}, dir, c, 0, easeOutSine),
+                 turn("moverBomb", -dir, c, 0, easeOutSine)}, d},
+        {"C5",  {turn({"mover1", "mover2"}, dir * -0.47, a, 0, easeInSine),
+                 turn("moverBomb", dir * 0.47, a, 0, easeInSine)}, b},
+        {"C6",  {turn({"mover1", "mover2"}, dir, c, 0, easeOutSine),
+                 turn("moverBomb", -dir, c, 0, easeOutSine)}, d},
+        {"C7",  {turn({"mover1", "mover2"}, dir * 0.47, a, 0, easeInSine),
+                 turn("moverBomb", dir * -0.47, a, 0, easeInSine)}, b},
+        {"C8",  {turn({"mover1", "mover2"}, dir, c, 0, easeOutSine),
+                 turn("moverBomb", -dir, c, 0, easeOutSine)}, d},
+        {"C9",  {turn({"mover1", "mover2"}, dir * -0.47, a, 0, easeInSine),
+                 turn("moverBomb", dir * 0.47, a, 0, easeInSine)}, b},
+        {"C10", {turn({"mover1", "mover2"}, dir, c, 0, easeOutSine),
+                 turn("moverBomb", -dir, c, 0, easeOutSine)}, d},
+        {"C11", {turn({"mover1", "mover2"}, dir * -0.47, a, 0, easeInSine),
+                 turn("moverBomb", dir * 0.47, a, 0, easeInSine)}, b},
+        {"C12", {turn({"mover1", "mover2"}, dir, c, 0, easeOutSine),
+                 turn("moverBomb", -dir, c, 0, easeOutSine)}, d},
+        {"C13", {turn({"mover1", "mover2"}, dir * 0.47, a, 0, easeInSine),
+                 turn("moverBomb", dir * -0.47, a, 0, easeInSine)}, b},
+        {"C14", {turn({"mover1", "mover2"}, dir, c, 0, easeOutSine),
+                 turn("moverBomb", -dir, c, 0, easeOutSine)}, d},
+        {"C15", {turn({"mover1", "mover2"}, dir * 0.47, a, 0, easeInSine),
+                 turn("moverBomb", dir * -0.47, a, 0, easeInSine)}, b},
+        {"C16", {turn({"mover1", "mover2"}, dir, c, 0, easeOutSine),
+                 turn("moverBomb", -dir, c, 0, easeOutSine)}, d},
+        {"C17", {turn({"mover1", "mover2"}, dir * -0.47, a, 0, easeInSine),
+                 turn("moverBomb", dir * 0.47, a, 0, easeInSine)}, b},
+        {"C18", {turn({"mover1", "mover2"}, dir, c, 0, easeOutSine),
+                 turn("moverBomb", -dir, c, 0, easeOutSine)}, d},
+    });
+  }
+
+ private:
+  Seconds a = 0.3, b = 0.55, c = 0.7, d = 1.2;
+};
+
+LEVEL_SCRIPT(Level_119)

@@ -1,0 +1,42 @@
+// Level 120 (hub and satellites): the hub turns by 240 and its three satellites by 120, each 0.1 s
+// after the one before, in lock-step routines of their own.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_120 : public LevelScript {
+ public:
+  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
+      mover3{this, "mover3"};
+
+  Level_120() {
+    LevelDefinition& head = define(120);
+    head.draw_dir(-1, 1);
+    head.routine("mainSpeedBoostRoutine").cycle(6, {
+        {"C1",    {turn("moverMain", dir * -240, a, 0, easeOutCubic)}, b},
+        {"C2",    {turn("moverMain", dir * 240, a, 0, easeOutCubic)}, b},
+        {"C3",    {turn("moverMain", dir * -240, a, 0, easeOutCubic)}, b},
+        {"C4 x3", {turn("moverMain", dir * 240, a, 0, easeOutCubic)}, b},
+    });
+    head.routine("SpeedBoostRoutine").cycle(6, {
+        {"C1",    {turn("mover1", dir * -120, c, 0, easeInBack),
+                   turn("mover2", dir * -120, c, 0.1, easeInBack),
+                   turn("mover3", dir * -120, c, 0.2, easeInBack)}, b},
+        {"C2",    {turn("mover1", dir * 120, c, 0, easeInBack),
+                   turn("mover2", dir * 120, c, 0.1, easeInBack),
+                   turn("mover3", dir * 120, c, 0.2, easeInBack)}, b},
+        {"C3",    {turn("mover1", dir * -120, c, 0, easeInBack),
+                   turn("mover2", dir * -120, c, 0.1, easeInBack),
+                   turn("mover3", dir * -120, c, 0.2, easeInBack)}, b},
+        {"C4 x3", {turn("mover1", dir * 120, c, 0, easeInBack),
+                   turn("mover2", dir * 120, c, 0.1, easeInBack),
+                   turn("mover3", dir * 120, c, 0.2, easeInBack)}, b},
+    });
+  }
+
+ private:
+  Seconds a = 1.6, b = 2.2, c = 1.2;
+};
+
+LEVEL_SCRIPT(Level_120)

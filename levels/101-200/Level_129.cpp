@@ -1,0 +1,20 @@
+// Level 129 (rotor): the scheme of Level 104 on one object, by 240 and 240 / 2.4, each long turn
+// running its whole wait; the cycle's turns add up to 2 x dir - 2 x (dir / 2.4).
+#include "levels/101-200/Level_104.h"
+
+using steps::Seconds;
+
+class Level_129 : public LevelScript {
+ public:
+  Reference mover1{this, "mover1"};
+
+  Level_129() {
+    scheme_of_Level_104(define(129), {.objects = "mover1", .low = -240, .high = 240,
+                                      .long_time = a, .long_wait = a, .short_time = b, .short_wait = c});
+  }
+
+ private:
+  Seconds a = 1.3, b = 0.55, c = 0.7;
+};
+
+LEVEL_SCRIPT(Level_129)

@@ -1,0 +1,34 @@
+// Level 187 (rotor): springing steps of 120, each group of three closed by a spin of 480; the cycle's
+// turns add up to dir x 240.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_187 : public LevelScript {
+ public:
+  Reference mover1{this, "mover1"};
+
+  Level_187() {
+    LevelDefinition& head = define(187);
+    head.draw_dir(-1, 1);
+    head.routine("mover1Routine").cycle(16, {
+        {"C1 x3",  {turn("mover1", dir * 120, a, 0, spring)}, b},
+        {"C4",     {turn("mover1", dir * 480, c, 0, easeOutSine)}, d},
+        {"C5 x3",  {turn("mover1", dir * -120, a, 0, spring)}, b},
+        {"C8",     {turn("mover1", dir * -480, c, 0, easeOutSine)}, d},
+        {"C9",     {turn("mover1", dir * 120, a, 0, spring)}, b},
+        {"C10",    {turn("mover1", dir * -120, a, 0, spring)}, b},
+        {"C11",    {turn("mover1", dir * 120, a, 0, spring)}, b},
+        {"C12",    {turn("mover1", dir * 480, c, 0, easeOutSine)}, d},
+        {"C13",    {turn("mover1", dir * -120, a, 0, spring)}, b},
+        {"C14 x2", {turn("mover1", dir * 120, a, 0, spring)}, b},
+        {"C16",    {turn("mover1", dir * -480, c, 0, easeOutSine)}, d},
+    });
+  }
+
+ private:
+  Seconds a = 0.85, b = 1.5, c = 1.7, d = 2.2;
+};
+
+LEVEL_SCRIPT(Level_187)

@@ -1,0 +1,34 @@
+// Level 194 (hub and satellites): the hub turns by twice dir on a spring while its satellites rock by 45
+// in pairs, in lock-step routines of their own.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_194 : public LevelScript {
+ public:
+  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"},
+      mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
+
+  Level_194() {
+    LevelDefinition& head = define(194);
+    head.draw_dir(-45, 45);
+    head.routine("rotateMainRutine").cycle(10, {
+        {"C1 x4", {turn("moverMain", dir * -2, a, 0, spring)}, b},
+        {"C5 x4", {turn("moverMain", dir + dir, a, 0, spring)}, b},
+        {"C9",    {turn("moverMain", dir * -2, a, 0, spring)}, b},
+        {"C10",   {turn("moverMain", dir + dir, a, 0, spring)}, b},
+    });
+    head.routine("rotate1234Rutine").cycle(2, {
+        {"C1", {turn({"mover1", "mover4"}, 45, a, 0, spring),
+                turn({"mover2", "mover3"}, -45, a, 0, spring)}, b},
+        {"C2", {turn({"mover1", "mover4"}, -45, a, 0, spring),
+                turn({"mover2", "mover3"}, 45, a, 0, spring)}, b},
+    });
+  }
+
+ private:
+  Seconds a = 0.8, b = 1.15;
+};
+
+LEVEL_SCRIPT(Level_194)

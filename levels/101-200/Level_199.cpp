@@ -1,0 +1,28 @@
+// Level 199 (spinner and arms): the spinner turns 630 at constant speed and back; the arms follow 1 s
+// behind with half turns every 4.5 s.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_199 : public LevelScript {
+ public:
+  Reference mover0{this, "mover0"}, mover2{this, "mover2"}, mover4{this, "mover4"};
+
+  Level_199() {
+    LevelDefinition& head = define(199);
+    head.draw_dir(-1, 1);
+    head.routine("mover0Rutine").cycle(2, {
+        {"C1", {turn("mover0", dir * -630, 8.5, 0, linear)}, 9},
+        {"C2", {turn("mover0", dir * 630, 8.5, 0, linear)}, 9},
+    });
+    head.routine("moversRoutine").opening(1, {
+        {"O1", {}, 1},
+    }).cycle(4, {
+        {"C1 x2", {turn({"mover4", "mover2"}, dir * -180, 1.5, 0, easeInExpo)}, 4.5},
+        {"C3 x2", {turn({"mover4", "mover2"}, dir * 180, 1.5, 0, easeInExpo)}, 4.5},
+    });
+  }
+};
+
+LEVEL_SCRIPT(Level_199)
