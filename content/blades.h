@@ -1,5 +1,19 @@
 #pragma once
-// The sixteen blade templates, in shop order (blade 1 first). Each root carries the tag "knife".
+// The sixteen blade templates (the controller's `knifes`) and the figures that set a shot's feel.
+//
+// Flight: a release pushes the blade with 1750 for one 0.02 s physics step, so its speed is
+// 1750 x 0.02 / mass. With a mass of 0.5 it leaves at 70 units/s and crosses the whole 10-unit-high
+// view in about 0.14 s, well inside the 0.32 s before its decision, while still visibly flying (about
+// 8 frames on screen with its comet trail). It has no gravity and no damping: it flies straight
+// where it was aimed. At 1.4 units per step the physics cuts each step into 6 substeps of at most
+// 0.25 units, so a blade 1.4 long meets even a fruit it only grazes.
+//
+// Pull: the pointer's world point lies on the camera's plane, and the reach is measured in three
+// dimensions. With the camera 1 unit in front of the blade's plane and a reach of 2.5, a pull of up
+// to 2.29 units (sqrt(2.5^2 - 1)) puts the blade right under the finger; beyond it the blade is held
+// at 2.5 r / sqrt(r^2 + 1) from the rest point, which meets the finger at 2.29 and creeps on towards
+// 2.5 the further the finger goes: a band that stretches ever harder, like a slingshot's, with no
+// jump where the clamp takes over.
 
 #include <vector>
 
@@ -7,6 +21,15 @@
 
 namespace content {
 
+/// The blade body's mass.
+inline constexpr float blade_mass = 0.5f;
+/// The blade's reach (its maxDistance).
+inline constexpr float blade_reach = 2.5f;
+/// The camera's z; blades, fruits and bombs live at z = 0.
+inline constexpr float camera_z = -1.0f;
+
+/// The sixteen blade templates, in shop order (blade 1 first). Each root carries the tag "knife";
+/// the templates they use (shadow, comet, texts, bursts) last for the whole program.
 std::vector<engine::Template> blade_templates();
 
 }  // namespace content

@@ -50,7 +50,8 @@ void build_game_scene(engine::World& world, const mediation::SdkConfig& ads) {
   for (const engine::Template& t : templates.blades) r.knifes.push_back(&t);
 
   engine::GameObject& cam = world.create_object("Main Camera", &root);
-  cam.transform().set_position({0, 0, -10});
+  // Its depth sets how far a blade can be pulled (see content/blades.h).
+  cam.transform().set_position({0, 0, camera_z});
   engine::Camera& camera = cam.add_component<engine::Camera>();
   camera.orthographic_size = 5;
   camera.view_width = 540;

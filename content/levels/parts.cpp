@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "content/targets.h"
+#include "core/bomb.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "levels/registry.h"
@@ -41,12 +43,14 @@ engine::GameObject& make_platform(engine::GameObject& parent, const std::string&
 }
 
 engine::GameObject& make_fruit(engine::GameObject& parent, engine::Vec2 pos, const std::string& name) {
-  return part(parent, name, pos, 0, "fruit");
+  engine::GameObject& g = part(parent, name, pos, 0, "fruit");
+  content::build_fruit(g);
+  return g;
 }
 
 engine::GameObject& make_bomb(engine::GameObject& parent, engine::Vec2 pos, const std::string& name) {
   engine::GameObject& g = part(parent, name, pos, 0, "level");
-  g.add_component<BombPart>();
+  content::build_bomb(g);
   return g;
 }
 
@@ -59,7 +63,7 @@ engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name
 }
 
 bool is_fruit(const engine::GameObject& object) { return object.compare_tag("fruit"); }
-bool is_bomb(const engine::GameObject& object) { return object.get_component<BombPart>() != nullptr; }
+bool is_bomb(const engine::GameObject& object) { return object.get_component<bomb>() != nullptr; }
 
 void set_reference(LevelScript& script, const char* field, engine::GameObject& object) {
   script.reference(field) = engine::ObjectRef(object);

@@ -13,8 +13,6 @@ class GameObject;
 }
 class LevelScript;
 
-/// Marks a bomb until the bomb behaviour exists.
-struct BombPart : engine::Component {};
 /// The size of a platform bar (width, height), for its shape and collider.
 struct PlatformPart : engine::Component {
   explicit PlatformPart(engine::Vec2 s) : size(s) {}
@@ -31,9 +29,10 @@ engine::GameObject& make_group(engine::GameObject& parent, const std::string& na
 /// A platform bar of `size` (width, height) under `parent`, tagged "level".
 engine::GameObject& make_platform(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
                                   engine::Vec2 size, double rot_deg = 0);
-/// A fruit (tag "fruit") under `parent` at local position `pos`.
+/// A fruit (tag "fruit", a trigger circle, the behaviour `orange`) under `parent` at local position `pos`.
 engine::GameObject& make_fruit(engine::GameObject& parent, engine::Vec2 pos, const std::string& name = "orange");
-/// A bomb (tag "level") under `parent` at local position `pos`.
+/// A bomb (tag "level", a trigger circle, the behaviour `bomb`, a "wrongway" zone around it) under
+/// `parent` at local position `pos`.
 engine::GameObject& make_bomb(engine::GameObject& parent, engine::Vec2 pos, const std::string& name = "bomb");
 
 /// A platform bar of `width` with fruits standing on it at the local x positions `fruits` and bombs

@@ -7,8 +7,8 @@ using enum EaseType;
 
 void scheme_of_Level_137(LevelDefinition& head, const Level_137_Scheme& k) {
   head.draw_dir(-1, 1);
-  auto long_turn = [&k](float times_dir) { return Row(turn("mover", dir * times_dir, k.a, 0, easeInOutSine)); };
-  auto short_turn = [&k](float times_dir) { return Row(turn("mover", dir * times_dir, k.c, 0, easeOutBack)); };
+  auto long_turn = [&k](float times_dir) { return Row(turn(k.objects, dir * times_dir, k.a, 0, easeInOutSine)); };
+  auto short_turn = [&k](float times_dir) { return Row(turn(k.objects, dir * times_dir, k.c, 0, easeOutBack)); };
   head.routine("rotateRutine").cycle(12, {
       {"C1", {long_turn(-515)}, k.b}, {"C2", {short_turn(120)}, k.d},
       {"C3", {long_turn(-535)}, k.b}, {"C4", {short_turn(120)}, k.d},

@@ -10,6 +10,8 @@
 #include "content/levels/level_templates.h"
 #include "content/levels/parts.h"
 #include "core/TweenExtensions.h"
+#include "core/bomb.h"
+#include "core/orange.h"
 #include "engine/tween/ease.h"
 #include "level_figures.h"
 #include "level_fixture.h"
@@ -169,7 +171,9 @@ TEST_P(EachLevel, TemplateSetsEveryReferenceTheRoutinesUse) {
     if (is_fruit(*g)) {
       ++fruits;
     } else {
-      EXPECT_TRUE(g->compare_tag("level")) << g->name() << " is neither tagged level nor a fruit";
+      // The zones that turn the aim guide red carry their own tag; they go with the level as its children.
+      EXPECT_TRUE(g->compare_tag("level") || g->compare_tag("wrongway"))
+          << g->name() << " is neither tagged level nor a fruit nor a wrongway zone";
     }
     for (engine::GameObject* c : g->children()) todo.push_back(c);
   }
@@ -212,6 +216,9 @@ TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
   for (float v : {0.25f, 0.75f}) {
     SCOPED_TRACE(v);
     LevelRun run(n, v, false);
+    // Fruits and bombs sway on their own, on top of the level's turns; only the level's are counted.
+    for (orange* f : run.world.find_all_of_type<orange>()) f->set_enabled(false);
+    for (bomb* b : run.world.find_all_of_type<bomb>()) b->set_enabled(false);
     run.world.step_frame();
     const LevelScript& s = *run.script;
     auto rotation = [&s](const std::string& o) { return s.find_reference(o)->get()->transform().local_rotation(); };

@@ -9,11 +9,13 @@
 #include <set>
 #include <tuple>
 
-#include "level_fixture.h"
-#include "support/angles.h"
+#include "level_tables.h"
 
 using steps::Step;
 using steps::Tween;
+
+using testing_support::first_request;
+using testing_support::flatten;
 
 namespace {
 
@@ -22,13 +24,6 @@ const std::vector<int> kLevels = {10, 12, 14, 20, 21, 33, 36, 39, 41, 45, 47, 50
 
 engine::GameObject& object(const LevelRun& run, const char* name) {
   return *run.script->find_reference(name)->get();
-}
-
-// The first request of `object` in the start frame.
-const Recorded* first_request(const LevelRun& run, const std::string& name) {
-  for (const Recorded& e : run.recorder.log)
-    if (!e.is_wait && e.object == name) return &e;
-  return nullptr;
 }
 
 TEST(HubAndSatellites, FirstStepsFollowTheDraw) {
@@ -72,25 +67,6 @@ TEST(HubAndSatellites, FirstStepsFollowTheDraw) {
     EXPECT_EQ(e->time, c.time);
     EXPECT_EQ(e->delay, c.delay);
   }
-}
-
-// A routine as data: per step (repeats expanded) its wait and its tweens' arguments, as evaluated
-// for one draw.
-using Flat = std::vector<std::tuple<std::string, std::string, float, float, float, EaseType, float>>;
-
-Flat flatten(int level, float v, std::function<float(float)> time_map = nullptr) {
-  LevelRun run(level, v);
-  Flat out;
-  for (const RoutineTable* r : run.script->running_routines())
-    for (const Step& s : r->cycle.list())
-      for (int k = 0; k < s.repeat; ++k)
-        for (const Tween& t : s.tweens) {
-          const float time = time_map ? time_map(t.time.value) : t.time.value;
-          const float wait = time_map ? time_map(s.wait.value) : s.wait.value;
-          out.emplace_back(r->name, t.object, t.angle.eval(run.script->drawn()), time, t.delay.value, t.ease,
-                           wait);
-        }
-  return out;
 }
 
 TEST(HubAndSatellites, FamilyMembersDifferOnlyWhereTheirLevelsSay) {

@@ -1,0 +1,8 @@
+// One bar about (0, 1.6) with fruits towards its ends and a bomb between them.
+#include "content/levels/parts.h"
+#include "engine/scene/game_object.h"
+
+void build_Level_239(engine::GameObject& root) {
+  LevelScript& script = level_root(root, 239);
+  set_reference(script, "mover", make_bar(root, "mover", {0, 1.6}, 3.4, {-1.5, -0.8, 1.5}, {0.5}));
+}

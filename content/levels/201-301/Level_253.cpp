@@ -1,0 +1,8 @@
+// One long bar about (0, 1.6) with fruits along it and a bomb among them.
+#include "content/levels/parts.h"
+#include "engine/scene/game_object.h"
+
+void build_Level_253(engine::GameObject& root) {
+  LevelScript& script = level_root(root, 253);
+  set_reference(script, "moverMain", make_bar(root, "moverMain", {0, 1.6}, 3.2, {-1.4, 0.7, 1.4}, {-0.5}));
+}

@@ -1,0 +1,34 @@
+// Level 204 (rotor): two objects rock 45 degrees together with an overshoot, six times one way and
+// four the other, so each cycle leaves them 90 x dir on; two bomb arms swing out in mirror and
+// home on a beat of their own.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_204 : public LevelScript {
+ public:
+  Reference mover{this, "mover"}, mover1{this, "mover1"}, moverL{this, "moverL"}, moverR{this, "moverR"};
+
+  Level_204() {
+    LevelDefinition& head = define(204);
+    head.draw_dir(-1, 1);
+    const Names both = {"mover", "mover1"};
+    const Row back = turn(both, dir * -45, 0.55, 0, easeOutBack), on = turn(both, dir * 45, 0.55, 0, easeOutBack);
+    head.routine("rotateRutine").cycle(10, {
+        {"C1", {back}, 0.75},
+        {"C2", {on}, 0.75},
+        {"C3", {back}, 0.75},
+        {"C4 x4", {on}, 0.75},
+        {"C8", {back}, 0.75},
+        {"C9", {on}, 0.75},
+        {"C10", {back}, 0.75},
+    });
+    head.routine("rotateBombRutine").cycle(2, {
+        {"C1", {turn("moverL", -90, 0.7, 0, easeOutBounce), turn("moverR", 90, 0.7, 0, easeOutBounce)}, 1.15},
+        {"C2", {turn("moverL", 90, 0.7, 0, easeOutBounce), turn("moverR", -90, 0.7, 0, easeOutBounce)}, 1.55},
+    });
+  }
+};
+
+LEVEL_SCRIPT(Level_204)

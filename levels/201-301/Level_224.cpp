@@ -1,0 +1,17 @@
+// Level 224 (rotor): the rocking of Level 161 on a step of 1 s; each cycle leaves it -1.166 x dir
+// on.
+#include "levels/101-200/Level_161.h"
+
+class Level_224 : public LevelScript {
+ public:
+  Reference mover1{this, "mover1"};
+
+  Level_224() {
+    scheme_of_Level_38(define(224), {.objects = "mover1", .time = a, .dir_low = -120, .dir_high = 120, .k = 2.166});
+  }
+
+ private:
+  steps::Seconds a = 1;
+};
+
+LEVEL_SCRIPT(Level_224)

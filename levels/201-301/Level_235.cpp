@@ -1,0 +1,35 @@
+// Level 235 (turn and slide with a bobber): two bombs spread on a row while their hub turns a whole
+// turn, then close again; the hub turns back the next time; above them a crown bobs on its own
+// beat.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_235 : public LevelScript {
+ public:
+  Reference moverCrown{this, "moverCrown"}, moverBombMain{this, "moverBombMain"}, moverBomb1{this, "moverBomb1"},
+      moverBomb2{this, "moverBomb2"};
+
+  Level_235() {
+    LevelDefinition& head = define(235);
+    const Names bombs = {"moverBomb1", "moverBomb2"};
+    const Step spread = {"C1", {move_to(bombs, {{1.25, -0.55}, {-1.25, -0.55}}, 0.5, 0, easeInQuad)}, 0.525};
+    const Step close = {"C3", {move_to(bombs, {{0, -0.55}, {0, -0.55}}, 0.55, 0, easeOutBounce)}, 0.7};
+    head.routine("moverCrownRoutine").cycle(2, {
+        {"C1", {move_to("moverCrown", {0, 0.55}, 1.35, 0, linear)}, 1.4},
+        {"C2", {move_to("moverCrown", {0, 0.8}, 1.35, 0, linear)}, 1.4},
+    });
+    head.routine("moverBombRoutine").cycle(6, {
+        spread,
+        {"C2", {turn("moverBombMain", 360, 1.15, 0, easeOutQuad)}, 1.175},
+        close,
+        {"C4", spread},
+        {"C5", {turn("moverBombMain", -360, 1.15, 0, easeOutQuad)}, 1.175},
+        {"C6", close},
+    });
+    head.start_order({"moverBombRoutine", "moverCrownRoutine"});
+  }
+};
+
+LEVEL_SCRIPT(Level_235)

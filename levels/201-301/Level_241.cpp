@@ -1,0 +1,34 @@
+// Level 241 (hub and satellites): the hub swings a quarter turn four times each way and once more
+// each way while its four satellites flip 45 degrees in two opposite pairs, whatever the draw.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_241 : public LevelScript {
+ public:
+  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
+      mover4{this, "mover4"};
+
+  Level_241() {
+    LevelDefinition& head = define(241);
+    head.draw_dir(-45, 45);
+    const Row back = turn("moverMain", dir * -2, a, 0, spring), on = turn("moverMain", dir * 2, a, 0, spring);
+    head.routine("rotateMainRutine").cycle(10, {
+        {"C1 x4", {back}, b},
+        {"C5 x4", {on}, b},
+        {"C9", {back}, b},
+        {"C10", {on}, b},
+    });
+    auto flip = [this](const char* object, float angle) { return turn(object, angle, a, 0, spring); };
+    head.routine("rotate1234Rutine").cycle(2, {
+        {"C1", {flip("mover1", 45), flip("mover2", -45), flip("mover3", -45), flip("mover4", 45)}, b},
+        {"C2", {flip("mover1", -45), flip("mover2", 45), flip("mover3", 45), flip("mover4", -45)}, b},
+    });
+  }
+
+ private:
+  Seconds a = 0.85, b = 1.3;
+};
+
+LEVEL_SCRIPT(Level_241)

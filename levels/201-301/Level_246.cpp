@@ -1,0 +1,28 @@
+// Level 246 (hub and satellites): at every step the hub turns two thirds of the satellites' angle
+// at once and the three satellites follow with a bounce, four steps one way and three the other.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_246 : public LevelScript {
+ public:
+  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
+
+  Level_246() {
+    LevelDefinition& head = define(246);
+    head.draw_dir(-180, 180);
+    const Names satellites = {"mover1", "mover2", "mover3"};
+    head.routine("moverRoutine").cycle(7, {
+        {"C1 x4", {turn("moverMain", dir / -1.5, 0.925, 0, easeInExpo),
+                   turn(satellites, -dir, 0.95, 0.74, easeOutBounce)}, z},
+        {"C5 x3", {turn("moverMain", dir / 1.5, 0.925, 0, easeInExpo),
+                   turn(satellites, dir, 0.95, 0.74, easeOutBounce)}, z},
+    });
+  }
+
+ private:
+  Seconds z = 2.35;
+};
+
+LEVEL_SCRIPT(Level_246)

@@ -1,0 +1,14 @@
+// Level 255 (rotor): the rocking of Level 168 on a shorter step.
+#include "levels/101-200/Level_168.h"
+
+class Level_255 : public LevelScript {
+ public:
+  Reference mover1{this, "mover1"};
+
+  Level_255() { scheme_of_Level_168(define(255), {.a = a}); }
+
+ private:
+  steps::Seconds a = 0.98;
+};
+
+LEVEL_SCRIPT(Level_255)

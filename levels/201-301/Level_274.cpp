@@ -1,0 +1,22 @@
+// Level 274 (rotor): the nine-pair swing of Level 144 on two objects by a third of dir and dir;
+// each cycle leaves them 2 x dir / 3 on.
+#include "levels/101-200/Level_144.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_274 : public LevelScript {
+ public:
+  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
+
+  Level_274() {
+    scheme_of_Level_144(define(274), {.objects = {"mover1", "mover2"}, .dir_low = 300, .dir_high = -300,
+                                      .wind = dir / 3, .long_turn = -dir, .wind_ease = easeInExpo,
+                                      .long_ease = easeOutSine, .a = a, .b = b, .c = c, .d = d});
+  }
+
+ private:
+  Seconds a = 0.85, b = 1, c = 1.1, d = 1.45;
+};
+
+LEVEL_SCRIPT(Level_274)

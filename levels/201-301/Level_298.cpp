@@ -1,0 +1,34 @@
+// Level 298 (rotor): five objects turn a quarter turn together at a time, in runs of one to four
+// turns of each sense; each cycle leaves them -2 x dir on.
+#include "levels/level_script.h"
+
+using namespace steps;
+using enum EaseType;
+
+class Level_298 : public LevelScript {
+ public:
+  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
+      mover4{this, "mover4"};
+
+  Level_298() {
+    LevelDefinition& head = define(298);
+    head.draw_dir(-90, 90);
+    const Names all = {"mover0", "mover1", "mover3", "mover2", "mover4"};
+    const Row back = turn(all, -dir, a, 0, easeInExpo), on = turn(all, dir, a, 0, easeInExpo);
+    head.routine("rotate1Rutine").cycle(18, {
+        {"C1 x3", {back}, b},
+        {"C4 x2", {on}, b},
+        {"C6 x2", {back}, b},
+        {"C8 x4", {on}, b},
+        {"C12 x2", {back}, b},
+        {"C14", {on}, b},
+        {"C15 x3", {back}, b},
+        {"C18", {on}, b},
+    });
+  }
+
+ private:
+  Seconds a = 1.3, b = 1.34;
+};
+
+LEVEL_SCRIPT(Level_298)
