@@ -1,42 +1,15 @@
-// Level 16 (rotor): three objects turn together through fourteen pairs of a long turn and a short kick back.
+// Level 16 (rotor): three objects turn together through fourteen pairs of a long turn and a short kick
+// back, the flip and kick of Level 134 by 220 and 115 degrees; the cycle nets 0.
 #include "levels/001-100/Level_16.h"
 
+#include "levels/101-200/Level_134.h"
+
 using namespace steps;
-using enum EaseType;
 
 void scheme_of_Level_16(LevelDefinition& head, const Level_16_Scheme& k) {
-  head.draw_dir(-115, 115);
-  const Names movers = {"mover1", "mover2", "mover3"};
-  head.routine("rotateRutine").cycle(28, {
-      {"C1", {turn(movers, (dir / -115) * 220, k.a, 0, easeInCubic)}, k.a},
-      {"C2", {turn(movers, dir, k.b, 0, easeOutCubic)}, k.c},
-      {"C3", {turn(movers, (dir / 115) * 220, k.a, 0, easeInCubic)}, k.a},
-      {"C4", {turn(movers, -dir, k.b, 0, easeOutCubic)}, k.c},
-      {"C5", {turn(movers, (dir / -115) * 220, k.a, 0, easeInCubic)}, k.a},
-      {"C6", {turn(movers, dir, k.b, 0, easeOutCubic)}, k.c},
-      {"C7", {turn(movers, (dir / 115) * 220, k.a, 0, easeInCubic)}, k.a},
-      {"C8", {turn(movers, -dir, k.b, 0, easeOutCubic)}, k.c},
-      {"C9", {turn(movers, (dir / 115) * 220, k.a, 0, easeInCubic)}, k.a},
-      {"C10", {turn(movers, -dir, k.b, 0, easeOutCubic)}, k.c},
-      {"C11", {turn(movers, (dir / -115) * 220, k.a, 0, easeInCubic)}, k.a},
-      {"C12", {turn(movers, dir, k.b, 0, easeOutCubic)}, k.c},
-      {"C13", {turn(movers, (dir / -115) * 220, k.a, 0, easeInCubic)}, k.a},
-      {"C14", {turn(movers, dir, k.b, 0, easeOutCubic)}, k.c},
-      {"C15", {turn(movers, (dir / 115) * 220, k.a, 0, easeInCubic)}, k.a},
-      {"C16", {turn(movers, -dir, k.b, 0, easeOutCubic)}, k.c},
-      {"C17", {turn(movers, (dir / -115) * 220, k.a, 0, easeInCubic)}, k.a},
-      {"C18", {turn(movers, dir, k.b, 0, easeOutCubic)}, k.c},
-      {"C19", {turn(movers, (dir / 115) * 220, k.a, 0, easeInCubic)}, k.a},
-      {"C20", {turn(movers, -dir, k.b, 0, easeOutCubic)}, k.c},
-      {"C21", {turn(movers, (dir / -115) * 220, k.a, 0, easeInCubic)}, k.a},
-      {"C22", {turn(movers, dir, k.b, 0, easeOutCubic)}, k.c},
-      {"C23", {turn(movers, (dir / -115) * 220, k.a, 0, easeInCubic)}, k.a},
-      {"C24", {turn(movers, dir, k.b, 0, easeOutCubic)}, k.c},
-      {"C25", {turn(movers, (dir / 115) * 220, k.a, 0, easeInCubic)}, k.a},
-      {"C26", {turn(movers, -dir, k.b, 0, easeOutCubic)}, k.c},
-      {"C27", {turn(movers, (dir / 115) * 220, k.a, 0, easeInCubic)}, k.a},
-      {"C28", {turn(movers, -dir, k.b, 0, easeOutCubic)}, k.c},
-  });
+  scheme_of_Level_134(head, {.objects = {"mover1", "mover2", "mover3"}, .dir_low = -115, .dir_high = 115,
+                             .long_turn = (dir / -115) * 220, .kick = dir,
+                             .long_time = k.a, .long_wait = k.a, .kick_time = k.b, .kick_wait = k.c});
 }
 
 class Level_16 : public LevelScript {

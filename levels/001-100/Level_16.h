@@ -1,6 +1,6 @@
 #pragma once
-// The scheme of Level_16, shared with Level_198: three objects turn together through fourteen pairs
-// of a long turn of 220 and a short kick back of 115, in a fixed order of senses. Members differ in
+// The members of Level_134's flip and kick that share Level_16's objects, draw and angles
+// (Level_16 and Level_198): three objects turn together by 220 and kick back 115, and differ only in
 // their times.
 
 #include "levels/level_script.h"
@@ -11,5 +11,6 @@ struct Level_16_Scheme {
   steps::Seconds c;  // wait of the kicks
 };
 
-/// Writes the head and tables of the scheme (routine `rotateRutine`) into `head`.
+/// Level_134's scheme with mover1..mover3, the draw -115 / 115 and turns of (dir / -115) x 220 and
+/// dir in its first pair, written into `head`.
 void scheme_of_Level_16(LevelDefinition& head, const Level_16_Scheme& k);

@@ -1,30 +1,20 @@
-// Level 18 (rotor): one object turns by 300 and 240 with kicks of 120 back; each cycle leaves it half a turn on.
-#include "levels/level_script.h"
+// Level 18 (rotor): one object turns by 300 and 240 with kicks of 120 back; each cycle leaves it half a
+// turn on. The scheme of Level 139 with its own times: each long turn ends as its step does.
+#include "levels/101-200/Level_139.h"
 
 using namespace steps;
-using enum EaseType;
 
 class Level_18 : public LevelScript {
  public:
   Reference mover{this, "mover"};
 
   Level_18() {
-    LevelDefinition& head = define(18);
-    head.draw_dir(1, -1);
-    head.routine("rotateRutine").cycle(12, {
-        {"C1", {turn("mover", dir * 300, 1.75, 0, easeInOutSine)}, 1.75},
-        {"C2", {turn("mover", dir * -120, 0.625, 0, easeOutSine)}, 1.625},
-        {"C3", {turn("mover", dir * -240, 1.4, 0, easeInOutSine)}, 1.4},
-        {"C4", {turn("mover", dir * 120, 0.625, 0, easeOutSine)}, 1.625},
-        {"C5", {turn("mover", dir * 300, 1.75, 0, easeInOutSine)}, 1.75},
-        {"C6", {turn("mover", dir * -120, 0.625, 0, easeOutSine)}, 1.625},
-        {"C7", {turn("mover", dir * 300, 1.75, 0, easeInOutSine)}, 1.75},
-        {"C8", {turn("mover", dir * -120, 0.625, 0, easeOutSine)}, 1.625},
-        {"C9", {turn("mover", dir * -240, 1.4, 0, easeInOutSine)}, 1.4},
-        {"C10", {turn("mover", dir * 120, 0.625, 0, easeOutSine)}, 1.625},
-        {"C11", {turn("mover", dir * -240, 1.4, 0, easeInOutSine)}, 1.4},
-        {"C12", {turn("mover", dir * 120, 0.625, 0, easeOutSine)}, 1.625},
-    });
+    scheme_of_Level_139(define(18), {.long_time = 1.75,
+                                     .long_wait = 1.75,
+                                     .back_time = 1.4,
+                                     .back_wait = 1.4,
+                                     .kick_time = 0.625,
+                                     .kick_wait = 1.625});
   }
 };
 

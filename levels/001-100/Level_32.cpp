@@ -1,26 +1,30 @@
-// Level 32 (rotor): two objects turn together by a short turn and a long turn back, nine times a cycle.
+// Level 32 (rotor): two objects turn together by a short turn and a long turn back, nine times a
+// cycle: the nine-pair swing of Level 144 by a third of dir and dir.
 #include "levels/001-100/Level_32.h"
+
+#include "levels/101-200/Level_144.h"
 
 using namespace steps;
 using enum EaseType;
 
+namespace {
+// The scheme runs the mirror image of its first pair, so a stated turn back must be exactly that.
+bool mirrors(Angle back, Angle on, float low, float high) {
+  for (float v : {low, high}) {
+    const DrawnValues d{.dir = v};
+    if (back.eval(d) != -on.eval(d)) return false;
+  }
+  return true;
+}
+}  // namespace
+
 void scheme_of_Level_32(LevelDefinition& head, const Level_32_Scheme& k) {
-  head.draw_dir(k.low, k.high);
-  const Row short_on = turn(k.objects, k.short_on, k.a, 0, easeInExpo);
-  const Row short_back = turn(k.objects, k.short_back, k.a, 0, easeInExpo);
-  const Row full_back = turn(k.objects, k.full_back, k.c, 0, easeOutSine);
-  const Row full_on = turn(k.objects, k.full_on, k.c, 0, easeOutSine);
-  head.routine("rotateRutine").cycle(18, {
-      {"C1", {short_on}, k.b},     {"C2", {full_back}, k.d},
-      {"C3", {short_back}, k.b},   {"C4", {full_on}, k.d},
-      {"C5", {short_back}, k.b},   {"C6", {full_on}, k.d},
-      {"C7", {short_on}, k.b},     {"C8", {full_back}, k.d},
-      {"C9", {short_back}, k.b},   {"C10", {full_on}, k.d},
-      {"C11", {short_back}, k.b},  {"C12", {full_on}, k.d},
-      {"C13", {short_on}, k.b},    {"C14", {full_back}, k.d},
-      {"C15", {short_on}, k.b},    {"C16", {full_back}, k.d},
-      {"C17", {short_back}, k.b},  {"C18", {full_on}, k.d},
-  });
+  if (!mirrors(k.short_back, k.short_on, k.low, k.high) || !mirrors(k.full_on, k.full_back, k.low, k.high)) {
+    level_table_fault(head.number, "the turns back of the nine-pair swing must mirror its first pair");
+  }
+  scheme_of_Level_144(head, {.objects = k.objects, .dir_low = k.low, .dir_high = k.high,
+                             .wind = k.short_on, .long_turn = k.full_back,
+                             .wind_ease = easeInExpo, .long_ease = easeOutSine, .a = k.a, .b = k.b, .c = k.c, .d = k.d});
 }
 
 class Level_32 : public LevelScript {

@@ -1,7 +1,7 @@
 #pragma once
-// The scheme of Level_32, shared with Level_108 and Level_117: short turns alternate with full
-// turns, each full turn in the opposite sense of the short turn before it. Members differ in their
-// objects, draw, times and the angles of the two kinds of turn.
+// Level_144's nine-pair swing as its members Level_32, Level_108 and Level_117 give it: short turns
+// alternate with full turns, each full turn against the short turn before it. They name the angles of
+// both kinds of turn in both senses; the second of each must mirror the first.
 
 #include "levels/level_script.h"
 
@@ -13,5 +13,6 @@ struct Level_32_Scheme {
   steps::Seconds a, b, c, d;           // short time and wait, full time and wait
 };
 
-/// Writes the head and tables of the scheme (routine `rotateRutine`) into `head`.
+/// Level_144's scheme with short_on and full_back as its first pair, written into `head`; a
+/// short_back or full_on that is not the mirror image of its partner is a fault of the table.
 void scheme_of_Level_32(LevelDefinition& head, const Level_32_Scheme& k);

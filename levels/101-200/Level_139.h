@@ -1,7 +1,7 @@
 #pragma once
 // The scheme of Level_139: one object makes long turns of 300 x dir and -240 x dir, each followed
-// by a kick of 120 against it; each cycle leaves it 180 x dir further on. Level_301 behaves exactly
-// as Level_139 and passes its constants.
+// by a kick of 120 against it; each cycle leaves it 180 x dir further on. Level_18 runs it with times
+// of its own; Level_301 behaves exactly as Level_139 and passes its constants.
 
 #include "levels/level_script.h"
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "level_fixture.h"
+#include "levels/001-100/Level_32.h"
 
 using namespace steps;
 using enum EaseType;
@@ -294,6 +295,24 @@ TEST(LevelRuntimeDeathTest, LevelsWithWrongCountsOrUnknownObjectsAreRejected) {
   engine::GameObject& g = world.create_object("g");
   EXPECT_DEATH(g.add_component<WrongCount>(), "has 2 steps, not 3");
   EXPECT_DEATH(g.add_component<UnknownObject>(), "no reference field \"mover2\"");
+}
+
+class SwingWithAnUnmirroredTurnBack : public LevelScript {
+ public:
+  Reference mover{this, "mover"};
+  SwingWithAnUnmirroredTurnBack() {
+    scheme_of_Level_32(define(9008), {.objects = "mover", .low = 300, .high = -300, .short_on = dir / 3,
+                                      .short_back = dir / -3, .full_back = -dir, .full_on = dir * 0.5f,
+                                      .a = 1, .b = 1, .c = 1, .d = 1});
+  }
+};
+
+// The nine-pair swing derives every turn back from its first pair, so a member that states another
+// turn back would silently lose it.
+TEST(LevelRuntimeDeathTest, ASwingMemberWhoseTurnBackIsNoMirrorIsRejected) {
+  engine::World world;
+  engine::GameObject& g = world.create_object("g");
+  EXPECT_DEATH(g.add_component<SwingWithAnUnmirroredTurnBack>(), "must mirror its first pair");
 }
 
 }  // namespace
