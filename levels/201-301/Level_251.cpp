@@ -1,28 +1,15 @@
-// Level 251 (rotor): two objects turn four different angles in alternating senses, each ending in
-// bounces and followed by a pause; each cycle leaves them -10 x dir on.
-#include "levels/level_script.h"
-
-using namespace steps;
-using enum EaseType;
+// Level 251 (rotor): the scheme of Level 51 for two objects with longer pauses: four different
+// angles in alternating senses, each ending in bounces and followed by a pause; each cycle leaves
+// them -10 x dir on.
+#include "levels/001-100/Level_51.h"
 
 class Level_251 : public LevelScript {
  public:
   Reference mover1{this, "mover1"}, mover2{this, "mover2"};
 
   Level_251() {
-    LevelDefinition& head = define(251);
-    head.draw_dir(-1, 1);
-    const Names both = {"mover1", "mover2"};
-    head.routine("rotateRutine").cycle(8, {
-        {"C1", {turn(both, dir * -230, 2, 0, easeOutBounce)}, 2},
-        {"C2", {}, 0.45},
-        {"C3", {turn(both, dir * 270, 2.25, 0, easeOutBounce)}, 2.25},
-        {"C4", {}, 0.45},
-        {"C5", {turn(both, dir * -360, 3, 0, easeOutBounce)}, 3},
-        {"C6", {}, 0.45},
-        {"C7", {turn(both, dir * 310, 2.55, 0, easeOutBounce)}, 2.55},
-        {"C8", {}, 0.45},
-    });
+    scheme_of_Level_51(define(251), {"mover1", "mover2"},
+                       {.c1 = 2, .c3 = 2.25, .c5 = 3, .c7 = 2.55, .pause = 0.45});
   }
 };
 
