@@ -68,3 +68,7 @@ bool is_bomb(const engine::GameObject& object) { return object.get_component<bom
 void set_reference(LevelScript& script, const char* field, engine::GameObject& object) {
   script.reference(field) = engine::ObjectRef(object);
 }
+
+void set_references(LevelScript& script, std::initializer_list<engine::GameObject*> objects) {
+  for (engine::GameObject* object : objects) set_reference(script, object->name().c_str(), *object);
+}

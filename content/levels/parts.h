@@ -45,3 +45,5 @@ bool is_fruit(const engine::GameObject& object);
 bool is_bomb(const engine::GameObject& object);
 /// Sets the level script's reference field `field` to `object` (named after the field).
 void set_reference(LevelScript& script, const char* field, engine::GameObject& object);
+/// Sets one reference field per object, each field named as its object is.
+void set_references(LevelScript& script, std::initializer_list<engine::GameObject*> objects);

@@ -10,8 +10,5 @@ void build_Level_102(engine::GameObject& root) {
   engine::GameObject& mover3 = make_bar(root, "mover3", {0.5, 1.8}, 0.8, {0.2});
   make_bomb(mover3, {-0.2, -0.3});
   engine::GameObject& mover4 = make_bar(root, "mover4", {1.5, 1.8}, 0.8, {0.2});
-  set_reference(script, "mover1", mover1);
-  set_reference(script, "mover2", mover2);
-  set_reference(script, "mover3", mover3);
-  set_reference(script, "mover4", mover4);
+  set_references(script, {&mover1, &mover2, &mover3, &mover4});
 }

@@ -10,9 +10,5 @@ void build_Level_103(engine::GameObject& root) {
   engine::GameObject& mover2 = make_bar(root, "mover2", {1.3, 2.9}, 0.9, {-0.3});
   engine::GameObject& mover3 = make_bar(root, "mover3", {-1.3, 0.5}, 0.9, {0.3});
   engine::GameObject& mover4 = make_bar(root, "mover4", {1.3, 0.5}, 0.9, {-0.3});
-  set_reference(script, "mover0", mover0);
-  set_reference(script, "mover1", mover1);
-  set_reference(script, "mover2", mover2);
-  set_reference(script, "mover3", mover3);
-  set_reference(script, "mover4", mover4);
+  set_references(script, {&mover0, &mover1, &mover2, &mover3, &mover4});
 }

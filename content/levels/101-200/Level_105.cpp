@@ -10,9 +10,5 @@ void build_Level_105(engine::GameObject& root) {
   engine::GameObject& mover2 = make_bar(root, "mover2", {1.4, 3.0}, 0.8, {0.25}, {-0.25});
   engine::GameObject& mover3 = make_bar(root, "mover3", {1.4, 0.2}, 0.8, {0});
   engine::GameObject& mover4 = make_bar(root, "mover4", {-1.4, 0.2}, 0.8, {-0.25}, {0.25});
-  set_reference(script, "mover0", mover0);
-  set_reference(script, "mover1", mover1);
-  set_reference(script, "mover2", mover2);
-  set_reference(script, "mover3", mover3);
-  set_reference(script, "mover4", mover4);
+  set_references(script, {&mover0, &mover1, &mover2, &mover3, &mover4});
 }

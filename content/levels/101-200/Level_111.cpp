@@ -13,10 +13,5 @@ void build_Level_111(engine::GameObject& root) {
   engine::GameObject& mover3 = make_fruit(root, {-1.071632, 1.331244}, "mover3");
   engine::GameObject& mover4 = make_fruit(root, {0.3187556, 0.5783681}, "mover4");
   engine::GameObject& mover5 = make_bar(root, "mover5", {0, -0.4}, 2.0, {-0.85, 0.85});
-  set_reference(script, "mover", mover);
-  set_reference(script, "mover1", mover1);
-  set_reference(script, "mover2", mover2);
-  set_reference(script, "mover3", mover3);
-  set_reference(script, "mover4", mover4);
-  set_reference(script, "mover5", mover5);
+  set_references(script, {&mover, &mover1, &mover2, &mover3, &mover4, &mover5});
 }

@@ -13,8 +13,5 @@ void build_Level_118(engine::GameObject& root) {
   make_bomb(moverL, {0.65, 0});
   engine::GameObject& moverR = make_platform(root, "moverR", {1.9, 0.1}, {1.4, 0.16});
   make_bomb(moverR, {-0.65, 0});
-  set_reference(script, "mover", mover);
-  set_reference(script, "moverPl", moverPl);
-  set_reference(script, "moverL", moverL);
-  set_reference(script, "moverR", moverR);
+  set_references(script, {&mover, &moverPl, &moverL, &moverR});
 }

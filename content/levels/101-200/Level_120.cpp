@@ -8,8 +8,5 @@ void build_Level_120(engine::GameObject& root) {
   engine::GameObject& mover1 = make_bar(root, "mover1", {-1.3, 0.7}, 1.0, {-0.35, 0.35});
   engine::GameObject& mover2 = make_bar(root, "mover2", {0, 0.7}, 1.0, {0.35}, {-0.35});
   engine::GameObject& mover3 = make_bar(root, "mover3", {1.3, 0.7}, 1.0, {-0.35, 0.35});
-  set_reference(script, "moverMain", moverMain);
-  set_reference(script, "mover1", mover1);
-  set_reference(script, "mover2", mover2);
-  set_reference(script, "mover3", mover3);
+  set_references(script, {&moverMain, &mover1, &mover2, &mover3});
 }

@@ -11,11 +11,5 @@ void build_Level_124(engine::GameObject& root) {
   engine::GameObject& mover5 = make_fruit(root, {-1.25, 0.45}, "mover5");
   engine::GameObject& mover6 = make_bomb(root, {-1.25, -0.35}, "mover6");
   engine::GameObject& mover7 = make_fruit(root, {-1.25, -1.2}, "mover7");
-  set_reference(script, "mover1", mover1);
-  set_reference(script, "mover2", mover2);
-  set_reference(script, "mover3", mover3);
-  set_reference(script, "mover4", mover4);
-  set_reference(script, "mover5", mover5);
-  set_reference(script, "mover6", mover6);
-  set_reference(script, "mover7", mover7);
+  set_references(script, {&mover1, &mover2, &mover3, &mover4, &mover5, &mover6, &mover7});
 }

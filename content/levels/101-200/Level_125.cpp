@@ -17,14 +17,14 @@ void build_Level_125(engine::GameObject& root) {
   engine::GameObject& moverPlum2 = make_bomb(root, {0.5, 1.3}, "moverPlum2");
   engine::GameObject& moverPlum3 = make_fruit(root, {-0.5, 1.3}, "moverPlum3");
   engine::GameObject& moverPlum4 = make_bomb(root, {-0.5, 2.3}, "moverPlum4");
-  set_reference(script, "moverBlackberry", moverBlackberry);
-  set_reference(script, "moverBlackberry1", moverBlackberry1);
-  set_reference(script, "moverBlackberry2", moverBlackberry2);
-  set_reference(script, "moverBlackberry3", moverBlackberry3);
-  set_reference(script, "moverBlackberry4", moverBlackberry4);
-  set_reference(script, "moverPlum", moverPlum);
-  set_reference(script, "moverPlum1", moverPlum1);
-  set_reference(script, "moverPlum2", moverPlum2);
-  set_reference(script, "moverPlum3", moverPlum3);
-  set_reference(script, "moverPlum4", moverPlum4);
+  set_references(script, {&moverBlackberry,
+                            &moverBlackberry1,
+                            &moverBlackberry2,
+                            &moverBlackberry3,
+                            &moverBlackberry4,
+                            &moverPlum,
+                            &moverPlum1,
+                            &moverPlum2,
+                            &moverPlum3,
+                            &moverPlum4});
 }

@@ -14,13 +14,5 @@ void build_Level_126(engine::GameObject& root) {
   engine::GameObject& mover6 = make_fruit(root, {0.5, 3.6}, "mover6");
   engine::GameObject& mover7 = make_fruit(root, {-0.5, 3.6}, "mover7");
   engine::GameObject& mover8 = make_bomb(root, {-1.5, 3.6}, "mover8");
-  set_reference(script, "mover0", mover0);
-  set_reference(script, "mover1", mover1);
-  set_reference(script, "mover2", mover2);
-  set_reference(script, "mover3", mover3);
-  set_reference(script, "mover4", mover4);
-  set_reference(script, "mover5", mover5);
-  set_reference(script, "mover6", mover6);
-  set_reference(script, "mover7", mover7);
-  set_reference(script, "mover8", mover8);
+  set_references(script, {&mover0, &mover1, &mover2, &mover3, &mover4, &mover5, &mover6, &mover7, &mover8});
 }

@@ -13,8 +13,5 @@ void build_Level_186(engine::GameObject& root) {
   for (engine::Vec2 p : {engine::Vec2{-0.35, 0}, engine::Vec2{0.35, 0}}) make_fruit(mover_Fruits_1, p);
   engine::GameObject& mover_Fruits_2 = make_group(root, "mover_Fruits_2", {1.0, 3.0});
   for (engine::Vec2 p : {engine::Vec2{0, 0}, engine::Vec2{0, 0.65}}) make_fruit(mover_Fruits_2, p);
-  set_reference(script, "mover_Fruits_1", mover_Fruits_1);
-  set_reference(script, "mover_Fruits_2", mover_Fruits_2);
-  set_reference(script, "mover_Bomb", mover_Bomb);
-  set_reference(script, "mover_Bomb_Platform", mover_Bomb_Platform);
+  set_references(script, {&mover_Fruits_1, &mover_Fruits_2, &mover_Bomb, &mover_Bomb_Platform});
 }

@@ -9,9 +9,5 @@ void build_Level_189(engine::GameObject& root) {
   engine::GameObject& moverBomb2 = make_bomb(root, {1.85, 3.6}, "moverBomb2");
   engine::GameObject& moverBomb3 = make_bomb(root, {1.85, -0.1}, "moverBomb3");
   engine::GameObject& moverBomb4 = make_bomb(root, {-1.85, -0.1}, "moverBomb4");
-  set_reference(script, "moverPlum", moverPlum);
-  set_reference(script, "moverBomb1", moverBomb1);
-  set_reference(script, "moverBomb2", moverBomb2);
-  set_reference(script, "moverBomb3", moverBomb3);
-  set_reference(script, "moverBomb4", moverBomb4);
+  set_references(script, {&moverPlum, &moverBomb1, &moverBomb2, &moverBomb3, &moverBomb4});
 }

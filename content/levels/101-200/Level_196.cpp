@@ -12,9 +12,5 @@ void build_Level_196(engine::GameObject& root) {
   engine::GameObject& mover2 = make_bar(mover, "mover2", {1.3, 0}, 0.6, {0});
   engine::GameObject& mover3 = make_platform(mover, "mover3", {0, -0.8}, {0.6, 0.16});
   make_bomb(mover3, {0, -0.25});
-  set_reference(script, "mover", mover);
-  set_reference(script, "mover1", mover1);
-  set_reference(script, "mover2", mover2);
-  set_reference(script, "mover3", mover3);
-  set_reference(script, "moverGreenApple", moverGreenApple);
+  set_references(script, {&mover, &mover1, &mover2, &mover3, &moverGreenApple});
 }

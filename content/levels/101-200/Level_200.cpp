@@ -10,8 +10,5 @@ void build_Level_200(engine::GameObject& root) {
   make_fruit(mover2, {0, 2.6});
   engine::GameObject& moverbombL = make_bomb(root, {0.8, 0}, "moverbombL");
   engine::GameObject& moverbombR = make_bomb(root, {0.8, 0}, "moverbombR");
-  set_reference(script, "mover1", mover1);
-  set_reference(script, "mover2", mover2);
-  set_reference(script, "moverbombL", moverbombL);
-  set_reference(script, "moverbombR", moverbombR);
+  set_references(script, {&mover1, &mover2, &moverbombL, &moverbombR});
 }
