@@ -23,6 +23,8 @@ namespace content {
 
 /// The blade body's mass.
 inline constexpr float blade_mass = 0.5f;
+/// The blade's body collider: a capsule of this width and length along the blade's up axis.
+inline constexpr float blade_capsule_width = 0.26f, blade_capsule_length = 1.45f;
 /// The blade's reach (its maxDistance).
 inline constexpr float blade_reach = 2.5f;
 /// The camera's z; blades, fruits and bombs live at z = 0.
