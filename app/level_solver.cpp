@@ -65,17 +65,23 @@ class Planner {
     return m.outcome[c];
   }
 
-  /// The fruits that the shot and its eight neighbours (a frame and a degree off) all burst, none
-  /// of them touching a bomb or grazing a target; 0 when they differ.
+  /// The fruits the shot bursts among `alive`, when it surely touches no bomb and grazes no target;
+  /// else 0.
+  TargetMask clean(std::uint64_t release, int cell, TargetMask alive) {
+    const ShotOutcome& o = raw(release, cell);
+    const TargetMask sure = o.sure & alive, maybe = o.maybe & alive;
+    if ((maybe & tracks_.bombs) || sure != maybe) return 0;
+    return sure & tracks_.fruits;
+  }
+
+  /// The fruits that the shot and its eight neighbours (a frame and a degree off) all burst cleanly;
+  /// 0 when they differ.
   TargetMask robust(std::uint64_t release, int cell, TargetMask alive) {
     if (!relevant(cell) || banned(release, cell)) return 0;
     TargetMask want = 0;
     for (int dr = -1; dr <= 1; ++dr) {
       for (int dc = -per_degree_; dc <= per_degree_; dc += per_degree_) {
-        const ShotOutcome& o = raw(release + static_cast<std::uint64_t>(dr), cell + dc);
-        const TargetMask sure = o.sure & alive, maybe = o.maybe & alive;
-        if ((maybe & tracks_.bombs) || sure != maybe) return 0;
-        const TargetMask f = sure & tracks_.fruits;
+        const TargetMask f = clean(release + static_cast<std::uint64_t>(dr), cell + dc, alive);
         if (!f || (want && f != want)) return 0;
         want = f;
       }
@@ -234,7 +240,6 @@ class Search {
       SolvedShot s;
       s.shot = {c.release, planner_.aim_of(c.cell)};
       s.fruits = c.fruits;
-      s.window_deg = c.run * (360.0 / planner_.cells());
       plan.push_back(s);
       const TargetMask after = alive & ~with_below(tracks_, c.fruits);
       if (from(after, c.release + static_cast<std::uint64_t>(options_.min_gap_frames), plan)) return true;
@@ -263,13 +268,19 @@ std::string replay_options(const LevelSetup& s) {
   return o;
 }
 
-// The consecutive release frames around the shot's own at its aim with the same outcome.
-int frames_window(Planner& planner, const TargetTracks& tracks, const SolvedShot& s, TargetMask alive) {
+// The window of the shot: the consecutive release frames at its aim, and the aims side by side at
+// its release frame, that burst the same fruits cleanly.
+void measure_window(Planner& planner, const TargetTracks& tracks, SolvedShot& s, TargetMask alive) {
   const int cell = planner.cell_of(s.shot.aim_deg);
+  const std::uint64_t r0 = s.shot.release_frame;
   int n = 1;
-  for (std::uint64_t r = s.shot.release_frame + 1; n < 120 && planner.robust(r, cell, alive) == s.fruits; ++r) ++n;
-  for (std::uint64_t r = s.shot.release_frame - 1; r > tracks.first_frame + 1 && n < 240 && planner.robust(r, cell, alive) == s.fruits; --r) ++n;
-  return n;
+  for (std::uint64_t r = r0 + 1; n < 120 && planner.clean(r, cell, alive) == s.fruits; ++r) ++n;
+  for (std::uint64_t r = r0 - 1; r > tracks.first_frame + 1 && n < 240 && planner.clean(r, cell, alive) == s.fruits; --r) ++n;
+  s.window_frames = n;
+  int cells = 1;
+  for (int c = cell + 1; cells < planner.cells() && planner.clean(r0, c, alive) == s.fruits; ++c) ++cells;
+  for (int c = cell - 1; cells < planner.cells() && planner.clean(r0, c, alive) == s.fruits; --c) ++cells;
+  s.window_deg = (cells - 1) * (360.0 / planner.cells());
 }
 
 CarelessGrid careless_grid(Planner& planner, const TargetTracks& tracks) {
@@ -411,7 +422,7 @@ LevelSolution solve_level(const LevelSetup& setup, const SolverOptions& options)
     const bool found = search.run(sol.shots);
     TargetMask alive = tracks.fruits | tracks.bombs;
     for (SolvedShot& s : sol.shots) {
-      s.window_frames = frames_window(planner, tracks, s, alive);
+      measure_window(planner, tracks, s, alive);
       alive &= ~with_below(tracks, s.fruits);
     }
     sol.search_ms += ms_since(t0);
