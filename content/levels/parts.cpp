@@ -5,6 +5,7 @@
 
 #include "content/targets.h"
 #include "core/bomb.h"
+#include "core/orange.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "levels/registry.h"
@@ -52,6 +53,12 @@ engine::GameObject& make_bomb(engine::GameObject& parent, engine::Vec2 pos, cons
   engine::GameObject& g = part(parent, name, pos, 0, "level");
   content::build_bomb(g);
   return g;
+}
+
+engine::GameObject& make_swaying_pivot(engine::GameObject& parent, const std::string& name, engine::Vec2 pos) {
+  engine::GameObject& pivot = make_group(parent, name, pos);
+  pivot.add_component<orange>();
+  return pivot;
 }
 
 engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, float width,

@@ -35,6 +35,12 @@ engine::GameObject& make_fruit(engine::GameObject& parent, engine::Vec2 pos, con
 /// `parent` at local position `pos`.
 engine::GameObject& make_bomb(engine::GameObject& parent, engine::Vec2 pos, const std::string& name = "bomb");
 
+/// A pivot named `name` at `pos` that sways as a fruit does (the fruit's behaviour, with no tag and
+/// no collider), for a fruit hung from it off the pivot's point. A companion that was a fruit keeps
+/// its motion this way: hang the fruit after the level's other targets are made, so that its own
+/// sway draws its random number after theirs.
+engine::GameObject& make_swaying_pivot(engine::GameObject& parent, const std::string& name, engine::Vec2 pos);
+
 /// A platform bar of `width` with fruits standing on it at the local x positions `fruits` and bombs
 /// at `bombs`.
 engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, float width,
