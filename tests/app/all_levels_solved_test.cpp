@@ -26,7 +26,7 @@ constexpr int slot_stride = 1;
 
 // Levels whose templates are still to be mended; each comes off the list with its fix. A listed
 // level that is won for both draws fails the test, so that the list never hides a mended level.
-const std::set<int> not_yet_winnable = {32};
+const std::set<int> not_yet_winnable = {};
 
 class AllLevelsSolved : public ::testing::TestWithParam<int> {};
 
