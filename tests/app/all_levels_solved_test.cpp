@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -24,10 +23,6 @@ constexpr int slot_stride = 20;
 constexpr int slot_stride = 1;
 #endif
 
-// Levels whose templates are still to be mended; each comes off the list with its fix. A listed
-// level that is won for both draws fails the test, so that the list never hides a mended level.
-const std::set<int> not_yet_winnable = {};
-
 class AllLevelsSolved : public ::testing::TestWithParam<int> {};
 
 TEST_P(AllLevelsSolved, EveryLevelOfTheShardIsWonForBothDraws) {
@@ -38,8 +33,6 @@ TEST_P(AllLevelsSolved, EveryLevelOfTheShardIsWonForBothDraws) {
   std::vector<Timed> times;
   int won = 0, tried = 0;
   for (int slot = GetParam() * slot_stride; slot < 301; slot += shard_count * slot_stride) {
-    const bool listed = not_yet_winnable.count(slot + 1) != 0;
-    bool all_won = true;
     for (const float draw : {draw_low, draw_high}) {
       const auto t0 = std::chrono::steady_clock::now();
       const LevelSolution sol = solve_level({.level = slot + 1, .seed = 1, .draw = draw});
@@ -49,14 +42,12 @@ TEST_P(AllLevelsSolved, EveryLevelOfTheShardIsWonForBothDraws) {
       std::fflush(stdout);
       times.push_back({ms, line.substr(0, line.find(':'))});
       ++tried;
-      all_won = all_won && sol.won;
       if (sol.won) {
         ++won;
-      } else if (!listed) {
+      } else {
         ADD_FAILURE() << line;
       }
     }
-    if (listed && all_won) ADD_FAILURE() << "level " << slot + 1 << " is won for both draws now: take it off the list";
   }
   std::sort(times.begin(), times.end(), [](const Timed& a, const Timed& b) { return a.ms > b.ms; });
   std::printf("shard %d: %d of %d won; slowest:", GetParam(), won, tried);
