@@ -17,9 +17,9 @@ class LevelScript;
 
 /// Which level is played, and how the run's random draws fall.
 struct LevelSetup {
-  int level = 1;               // 1 to 301
-  std::uint64_t seed = 1;      // the world's generator
-  std::optional<float> draw;   // the level's start draw v in [0, 1); empty: the generator's
+  int level = 1;              // 1 to 301
+  std::uint64_t seed = 1;     // the world's generator
+  std::optional<float> draw;  // the level's start draw v in [0, 1); empty: the generator's
 };
 
 /// The draw values the tools force for "low" and "high".

@@ -166,7 +166,8 @@ class Search {
  public:
   Search(const TargetTracks& tracks, Planner& planner, const SolverOptions& options)
       : tracks_(tracks), planner_(planner), options_(options) {
-    const std::uint64_t limit = tracks.first_frame + static_cast<std::uint64_t>(std::lround(options.seconds * 60));
+    const std::uint64_t limit =
+        tracks.first_frame + static_cast<std::uint64_t>(std::lround(options.seconds * 60));
     // The screen shows 1.25 s (75 frames) after the check that follows the last burst, and that burst
     // comes at the latest with the blade's decision, a frame later for the shot a frame off.
     last_release_ = limit - (FlightModel::decision_frames + 1 + 1 + 75 + 1);
@@ -214,7 +215,8 @@ class Search {
       if (a.run != b.run) return a.run > b.run;
       return a.release < b.release;
     });
-    if (best.size() > static_cast<std::size_t>(options_.branches)) best.resize(static_cast<std::size_t>(options_.branches));
+    if (best.size() > static_cast<std::size_t>(options_.branches))
+      best.resize(static_cast<std::size_t>(options_.branches));
     return best;
   }
 
@@ -275,7 +277,9 @@ void measure_window(Planner& planner, const TargetTracks& tracks, SolvedShot& s,
   const std::uint64_t r0 = s.shot.release_frame;
   int n = 1;
   for (std::uint64_t r = r0 + 1; n < 120 && planner.clean(r, cell, alive) == s.fruits; ++r) ++n;
-  for (std::uint64_t r = r0 - 1; r > tracks.first_frame + 1 && n < 240 && planner.clean(r, cell, alive) == s.fruits; --r) ++n;
+  for (std::uint64_t r = r0 - 1;
+       r > tracks.first_frame + 1 && n < 240 && planner.clean(r, cell, alive) == s.fruits; --r)
+    ++n;
   s.window_frames = n;
   int cells = 1;
   for (int c = cell + 1; cells < planner.cells() && planner.clean(r0, c, alive) == s.fruits; ++c) ++cells;
@@ -303,7 +307,8 @@ CarelessGrid careless_grid(Planner& planner, const TargetTracks& tracks) {
 
 // Plays the plan in the real game. Empty when it won as planned; otherwise the first shot that went
 // otherwise (its index in `bad`) and why.
-std::string check_in_game(LevelSolution& sol, const TargetTracks& tracks, const SolverOptions& options, std::size_t& bad) {
+std::string check_in_game(LevelSolution& sol, const TargetTracks& tracks, const SolverOptions& options,
+                          std::size_t& bad) {
   std::istringstream text(solution_script(sol));
   ParsedScript parsed = parse_script(text);
   if (const ScriptError* e = std::get_if<ScriptError>(&parsed)) {
@@ -313,7 +318,8 @@ std::string check_in_game(LevelSolution& sol, const TargetTracks& tracks, const 
   while (!run.level_frame() && run.frame() < 600) run.step();
   if (run.level_frame() != tracks.first_frame) return "the level started in another frame than when recorded";
   const std::vector<engine::ObjectRef> list = level_targets(run.level()->game_object());
-  const std::uint64_t deadline = tracks.first_frame + static_cast<std::uint64_t>(std::lround(options.seconds * 60));
+  const std::uint64_t deadline =
+      tracks.first_frame + static_cast<std::uint64_t>(std::lround(options.seconds * 60));
   TargetMask expect = tracks.fruits | tracks.bombs;
   std::size_t next = 0;
   bad = sol.shots.size();
@@ -331,7 +337,8 @@ std::string check_in_game(LevelSolution& sol, const TargetTracks& tracks, const 
       sol.complete_frame = run.frame();
       return "";
     }
-    if (next < sol.shots.size() && run.frame() == sol.shots[next].shot.release_frame + FlightModel::decision_frames) {
+    if (next < sol.shots.size() &&
+        run.frame() == sol.shots[next].shot.release_frame + FlightModel::decision_frames) {
       expect &= ~with_below(tracks, sol.shots[next].fruits);
       const TargetMask got = alive_targets(list);
       if (got != expect) {
@@ -372,11 +379,13 @@ std::string describe(Planner& planner, const TargetTracks& tracks, TargetMask m)
     }
     const auto worst = static_cast<std::size_t>(std::max_element(by.begin(), by.end()) - by.begin());
     const engine::Vec2 p = tracks.at(tracks.first_frame, t), q = tracks.at(tracks.first_frame, worst);
-    std::snprintf(one, sizeof one, " %s #%zu at (%.2f, %.2f) [met by %d grid shots, %d of them touching a bomb", tracks.targets[t].name.c_str(),
-                  t, p.x, p.y, meet, bombed);
+    std::snprintf(one, sizeof one,
+                  " %s #%zu at (%.2f, %.2f) [met by %d grid shots, %d of them touching a bomb",
+                  tracks.targets[t].name.c_str(), t, p.x, p.y, meet, bombed);
     out += one;
     if (bombed) {
-      std::snprintf(one, sizeof one, ", mostly %s #%zu at (%.2f, %.2f)", tracks.targets[worst].name.c_str(), worst, q.x, q.y);
+      std::snprintf(one, sizeof one, ", mostly %s #%zu at (%.2f, %.2f)", tracks.targets[worst].name.c_str(),
+                    worst, q.x, q.y);
       out += one;
     }
     out += "]";
@@ -427,7 +436,8 @@ LevelSolution solve_level(const LevelSetup& setup, const SolverOptions& options)
     }
     sol.search_ms += ms_since(t0);
     if (!found) {
-      sol.reason = "no humanly playable plan bursts every fruit within " + std::to_string(static_cast<int>(options.seconds)) +
+      sol.reason = "no humanly playable plan bursts every fruit within " +
+                   std::to_string(static_cast<int>(options.seconds)) +
                    " s; at best left:" + describe(planner, tracks, search.stuck());
       sol.shots.clear();
       return sol;
@@ -469,7 +479,9 @@ std::string solution_script(const LevelSolution& sol) {
     const std::uint64_t press = s.shot.release_frame - FlightModel::pull_frames;
     // + 0.0f: no "-0.0000" in the script.
     const engine::Vec2 pull = FlightModel::pull_for(s.shot.aim_deg) + engine::Vec2{0.0f, 0.0f};
-    std::snprintf(line, sizeof line, "# shot %d: aim %.1f degrees, release at %.3f s of the level, %d fruits, window %d frames x %.1f degrees\n",
+    std::snprintf(line, sizeof line,
+                  "# shot %d: aim %.1f degrees, release at %.3f s of the level, %d fruits, window %d frames "
+                  "x %.1f degrees\n",
                   ++k, s.shot.aim_deg, static_cast<double>(s.shot.release_frame - sol.level_frame) / 60.0,
                   std::popcount(s.fruits), s.window_frames, s.window_deg);
     out << line;
@@ -485,19 +497,25 @@ std::string solution_script(const LevelSolution& sol) {
 
 std::string solution_summary(const LevelSolution& sol) {
   char line[512];
-  std::string draw = sol.setup.draw ? " draw " + draw_name(sol.setup) : " seed " + std::to_string(sol.setup.seed);
+  std::string draw =
+      sol.setup.draw ? " draw " + draw_name(sol.setup) : " seed " + std::to_string(sol.setup.seed);
   if (!sol.won) {
-    std::snprintf(line, sizeof line, "level %d%s: NOT WON: %s (%d fruits, %d bombs; bombs hit by %.0f%% of careless shots)",
-                  sol.setup.level, draw.c_str(), sol.reason.c_str(), sol.fruits, sol.bombs, 100 * sol.careless.bomb_share());
+    std::snprintf(line, sizeof line,
+                  "level %d%s: NOT WON: %s (%d fruits, %d bombs; bombs hit by %.0f%% of careless shots)",
+                  sol.setup.level, draw.c_str(), sol.reason.c_str(), sol.fruits, sol.bombs,
+                  100 * sol.careless.bomb_share());
     return line;
   }
   std::string fruits;
-  for (const SolvedShot& s : sol.shots) fruits += (fruits.empty() ? "" : "+") + std::to_string(std::popcount(s.fruits));
-  std::snprintf(line, sizeof line,
-                "level %d%s: won in %zu shots (%s fruits), narrowest window %d frames x %.1f deg, bombs hit by %.0f%% "
-                "of careless shots, complete at %.1f s; record %.0f ms, search %.0f ms, check %.0f ms%s",
-                sol.setup.level, draw.c_str(), sol.shots.size(), fruits.c_str(), sol.narrowest_frames(), sol.narrowest_deg(),
-                100 * sol.careless.bomb_share(), sol.seconds_to_complete(), sol.record_ms, sol.search_ms, sol.check_ms,
-                sol.attempts > 1 ? (" after " + std::to_string(sol.attempts) + " plans").c_str() : "");
+  for (const SolvedShot& s : sol.shots)
+    fruits += (fruits.empty() ? "" : "+") + std::to_string(std::popcount(s.fruits));
+  std::snprintf(
+      line, sizeof line,
+      "level %d%s: won in %zu shots (%s fruits), narrowest window %d frames x %.1f deg, bombs hit by %.0f%% "
+      "of careless shots, complete at %.1f s; record %.0f ms, search %.0f ms, check %.0f ms%s",
+      sol.setup.level, draw.c_str(), sol.shots.size(), fruits.c_str(), sol.narrowest_frames(),
+      sol.narrowest_deg(), 100 * sol.careless.bomb_share(), sol.seconds_to_complete(), sol.record_ms,
+      sol.search_ms, sol.check_ms,
+      sol.attempts > 1 ? (" after " + std::to_string(sol.attempts) + " plans").c_str() : "");
   return line;
 }

@@ -36,9 +36,9 @@ struct SolverOptions {
 
 struct SolvedShot {
   Shot shot;
-  TargetMask fruits = 0;    // what it bursts
-  int window_frames = 0;    // consecutive release frames at this aim with the same outcome
-  double window_deg = 0;    // span of aims at this release frame with the same outcome
+  TargetMask fruits = 0;  // what it bursts
+  int window_frames = 0;  // consecutive release frames at this aim with the same outcome
+  double window_deg = 0;  // span of aims at this release frame with the same outcome
 };
 
 /// How often a careless shot hits a bomb: shots every 0.25 s of the first 20 s, aimed every 2
@@ -57,7 +57,7 @@ struct LevelSolution {
   std::uint64_t level_frame = 0;     // frame in which the level started
   std::uint64_t complete_frame = 0;  // frame in which the real run showed the level-complete screen
   CarelessGrid careless;
-  int attempts = 0;          // plans played in the real game
+  int attempts = 0;  // plans played in the real game
   double record_ms = 0, search_ms = 0, check_ms = 0;
 
   /// Seconds from the level's start to the level-complete screen.

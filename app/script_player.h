@@ -15,7 +15,7 @@
 namespace engine {
 class GameObject;
 class World;
-}
+}  // namespace engine
 
 /// The object named `name`, shown or hidden (the first found), or null.
 engine::GameObject* find_named_object(engine::World& world, const std::string& name);

@@ -57,8 +57,8 @@ ShotOutcome predict(const TargetTracks& tracks, const Shot& shot, const FlightMo
   return predict(tracks, shot.release_frame, start, dir, model, tracks.reach_from(start));
 }
 
-ShotOutcome predict(const TargetTracks& tracks, std::uint64_t release_frame, engine::Vec2 start, engine::Vec2 dir,
-                    const FlightModel& model, float reach) {
+ShotOutcome predict(const TargetTracks& tracks, std::uint64_t release_frame, engine::Vec2 start,
+                    engine::Vec2 dir, const FlightModel& model, float reach) {
   ShotOutcome out;
   TargetMask gone = 0;
   const std::size_t n = tracks.targets.size();

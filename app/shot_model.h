@@ -58,5 +58,5 @@ struct FlightModel {
 /// that bursts takes those hanging below it along for the rest of the flight.
 ShotOutcome predict(const TargetTracks& tracks, const Shot& shot, const FlightModel& model);
 /// The same, with the release line given (the solver's angle table).
-ShotOutcome predict(const TargetTracks& tracks, std::uint64_t release_frame, engine::Vec2 start, engine::Vec2 dir,
-                    const FlightModel& model, float reach);
+ShotOutcome predict(const TargetTracks& tracks, std::uint64_t release_frame, engine::Vec2 start,
+                    engine::Vec2 dir, const FlightModel& model, float reach);

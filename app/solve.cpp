@@ -8,7 +8,8 @@
 
 int run_solve(const SolveOptions& options) {
   if (options.level < 1 || options.level > level_slot_count) {
-    std::fprintf(stderr, "zandoro solve: there is no level slot %d (they are 1 to %d)\n", options.level, level_slot_count);
+    std::fprintf(stderr, "zandoro solve: there is no level slot %d (they are 1 to %d)\n", options.level,
+                 level_slot_count);
     return 2;
   }
   return run_guarded([&] {

@@ -21,9 +21,9 @@ using TargetMask = std::uint64_t;
 struct TargetTracks {
   struct Target {
     std::string name;
-    bool fruit = false;      // else a bomb
-    float radius = 0;        // of its trigger circle, in world units
-    TargetMask with = 0;     // itself and the targets below it, which go when it bursts
+    bool fruit = false;   // else a bomb
+    float radius = 0;     // of its trigger circle, in world units
+    TargetMask with = 0;  // itself and the targets below it, which go when it bursts
   };
   std::vector<Target> targets;
   TargetMask fruits = 0, bombs = 0;
@@ -33,7 +33,9 @@ struct TargetTracks {
   /// True when a physics step ran in frame f.
   bool stepped(std::uint64_t f) const { return steps_[f - first_frame] != 0; }
   /// Target t's world position after frame f (NaN while it is hidden).
-  engine::Vec2 at(std::uint64_t f, std::size_t t) const { return pos_[(f - first_frame) * targets.size() + t]; }
+  engine::Vec2 at(std::uint64_t f, std::size_t t) const {
+    return pos_[(f - first_frame) * targets.size() + t];
+  }
   /// Farthest any target's edge comes from `p` over the whole record.
   float reach_from(engine::Vec2 p) const;
 

@@ -36,7 +36,8 @@ TEST_P(AllLevelsSolved, EveryLevelOfTheShardIsWonForBothDraws) {
     for (const float draw : {draw_low, draw_high}) {
       const auto t0 = std::chrono::steady_clock::now();
       const LevelSolution sol = solve_level({.level = slot + 1, .seed = 1, .draw = draw});
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      const double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
       const std::string line = solution_summary(sol);
       std::printf("%s\n", line.c_str());
       std::fflush(stdout);
@@ -51,7 +52,8 @@ TEST_P(AllLevelsSolved, EveryLevelOfTheShardIsWonForBothDraws) {
   }
   std::sort(times.begin(), times.end(), [](const Timed& a, const Timed& b) { return a.ms > b.ms; });
   std::printf("shard %d: %d of %d won; slowest:", GetParam(), won, tried);
-  for (std::size_t k = 0; k < std::min<std::size_t>(3, times.size()); ++k) std::printf(" %s %.0f ms;", times[k].what.c_str(), times[k].ms);
+  for (std::size_t k = 0; k < std::min<std::size_t>(3, times.size()); ++k)
+    std::printf(" %s %.0f ms;", times[k].what.c_str(), times[k].ms);
   std::printf("\n");
 }
 

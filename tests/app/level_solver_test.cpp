@@ -1,6 +1,7 @@
 // The level solver's model against the real game, and its plans played as a person would play them.
-#include <gtest/gtest.h>
+#include "app/level_solver.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include <vector>
 
 #include "app/level_session.h"
-#include "app/level_solver.h"
 #include "app/shot_model.h"
 #include "app/target_tracks.h"
 #include "engine/physics/physics.h"
@@ -102,15 +102,19 @@ TEST(FlightModel, AgreesWithTheRealFlightAndContacts) {
     const TargetTracks tracks = record_tracks(setup, 6);
     for (int k = 0; k < releases; ++k) {
       for (int a = 0; a < aims; ++a) {
-        const Shot shot{tracks.first_frame + 16 + 37 * static_cast<std::uint64_t>(k), 50.0 + 80.0 * a / (aims - 1) + 0.3 * k};
+        const Shot shot{tracks.first_frame + 16 + 37 * static_cast<std::uint64_t>(k),
+                        50.0 + 80.0 * a / (aims - 1) + 0.3 * k};
         const ShotOutcome o = predict(tracks, shot, FlightModel::of_game());
         FlightModel exact = FlightModel::of_game();
         exact.margin = 0;
         const TargetMask exact_gone = burst_by(tracks, predict(tracks, shot, exact).sure);
         const Played p = play(setup, tracks, {shot});
-        const TargetMask gone = p.gone_after[0], sure = burst_by(tracks, o.sure), maybe = burst_by(tracks, o.maybe);
-        EXPECT_EQ(sure & ~gone, 0u) << "level " << level << " release " << shot.release_frame << " aim " << shot.aim_deg;
-        EXPECT_EQ(gone & ~maybe, 0u) << "level " << level << " release " << shot.release_frame << " aim " << shot.aim_deg;
+        const TargetMask gone = p.gone_after[0], sure = burst_by(tracks, o.sure),
+                         maybe = burst_by(tracks, o.maybe);
+        EXPECT_EQ(sure & ~gone, 0u) << "level " << level << " release " << shot.release_frame << " aim "
+                                    << shot.aim_deg;
+        EXPECT_EQ(gone & ~maybe, 0u) << "level " << level << " release " << shot.release_frame << " aim "
+                                     << shot.aim_deg;
         ++shots;
         touching += gone != 0;
         borderline += o.sure != o.maybe;
@@ -119,9 +123,11 @@ TEST(FlightModel, AgreesWithTheRealFlightAndContacts) {
       }
     }
   }
-  std::printf("flight model: %d shots, %d touching a target, %d within the margin of one, %d decided otherwise by the model "
-              "without its margin; blade off the model by at most %.2g units\n",
-              shots, touching, borderline, off_without_margin, worst);
+  std::printf(
+      "flight model: %d shots, %d touching a target, %d within the margin of one, %d decided otherwise by "
+      "the model "
+      "without its margin; blade off the model by at most %.2g units\n",
+      shots, touching, borderline, off_without_margin, worst);
   EXPECT_GT(touching, shots / 4) << "the shots must test contacts, not empty air";
   EXPECT_LT(worst, 1e-3f);
 }
@@ -145,7 +151,8 @@ TEST(LevelSolver, EveryShotOfAPlanWinsTheSameAFrameAndADegreeOff) {
           off.back().release_frame += static_cast<std::uint64_t>(dr);
           off.back().aim_deg += da;
           const Played p = play(setup, tracks, off);
-          EXPECT_EQ(p.gone_after.back(), exact.gone_after[k]) << "level " << level << " shot " << k + 1 << " " << dr << " frame, " << da << " deg";
+          EXPECT_EQ(p.gone_after.back(), exact.gone_after[k])
+              << "level " << level << " shot " << k + 1 << " " << dr << " frame, " << da << " deg";
           EXPECT_EQ(p.gone_after.back() & tracks.bombs, 0u);
         }
       }
@@ -170,7 +177,8 @@ TEST(LevelSolver, ItsScriptReplaysToTheLevelCompleteScreen) {
   const std::filesystem::path file = dir / "zandoro_solved_14.txt", out = dir / "zandoro_solved_14.out";
   std::ofstream(file) << script;
   auto last_line = [&](const std::string& opts) {
-    const std::string cmd = "'" + std::string(bin) + "' run " + opts + " --script '" + file.string() + "' > '" + out.string() + "'";
+    const std::string cmd = "'" + std::string(bin) + "' run " + opts + " --script '" + file.string() +
+                            "' > '" + out.string() + "'";
     const int status = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
     std::ifstream in(out);

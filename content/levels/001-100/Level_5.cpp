@@ -17,5 +17,6 @@ void make_Level_5_stack(engine::GameObject& root, LevelScript& script, const Sta
 }
 
 void build_Level_5(engine::GameObject& root) {
-  make_Level_5_stack(root, level_root(root, 5), {{1.2, {-0.35, 0.35}}, {1.2, {0.45}, {0}}, {1.2, {-0.5, 0.5}}});
+  make_Level_5_stack(root, level_root(root, 5),
+                     {{1.2, {-0.35, 0.35}}, {1.2, {0.45}, {0}}, {1.2, {-0.5, 0.5}}});
 }
