@@ -209,7 +209,12 @@ class Search {
         stop = std::min(last_release_, r + static_cast<std::uint64_t>(options_.look_ahead_frames));
       }
     }
-    std::sort(best.begin(), best.end(), [](const Candidate& a, const Candidate& b) {
+    // A person takes an easy shot before a greedy one: shots with room to spare come first, and
+    // among them those that burst the most fruits.
+    const int roomy = options_.roomy_deg * planner_.per_degree();
+    std::sort(best.begin(), best.end(), [roomy](const Candidate& a, const Candidate& b) {
+      const bool ra = a.run >= roomy, rb = b.run >= roomy;
+      if (ra != rb) return ra;
       const int pa = std::popcount(a.fruits), pb = std::popcount(b.fruits);
       if (pa != pb) return pa > pb;
       if (a.run != b.run) return a.run > b.run;

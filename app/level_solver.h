@@ -28,6 +28,9 @@ struct SolverOptions {
   /// comes at the controller's next look (every 3 frames), and a pull takes 12; the rest leaves room
   /// for the shots one frame off.
   int min_gap_frames = 40;
+  /// Robust aims side by side (degrees) that make a shot easy: such shots are tried before narrower
+  /// ones that burst more fruits.
+  int roomy_deg = 3;
   /// How many different choices of fruits the search tries at each shot before it gives up there.
   int branches = 3;
   /// Attempts at a plan when the real game disagrees with the model about a shot.
