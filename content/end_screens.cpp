@@ -3,8 +3,10 @@
 #include <numbers>
 #include <string>
 
+#include "content/notice.h"
 #include "content/screens.h"
 #include "content/ui_kit.h"
+#include "core/GameData.h"
 #include "core/UI_manager.h"
 #include "core/respawner.h"
 #include "engine/behaviour.h"
@@ -111,8 +113,14 @@ void build_game_over_screen(GameObject& canvas, respawner& r) {
   r.GOPrestartButton = pill_button(pannel, "GOPrestartButton", {0, 10}, {300, 86}, green, "RESTART", 36,
                                    [] { respawner::i()->Restart(); })
                            .game_object();
-  engine::Button& cont = pill_button(pannel, "GOPcontinueButton", {0, -100}, {300, 86}, orange, "", 34,
-                                     [] { respawner::i()->CoinsMinus(); });
+  // A refused continue only sounds: say why, over the button.
+  engine::Ref<Notice> notice(&build_notice(pannel));
+  engine::Button& cont = pill_button(pannel, "GOPcontinueButton", {0, -100}, {300, 86}, orange, "", 34, [notice] {
+    respawner& r = *respawner::i();
+    const bool had_coins = GameData::Coins() >= 50;
+    r.CoinsMinus();
+    if (r.GameOverPannel->active_self()) notice->show(had_coins ? "No fruit left: restart" : "Not enough coins", {0, -100});
+  });
   text(cont.game_object(), "Label", "CONTINUE", {-38, -2}, 28, white, false);
   coin_icon(cont.game_object(), {82, 0}, 32);
   text(cont.game_object(), "Price", "50", {118, -2}, 26, white, false);
