@@ -25,8 +25,10 @@ void Notice::show(const std::string& text, engine::Vec2 pos) {
   // Wholly inside the view, however near its edge the button lies.
   const float reach = view_half_width - margin - width / 2;
   transform().set_local_position({std::clamp(pos.x, -reach, reach), pos.y, 0});
-  age_ = 0;
-  apply(0);
+  // A notice already up changes its words at full strength rather than blinking out and in.
+  const bool up = game_object().active_self() && age_ < fade_in + hold + fade_out;
+  age_ = up ? fade_in : 0;
+  apply(up ? 1 : 0);
   game_object().set_active(true);
 }
 
