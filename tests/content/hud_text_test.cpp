@@ -52,4 +52,35 @@ TEST(HudText, AfterScoreCoinsAndLevelChangedOnlyTheCurrentTextsAreDrawn) {
   EXPECT_EQ(drawn_texts(s), want);
 }
 
+// While the count-down runs the score shows above the card, beside what the level adds; once it has
+// reached 0 only what was added is left.
+TEST(HudText, TheLevelCompleteScreenShowsWhatItAddsAndLeavesNoZeroOverTheCard) {
+  GameScene s({{"Coins", 40}});
+  s.world.step_frame();
+  s.tap("startFirstLevel");
+  const std::size_t fruits = s.count("fruit");
+  const int points = static_cast<int>(fruits * (fruits + 1) / 2);
+  s.shot(fruits);
+  s.frames_until([&] { return s.shown("LevelCompletePannel"); });
+  s.world.step_frames(2);
+  ASSERT_NE(s.text("Score_text"), "0") << "still counting down";
+  const std::vector<std::string> counting = drawn_texts(s);
+  const std::string added = "+" + std::to_string(points);
+  EXPECT_EQ(std::count(counting.begin(), counting.end(), added), 1);
+  EXPECT_EQ(std::count(counting.begin(), counting.end(), s.text("Score_text")), 1) << "the count-down shows";
+
+  s.frames_until([&] { return s.shown("nextButton"); });
+  ASSERT_EQ(s.text("Score_text"), "0");
+  ASSERT_EQ(GameData::Coins(), 40 + points);
+  const std::vector<std::string> after = drawn_texts(s);
+  EXPECT_EQ(std::count(after.begin(), after.end(), "0"), 0);
+  EXPECT_EQ(std::count(after.begin(), after.end(), added), 1);
+  EXPECT_EQ(std::count(after.begin(), after.end(), std::to_string(40 + points)), 1) << "the coin display";
+
+  // On the next level the score shows again, from 0.
+  s.tap("nextButton");
+  const std::vector<std::string> next = drawn_texts(s);
+  EXPECT_EQ(std::count(next.begin(), next.end(), "0"), 1);
+}
+
 }  // namespace
