@@ -115,12 +115,16 @@ void build_game_over_screen(GameObject& canvas, respawner& r) {
                            .game_object();
   // A refused continue only sounds: say why, over the button.
   engine::Ref<Notice> notice(&build_notice(pannel));
-  engine::Button& cont = pill_button(pannel, "GOPcontinueButton", {0, -100}, {300, 86}, orange, "", 34, [notice] {
-    respawner& r = *respawner::i();
+  const auto press = [notice] {
+    respawner& c = *respawner::i();
     const bool had_coins = GameData::Coins() >= 50;
-    r.CoinsMinus();
-    if (r.GameOverPannel->active_self()) notice->show(had_coins ? "No fruit left: restart" : "Not enough coins", {0, -100});
-  });
+    c.CoinsMinus();
+    if (c.GameOverPannel->active_self()) {
+      notice->show(had_coins ? "No fruit left: restart" : "Not enough coins", {0, -100});
+    }
+  };
+  engine::Button& cont = pill_button(pannel, "GOPcontinueButton", {0, -100}, {300, 86}, orange, "", 34,
+                                     press);
   text(cont.game_object(), "Label", "CONTINUE", {-38, -2}, 28, white, false);
   coin_icon(cont.game_object(), {82, 0}, 32);
   text(cont.game_object(), "Price", "50", {118, -2}, 26, white, false);

@@ -47,10 +47,10 @@ void build_miss_flash(GameObject& canvas, respawner& r) {
   for (int k = 0; k < strips; ++k) {
     const float t = 1 - (static_cast<float>(k) + 0.5f) / strips;  // 1 at the edge
     const Color c{0.78f, 0.0f, 0.05f, 0.58f * std::pow(t, 1.6f)};
-    const float w = side_depth / strips, h = end_depth / strips;
+    const float w = side_depth / strips, h = end_depth / strips, at = static_cast<float>(k) + 0.5f;
     for (float side : {-1.0f, 1.0f}) {
-      flash.add_component<engine::RectRenderer>(Vec2{w, 960}, c).center = {side * (270 - w * (static_cast<float>(k) + 0.5f)), 0};
-      flash.add_component<engine::RectRenderer>(Vec2{540, h}, c).center = {0, side * (480 - h * (static_cast<float>(k) + 0.5f))};
+      flash.add_component<engine::RectRenderer>(Vec2{w, 960}, c).center = {side * (270 - w * at), 0};
+      flash.add_component<engine::RectRenderer>(Vec2{540, h}, c).center = {0, side * (480 - h * at)};
     }
   }
   flash.set_active(false);

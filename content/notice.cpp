@@ -38,7 +38,9 @@ void Notice::update() {
     game_object().set_active(false);
     return;
   }
-  const double a = age_ < fade_in ? age_ / fade_in : age_ < fade_in + hold ? 1 : 1 - (age_ - fade_in - hold) / fade_out;
+  const double a = age_ < fade_in          ? age_ / fade_in
+                   : age_ < fade_in + hold ? 1
+                                           : 1 - (age_ - fade_in - hold) / fade_out;
   apply(static_cast<float>(a));
 }
 

@@ -35,7 +35,7 @@ class Notice : public engine::Behaviour {
   double age_ = 0;
 };
 
-/// A notice, hidden, as the last child of `screen`, drawn over everything else on its canvas.
+/// A notice, hidden, under `screen`, sorted over everything else on its canvas.
 Notice& build_notice(engine::GameObject& screen);
 
 }  // namespace content

@@ -32,7 +32,11 @@ TEST(MissFlash, GlowsRedFromTheEdgesAndFadesSmoothlyToAClearMiddle) {
   // Along a line from an edge to the middle: red at the edge, then ever less, never by a jump.
   struct Line {
     int x0, y0, dx, dy, n;
-  } lines[] = {{0, 480, 1, 0, 270}, {539, 480, -1, 0, 270}, {270, 0, 0, 1, 480}, {270, 959, 0, -1, 480}, {0, 0, 1, 1, 270}};
+  } lines[] = {{0, 480, 1, 0, 270},
+               {539, 480, -1, 0, 270},
+               {270, 0, 0, 1, 480},
+               {270, 959, 0, -1, 480},
+               {0, 0, 1, 1, 270}};
   for (const Line& l : lines) {
     const engine::Rgba edge = img.at(l.x0, l.y0);
     EXPECT_GT(edge.r - edge.g, 80) << "red at the edge " << l.x0 << "," << l.y0;

@@ -23,7 +23,8 @@ inline engine::Image picture(engine::World& world, const std::string& name = {})
   if (!name.empty()) {
     std::filesystem::create_directories(ZANDORO_SCREENSHOT_DIR);
     std::string error;
-    EXPECT_TRUE(engine::save_png(img, std::string(ZANDORO_SCREENSHOT_DIR) + "/" + name + ".png", error)) << error;
+    EXPECT_TRUE(engine::save_png(img, std::string(ZANDORO_SCREENSHOT_DIR) + "/" + name + ".png", error))
+        << error;
   }
 #endif
   return img;
