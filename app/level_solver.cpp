@@ -48,6 +48,12 @@ class Planner {
   int wrap(int cell) const { return ((cell % cells_) + cells_) % cells_; }
   int cell_of(double aim_deg) const { return wrap(static_cast<int>(std::lround(aim_deg / step_deg_))); }
   bool relevant(int cell) const { return relevant_[static_cast<std::size_t>(wrap(cell))] != 0; }
+  /// A slingshot shot: pulled down, it flies up into the level. Pulled up instead, the blade is
+  /// dragged over the level and may burst what it lies on at the release without flying at it.
+  bool upward(int cell) const {
+    const double a = aim_of(cell);
+    return a >= 1 && a <= 179;
+  }
 
   /// Every target taken as alive.
   const ShotOutcome& raw(std::uint64_t release, int cell) {
@@ -77,7 +83,7 @@ class Planner {
   /// The fruits that the shot and its eight neighbours (a frame and a degree off) all burst cleanly;
   /// 0 when they differ.
   TargetMask robust(std::uint64_t release, int cell, TargetMask alive) {
-    if (!relevant(cell) || banned(release, cell)) return 0;
+    if (!upward(cell) || !relevant(cell) || banned(release, cell)) return 0;
     TargetMask want = 0;
     for (int dr = -1; dr <= 1; ++dr) {
       for (int dc = -per_degree_; dc <= per_degree_; dc += per_degree_) {
