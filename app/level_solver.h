@@ -1,8 +1,9 @@
 #pragma once
 // The level solver: finds shots a person could play that win a level, and proves them in the real
 // game. It plans on a record of where every fruit and bomb is in a run without shots
-// (app/target_tracks.h) with the blade's flight computed (app/shot_model.h), then plays its plan
-// through the real scene, physics and timeline (app/level_session.h).
+// (app/target_tracks.h) with the blade's flight computed (app/shot_model.h) on a grid of shots
+// (app/shot_grid.h), searches a sequence of them (app/plan_search.h), then plays its plan through
+// the real scene, physics and timeline (app/level_session.h).
 //
 // A shot counts only when it is humanly playable: the same shot released one frame earlier or
 // later, and aimed one degree to either side, bursts the same fruits and touches no bomb (all nine

@@ -27,6 +27,14 @@ bool alive(const engine::ObjectRef& r) {
 
 }  // namespace
 
+TargetMask with_below(const TargetTracks& tracks, TargetMask m) {
+  TargetMask out = 0;
+  for (std::size_t t = 0; t < tracks.targets.size(); ++t) {
+    if (m & (TargetMask{1} << t)) out |= tracks.targets[t].with;
+  }
+  return out;
+}
+
 std::vector<engine::ObjectRef> level_targets(engine::GameObject& root) {
   std::vector<engine::ObjectRef> out;
   collect(root, out);

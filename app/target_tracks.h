@@ -43,6 +43,9 @@ struct TargetTracks {
   std::vector<engine::Vec2> pos_;
 };
 
+/// The targets of `m` and those hanging below them: what goes when they burst.
+TargetMask with_below(const TargetTracks& tracks, TargetMask m);
+
 /// The fruits and bombs at or below `root`, in tree order: the order in which two runs of the same
 /// template list them.
 std::vector<engine::ObjectRef> level_targets(engine::GameObject& root);
