@@ -350,7 +350,9 @@ TEST(ScreenMachine, BackWithinTheFruitCheckLeavesALevelWithoutFruitWhoseContinue
   EXPECT_EQ(GameData::Coins(), 100);
 }
 
-TEST(ScreenMachine, ABombMarkSurvivesTheQuitScreenAndEndsTheNextShotEvenAfterAHit) {
+// The screens leave a bomb mark alone; the next blade's release clears it, so that it never decides
+// a shot that did not touch the bomb (BladeDecision tests in blade_shot_test.cpp).
+TEST(ScreenMachine, ABombMarkIsLeftAloneByTheQuitScreen) {
   GameScene s;
   s.world.step_frame();
   s.tap("startFirstLevel");
@@ -359,12 +361,6 @@ TEST(ScreenMachine, ABombMarkSurvivesTheQuitScreenAndEndsTheNextShotEvenAfterAHi
   s.world.run_for(0.4);
   s.tap("QP_ResumeButton");
   EXPECT_TRUE(s.r().isBomb);
-  s.world.step_frames(3);
-  s.shot(1);
-  s.in_frame([&] { s.decide(1); });
-  s.world.run_for(1.3);
-  EXPECT_TRUE(s.shown("GameOverPannel"));
-  EXPECT_FALSE(s.r().isBomb);
 }
 
 TEST(ScreenMachine, TheLastFruitAndABombInOneShotEndInAGameOverWithoutCredit) {
