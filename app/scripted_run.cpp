@@ -21,6 +21,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
+#include "engine/regular_file.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/scene/world.h"
 
@@ -204,12 +205,13 @@ int run(const GameOptions& game, const std::string& script, const std::vector<Sc
 }  // namespace
 
 int run_script(const GameOptions& game, const std::string& script, const std::string& shots_dir) {
-  std::string text, why;
-  if (!read_regular_file(script, max_script_bytes, text, why)) {
-    std::fprintf(stderr, "zandoro: cannot read the script %s: %s\n", script.c_str(), why.c_str());
+  engine::FileRead file = engine::read_regular_file(script, max_script_bytes);
+  if (file.status != engine::FileRead::read) {
+    std::fprintf(stderr, "zandoro: cannot read the script %s: %s\n", script.c_str(), file.why.c_str());
     return 2;
   }
-  std::istringstream in(std::move(text));
+  std::istringstream in(std::move(file.text));
+  std::string why;
   ParsedScript parsed = parse_script(in);
   if (const ScriptError* e = std::get_if<ScriptError>(&parsed)) {
     std::fprintf(stderr, "zandoro: %s:%d: %s\n", script.c_str(), e->line, e->message.c_str());

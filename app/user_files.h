@@ -1,12 +1,9 @@
 #pragma once
-// Files that a user names on the command line, checked before a run depends on them.
+// Places that a user names on the command line for output, checked before a run depends on them.
+// (Input files are read with engine/regular_file.h.)
 
 #include <cstddef>
 #include <string>
-
-/// Reads a regular file of at most `max_bytes` into `text`. Anything else (a folder, a FIFO, a
-/// device, a larger file) is refused without blocking, with the reason in `why`.
-bool read_regular_file(const std::string& path, std::size_t max_bytes, std::string& text, std::string& why);
 
 /// True when `path` is a folder that this process can create files in; else the reason in `why`.
 bool writable_directory(const std::string& path, std::string& why);

@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "engine/log.h"
+#include "engine/regular_file.h"
 
 namespace engine {
 
@@ -58,64 +59,6 @@ void sync_dir(const fs::path& dir) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
-}
-
-const char* kind_of(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  if (S_ISSOCK(mode)) return "a socket";
-  return "not a regular file";
-}
-
-// The store file's bytes, read without blocking and without reading more than the limit allows.
-struct FileText {
-  bool missing = false;
-  std::string text;
-  std::string problem;  // set when the file is damaged
-};
-
-FileText read_store_file(const fs::path& file) {
-  FileText out;
-  // Non-blocking, so that a FIFO in the file's place cannot hang the open.
-  int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    if (errno == ENOENT) {
-      out.missing = true;
-    } else {
-      out.problem = "cannot be opened (" + error_text(errno) + ")";
-    }
-    return out;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    out.problem = "cannot be examined (" + error_text(errno) + ")";
-  } else if (!S_ISREG(st.st_mode)) {
-    out.problem = std::string("is ") + kind_of(st.st_mode) + ", not a regular file";
-  } else if (static_cast<std::uintmax_t>(st.st_size) > Prefs::max_file_bytes) {
-    out.problem = "is larger than " + std::to_string(Prefs::max_file_bytes / 1024) + " KiB";
-  } else {
-    // Read one byte past the limit: a file that grows while it is read is too large as well.
-    std::string buf(Prefs::max_file_bytes + 1, '\0');
-    std::size_t got = 0;
-    while (got < buf.size()) {
-      ssize_t n = ::read(fd, buf.data() + got, buf.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        out.problem = "cannot be read (" + error_text(errno) + ")";
-        break;
-      }
-      if (n == 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    if (out.problem.empty() && got > Prefs::max_file_bytes) {
-      out.problem = "is larger than " + std::to_string(Prefs::max_file_bytes / 1024) + " KiB";
-    }
-    buf.resize(got);
-    out.text = std::move(buf);
-  }
-  ::close(fd);
-  return out;
 }
 
 // Reads a store file as events, so that nesting of any depth costs no recursion: a JSON object whose
@@ -271,15 +214,16 @@ void Prefs::remove_stale_temporaries() {
 }
 
 void Prefs::load() {
-  FileText f = read_store_file(file_);
-  if (f.missing) return;
+  const FileRead f = read_regular_file(file_, max_file_bytes);
+  if (f.status == FileRead::missing) return;
   StoreParser parser;
-  if (f.problem.empty()) {
+  std::string problem = f.status == FileRead::refused ? "cannot be read (" + f.why + ")" : "";
+  if (problem.empty()) {
     json::sax_parse(f.text, &parser, json::input_format_t::json, /*strict=*/true);
-    f.problem = parser.problem;
+    problem = parser.problem;
   }
-  if (!f.problem.empty()) {
-    keep_aside(f.problem, "starting from defaults");
+  if (!problem.empty()) {
+    keep_aside(problem, "starting from defaults");
     return;
   }
   values_ = std::move(parser.values);

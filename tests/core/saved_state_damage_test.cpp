@@ -185,7 +185,7 @@ TEST(SavedStateDamage, InAReadOnlyFolderTheDamagedFileIsLeftUntouched) {
     EXPECT_EQ(read_all(), Values{});
     ASSERT_EQ(g.log.size(), 1u);
     EXPECT_NE(g.log[0].find("could not be kept aside"), std::string::npos) << g.log[0];
-    EXPECT_EQ(g.log[0].find("kept as"), std::string::npos) << g.log[0];
+    EXPECT_EQ(g.log[0].find("kept as /"), std::string::npos) << g.log[0];
     GameData::Coins(5);
     g.world.step_frame();
     EXPECT_EQ(GameData::Coins(), 5) << "the run keeps its values in memory";
