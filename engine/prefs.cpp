@@ -228,11 +228,17 @@ void Prefs::load() {
   }
   values_ = std::move(parser.values);
   if (parser.damaged.empty()) return;
+  // One line per key, up to a point: a file of thousands of bad entries says so in a dozen lines.
+  constexpr std::size_t most_lines = 10;
+  std::size_t n = 0;
   for (const auto& [key, what] : parser.damaged) {
-    if (log_) {
-      log_->warning("prefs: " + file_.string() + ": \"" + shown(key) + "\" holds " + what +
-                    ", not a 32-bit integer; it reads as absent");
-    }
+    if (!log_ || n++ == most_lines) break;
+    log_->warning("prefs: " + file_.string() + ": \"" + shown(key) + "\" holds " + what +
+                  ", not a 32-bit integer; it reads as absent");
+  }
+  if (log_ && parser.damaged.size() > most_lines) {
+    log_->warning("prefs: " + file_.string() + ": " + std::to_string(parser.damaged.size() - most_lines) +
+                  " more entries like these read as absent");
   }
   // The good entries are written back at once, once the original is safe.
   if (keep_aside("holds values that are not 32-bit integers", "the other values are kept")) {

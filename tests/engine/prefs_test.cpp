@@ -169,6 +169,26 @@ TEST(Prefs, SurvivesAWriterKilledMidWrite) {
   }
 }
 
+// Temporaries of writers that died mid-write are cleared once they are old; a fresh one may belong
+// to a game writing now, and stays. A file of thousands of bad entries is told in a dozen lines.
+TEST(Prefs, OldTemporariesGoAndDamageIsToldBriefly) {
+  TempDir dir;
+  const fs::path old_tmp = dir.path / "prefs.json.tmp-aaaaaa", new_tmp = dir.path / "prefs.json.tmp-bbbbbb";
+  std::ofstream(old_tmp) << "{";
+  std::ofstream(new_tmp) << "{";
+  fs::last_write_time(old_tmp, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  std::string many = "{";
+  for (int k = 0; k < 3000; ++k) many += "\"k" + std::to_string(k) + "\": \"x\", ";
+  std::ofstream(dir.path / "prefs.json") << many << "\"Coins\": 9}";
+  CapturedLog out;
+  Prefs p(dir.path, out.log);
+  EXPECT_FALSE(fs::exists(old_tmp));
+  EXPECT_TRUE(fs::exists(new_tmp));
+  EXPECT_EQ(p.get_int("Coins"), 9);
+  EXPECT_EQ(out.lines.size(), 12u);  // ten keys, the rest in one line, and where the file was kept
+  EXPECT_NE(out.lines[10].find("2990 more"), std::string::npos) << out.lines[10];
+}
+
 TEST(Prefs, InMemoryStoreWritesNothing) {
   Prefs p;
   p.set_int("a", 1);
