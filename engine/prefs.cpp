@@ -40,18 +40,20 @@ std::string shown(std::string_view s, std::size_t max = 40) {
   return out;
 }
 
-void write_all(int fd, const std::string& data, const fs::path& path) {
+// Writes all of `data` and syncs it. 0 or an errno value.
+int write_synced(int fd, const std::string& data) {
   const char* p = data.data();
   std::size_t left = data.size();
   while (left > 0) {
     ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw std::runtime_error("cannot write " + path.string() + ": " + error_text(errno));
+      return errno;
     }
     p += n;
     left -= static_cast<std::size_t>(n);
   }
+  return ::fsync(fd) == 0 ? 0 : errno;
 }
 
 void sync_dir(const fs::path& dir) {
@@ -149,6 +151,16 @@ bool path_exists(const fs::path& p) {
   return ::lstat(p.c_str(), &st) == 0;
 }
 
+// Creates `to`, which must not exist yet, with `bytes` in it, synced. 0 or an errno value.
+int write_new_file(const fs::path& to, const std::string& bytes) {
+  const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  const int err = write_synced(fd, bytes);
+  ::close(fd);
+  if (err != 0) ::unlink(to.c_str());
+  return err;
+}
+
 // Renames `from` to `to` unless `to` exists. 0 or an errno value.
 int rename_no_replace(const fs::path& from, const fs::path& to) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
@@ -241,19 +253,20 @@ void Prefs::load() {
                   " more entries like these read as absent");
   }
   // The good entries are written back at once, once the original is safe.
-  if (keep_aside("holds values that are not 32-bit integers", "the other values are kept")) {
+  // Copied, not moved: until the repaired store replaces it, the original stays the store file.
+  if (keep_aside("holds values that are not 32-bit integers", "the other values are kept", &f.text)) {
     dirty_ = true;
     commit();
   }
 }
 
-bool Prefs::keep_aside(const std::string& problem, const std::string& then) {
+bool Prefs::keep_aside(const std::string& problem, const std::string& then, const std::string* copy) {
   const fs::path base = fs::path(file_.string() + ".damaged-" + utc_stamp());
   int err = EEXIST;
   fs::path backup;
   for (int n = 1; n <= 1000 && err == EEXIST; ++n) {
     backup = n == 1 ? base : fs::path(base.string() + "-" + std::to_string(n));
-    err = rename_no_replace(file_, backup);
+    err = copy ? write_new_file(backup, *copy) : rename_no_replace(file_, backup);
   }
   if (err == 0) {
     if (log_) log_->warning("prefs: " + file_.string() + " " + problem + "; kept as " + backup.string() + ", " + then);
@@ -297,8 +310,7 @@ void Prefs::commit() {
     fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) throw std::runtime_error("cannot create a temporary file in " + file_.parent_path().string() + ": " + error_text(errno));
     created = true;
-    write_all(fd, data, tmp);
-    if (::fsync(fd) != 0) throw std::runtime_error("cannot sync " + tmp + ": " + error_text(errno));
+    if (const int err = write_synced(fd, data)) throw std::runtime_error("cannot write " + tmp + ": " + error_text(err));
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) throw std::runtime_error("cannot write " + tmp + ": " + error_text(errno));

@@ -65,9 +65,10 @@ class Prefs {
 
  private:
   void load();
-  /// Moves the damaged store file aside and logs what happened, and `then` when it was kept; false
-  /// (and the file forgotten, never to be overwritten) when it could not be kept.
-  bool keep_aside(const std::string& problem, const std::string& then);
+  /// Moves the damaged store file aside (or, given its bytes in `copy`, writes them to the backup)
+  /// and logs what happened, and `then` when it was kept; false (and the file forgotten, never to be
+  /// overwritten) when it could not be kept.
+  bool keep_aside(const std::string& problem, const std::string& then, const std::string* copy = nullptr);
   void remove_stale_temporaries();
 
   std::map<std::string, std::int32_t> values_;
