@@ -23,20 +23,24 @@
 
 namespace {
 
-using Handler = void (Knifes_Pannel::*)();
-constexpr Handler buttons[] = {
-    &Knifes_Pannel::twoButton,      &Knifes_Pannel::threeButton,    &Knifes_Pannel::fourButton,
-    &Knifes_Pannel::fiveButton,     &Knifes_Pannel::sixButton,      &Knifes_Pannel::sevenButton,
-    &Knifes_Pannel::eightButton,    &Knifes_Pannel::nineButton,     &Knifes_Pannel::tenButton,
-    &Knifes_Pannel::elevenButton,   &Knifes_Pannel::tvelveButton,   &Knifes_Pannel::thirteenButton,
-    &Knifes_Pannel::fourteenButton, &Knifes_Pannel::fifteenButton,  &Knifes_Pannel::sixteenButton,
+// The shop's buttons of blades 2 to 16.
+using Press = void (*)(Knifes_Pannel&);
+constexpr Press buttons[] = {
+    [](Knifes_Pannel& s) { s.twoButton(); },      [](Knifes_Pannel& s) { s.threeButton(); },
+    [](Knifes_Pannel& s) { s.fourButton(); },     [](Knifes_Pannel& s) { s.fiveButton(); },
+    [](Knifes_Pannel& s) { s.sixButton(); },      [](Knifes_Pannel& s) { s.sevenButton(); },
+    [](Knifes_Pannel& s) { s.eightButton(); },    [](Knifes_Pannel& s) { s.nineButton(); },
+    [](Knifes_Pannel& s) { s.tenButton(); },      [](Knifes_Pannel& s) { s.elevenButton(); },
+    [](Knifes_Pannel& s) { s.tvelveButton(); },   [](Knifes_Pannel& s) { s.thirteenButton(); },
+    [](Knifes_Pannel& s) { s.fourteenButton(); }, [](Knifes_Pannel& s) { s.fifteenButton(); },
+    [](Knifes_Pannel& s) { s.sixteenButton(); },
 };
 
 void buy_or_reset(Knifes_Pannel& shop) {
   for (int blade = 2; blade <= 16; ++blade) {
     if (GameData::ButtonEnable(blade)) continue;
     if (GameData::Coins() >= Knifes_Pannel::price(blade)) {
-      (shop.*buttons[blade - 2])();
+      buttons[blade - 2](shop);
       return;
     }
     break;
