@@ -60,23 +60,30 @@ class BadInput : public ::testing::Test {
   }
 };
 
-TEST_F(BadInput, NumbersOnTheCommandLineMustBeStrictFiniteAndInRange) {
-  const std::string ok = "run --script '" + script_file("at 0 end\n").string() + "' ";
+std::string ok_run() { return "run --script '" + script_file("at 0 end\n").string() + "' "; }
+
+TEST_F(BadInput, TraceNumbersMustBeStrictFiniteAndInRange) {
   for (const char* seconds : {"nan", "inf", "1e308", "-1", "86401", "0x10", "''", "' 5'"}) {
     expect_refused(std::string("trace --level 1 --seconds ") + seconds);
   }
   for (const char* level : {"''", "0x10", "' 5'", "5x", "0", "302", "397", "99999999999999999999", "1e2"}) {
     expect_refused(std::string("trace --level ") + level);
   }
+  EXPECT_EQ(zandoro("trace --level 399 --seconds 0.5").code, 0);
+}
+
+TEST_F(BadInput, GameOptionNumbersMustBeStrictFiniteAndInRange) {
+  const std::string ok = ok_run();
   for (const char* seed : {"-1", "''", "0x10", "18446744073709551616", "1.5"}) expect_refused(ok + "--seed " + seed);
   for (const char* latency : {"nan", "inf", "1e308", "-0.5", "''"}) expect_refused(ok + "--ads-latency " + latency);
   for (const char* reward : {"nan", "1e308", "-1"}) expect_refused(ok + "--ads-reward-time " + reward);
+  EXPECT_EQ(zandoro(ok + "--seed 18446744073709551615 --ads-latency 0.25 --ads-reward-time 86400").code, 0);
+}
+
+TEST_F(BadInput, ScreenshotFramesMustBeAWholeNumberInRange) {
   for (const char* frames : {"0", "-1", "1e3", "''", "99999999999"}) {
     expect_refused("--screenshot '" + temp("x.png").string() + "' --frames " + frames);
   }
-  // What stays accepted.
-  EXPECT_EQ(zandoro("trace --level 399 --seconds 0.5").code, 0);
-  EXPECT_EQ(zandoro(ok + "--seed 18446744073709551615 --ads-latency 0.25 --ads-reward-time 86400").code, 0);
 }
 
 TEST_F(BadInput, TheScriptMustBeARegularReadableFile) {
@@ -104,7 +111,7 @@ TEST_F(BadInput, AScreenshotThatCannotBeWrittenIsAUsersError) {
   fs::create_directories(dir);
   expect_refused("--screenshot /nonexistent-dir/shot.png --frames 1");
   expect_refused("--screenshot '" + dir.string() + "' --frames 1");
-  expect_refused("run --script '" + script_file("at 0 end\n").string() + "' --shots /dev/null/shots");
+  expect_refused(ok_run() + "--shots /dev/null/shots");
 }
 
 }  // namespace
