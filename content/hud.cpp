@@ -11,7 +11,7 @@ using namespace ui;
 // One slim row along the top of the view, above the highest reach of any level: the back button and
 // the level badge at the left edge, the score in the middle, the coins at the right edge. Its
 // height is what the framing leaves above the play field (content/view.h).
-constexpr float bar_y = 436;       // view pixels above the centre: 44 below the top edge
+constexpr float bar_y = bar_button_position.y;  // view pixels above the centre: 44 below the top edge
 constexpr float pill_height = 44;
 constexpr float label_size = 22;
 
@@ -30,8 +30,9 @@ void build_top_bar(GameObject& canvas, respawner& r, UI_manager& hub) {
   hub.Coins_text = &amount;
   r.CoinsObject = coins;
 
-  engine::Button& back = round_button(bar, "GPbackButton", {-238, 0}, 25, card_rim, [] { respawner::i()->ShowQuitPannel(); });
-  back_arrow_icon(node(back.game_object(), "Icon"), 40, white);
+  engine::Button& back = round_button(bar, "GPbackButton", {bar_button_position.x, 0}, bar_button_radius, card_rim,
+                                      [] { respawner::i()->ShowQuitPannel(); });
+  back_arrow_icon(node(back.game_object(), "Icon"), bar_button_radius * 1.6f, white);
   back.game_object().set_active(false);
   r.GPbackButton = back.game_object();
 }
