@@ -24,7 +24,13 @@ namespace {
 using test::DrawnOutline;
 using test::PixelRect;
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizers, the first 20 s: they look for memory faults, which the first cycles show;
+// the optimised build runs the whole minute.
+constexpr double seconds = 20;
+#else
 constexpr double seconds = 60;
+#endif
 constexpr int group_size = 10;
 
 struct HudElement {
@@ -73,6 +79,11 @@ struct Reach {
   }
 };
 
+// True when `loose` may reach beyond `seen` (pixels) on some side.
+bool beyond(const PixelRect& loose, const PixelRect& seen) {
+  return seen.empty() || loose.left < seen.left || loose.right > seen.right || loose.top < seen.top || loose.bottom > seen.bottom;
+}
+
 struct Target {
   std::string name;
   DrawnOutline outline;
@@ -102,18 +113,24 @@ Reach run_level(int number, float v, const char* draw, const std::vector<HudElem
   }
   EXPECT_FALSE(targets.empty()) << "level " << number << " has no fruit or bomb";
 
-  const float upp = cam.units_per_pixel();
-  const engine::Vec3 c = cam.transform().position();
-  Reach reach;
+  PixelRect seen;  // what the targets have covered so far
+  int loose_failures = 0;
   std::map<std::pair<std::size_t, std::size_t>, int> met;  // (target, element) -> frames
   std::map<std::pair<std::size_t, std::size_t>, std::string> first;
   const int frames = static_cast<int>(std::lround(seconds * 60));
   for (int f = 0; f <= frames; ++f) {
     if (f > 0) world.step_frame();
     for (std::size_t t = 0; t < targets.size(); ++t) {
+      // The exact outline only where the loose box could add to the reach or meet an element.
+      const PixelRect loose = targets[t].outline.loose_bounds(cam);
+      bool near_hud = false;
+      for (const HudElement& e : elements) near_hud = near_hud || loose.overlaps(e.rect);
+      if (!near_hud && !beyond(loose, seen)) continue;
       const PixelRect b = targets[t].outline.bounds(cam);
-      reach.add({c.y + (cam.view_height * 0.5f - b.top) * upp, c.y + (cam.view_height * 0.5f - b.bottom) * upp,
-                 c.x + (b.left - cam.view_width * 0.5f) * upp, c.x + (b.right - cam.view_width * 0.5f) * upp});
+      if (!b.inside(loose) && loose_failures++ == 0) {
+        ADD_FAILURE() << "level " << number << ": the loose box of " << targets[t].name << " misses part of it";
+      }
+      seen.add(b);
       for (std::size_t e = 0; e < elements.size(); ++e) {
         if (!b.overlaps(elements[e].rect) || !targets[t].outline.overlaps(elements[e].rect, cam)) continue;
         if (met[{t, e}]++ == 0) {
@@ -126,7 +143,11 @@ Reach run_level(int number, float v, const char* draw, const std::vector<HudElem
     }
   }
   for (const auto& [key, text] : first) ADD_FAILURE() << text << ", in " << met[key] << " frames of " << frames + 1;
-  return reach;
+  const float upp = cam.units_per_pixel();
+  const engine::Vec3 c = cam.transform().position();
+  const float w2 = cam.view_width * 0.5f, h2 = cam.view_height * 0.5f;
+  return {c.y + (h2 - seen.top) * upp, c.y + (h2 - seen.bottom) * upp, c.x + (seen.left - w2) * upp,
+          c.x + (seen.right - w2) * upp};
 }
 
 class HudClearance : public testing::TestWithParam<int> {};

@@ -128,7 +128,8 @@ std::vector<Vec2> convex_hull(std::vector<Vec2> pts) {
   return hull;
 }
 
-DrawnOutline::DrawnOutline(const engine::GameObject& object, const engine::Camera& camera, const std::string& skip) {
+DrawnOutline::DrawnOutline(const engine::GameObject& object, const engine::Camera& camera, const std::string& skip)
+    : object_(&object) {
   std::vector<const engine::GameObject*> objects;
   walk(object, skip, objects);
   std::vector<Vec2> tris;
@@ -140,6 +141,18 @@ DrawnOutline::DrawnOutline(const engine::GameObject& object, const engine::Camer
       if (!tris.empty()) pieces_.push_back({g, convex_hull(tris)});
     }
   }
+  const engine::Affine to_object = object.transform().world_matrix().inverse();
+  for (const Piece& p : pieces_) {
+    const engine::Affine m = to_object.then(p.at->transform().world_matrix());
+    for (Vec2 q : p.hull) radius_ = std::max(radius_, apply(m, q).length());
+  }
+}
+
+PixelRect DrawnOutline::loose_bounds(const engine::Camera& camera) const {
+  const engine::Affine m = to_view(*object_, camera);
+  const Vec2 c = apply(m, {0, 0});
+  const float r = radius_ * 1.25f * pixels_per_unit(m) + 2;
+  return {c.x - r, c.y - r, c.x + r, c.y + r};
 }
 
 void DrawnOutline::map(const Piece& p, const engine::Camera& camera, std::vector<Vec2>& out) const {

@@ -39,6 +39,10 @@ class DrawnOutline {
 
   /// The box the drawing covers now.
   PixelRect bounds(const engine::Camera& camera) const;
+  /// A box sure to hold bounds(), found from the object's own transform alone: a circle around its
+  /// origin through its farthest corner as made, with room for its parts to turn and grow a little
+  /// (a quarter) on it. Far cheaper than bounds() for objects deep in a hierarchy.
+  PixelRect loose_bounds(const engine::Camera& camera) const;
   /// True when some shape covers part of `r` now (each outline against the box, by separating axes).
   bool overlaps(const PixelRect& r, const engine::Camera& camera) const;
   bool empty() const { return pieces_.empty(); }
@@ -49,6 +53,8 @@ class DrawnOutline {
     std::vector<engine::Vec2> hull;  // local units, counter-clockwise
   };
   void map(const Piece& p, const engine::Camera& camera, std::vector<engine::Vec2>& out) const;
+  const engine::GameObject* object_;
+  float radius_ = 0;  // the farthest corner from the object's origin, in its local units
   std::vector<Piece> pieces_;
   mutable std::vector<engine::Vec2> scratch_;
 };
