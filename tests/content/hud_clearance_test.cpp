@@ -56,6 +56,8 @@ const std::vector<HudElement>& hud() {
       EXPECT_TRUE(s.shown(name)) << name << " is not shown during play";
       out.push_back({name, test::drawn_rect(s.object(name), cam)});
       EXPECT_FALSE(out.back().rect.empty()) << name;
+      const float lowest = cam.screen_to_world({0, out.back().rect.bottom}).y;
+      std::printf("%s covers %s, down to y %.3f\n", name, out.back().rect.str().c_str(), lowest);
     }
     return out;
   }();
