@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "app/game_setup.h"
 #include "app/script.h"
 #include "app/script_player.h"
+#include "app/user_files.h"
 #include "core/GameData.h"
 #include "core/respawner.h"
 #include "engine/render/camera.h"
@@ -95,11 +97,11 @@ int run(const GameOptions& game, const std::string& script, const std::vector<Sc
     const ScriptPlayer::Feed feed = player.before_frame();
     if (feed == ScriptPlayer::Feed::failed) {
       std::fprintf(stderr, "zandoro: %s:%s\n", script.c_str(), player.error().c_str());
-      return 1;
+      return 2;
     }
     if (feed == ScriptPlayer::Feed::ended) break;
     world.step_frame();
-    if (!shots.take(world, player.screenshots_due())) return 1;
+    if (!shots.take(world, player.screenshots_due())) return 2;
     State s = read_state(world, screens);
     if (!last || !(*last == s)) {
       print_state(world.clock().frame(), world.time(), s);
@@ -113,17 +115,12 @@ int run(const GameOptions& game, const std::string& script, const std::vector<Sc
 }  // namespace
 
 int run_script(const GameOptions& game, const std::string& script, const std::string& shots_dir) {
-  std::ifstream in(script);
-  if (!in) {
-    std::fprintf(stderr, "zandoro: cannot read the script %s\n", script.c_str());
+  std::vector<ScriptCommand> commands;
+  std::string why;
+  if (!load_script(script, commands, why)) {
+    std::fprintf(stderr, "zandoro: %s\n", why.c_str());
     return 2;
   }
-  ParsedScript parsed = parse_script(in);
-  if (const ScriptError* e = std::get_if<ScriptError>(&parsed)) {
-    std::fprintf(stderr, "zandoro: %s:%d: %s\n", script.c_str(), e->line, e->message.c_str());
-    return 2;
-  }
-  const auto& commands = std::get<std::vector<ScriptCommand>>(parsed);
   for (const ScriptCommand& c : commands) {
     if (c.kind == ScriptCommand::screenshot && shots_dir.empty()) {
       std::fprintf(stderr, "zandoro: %s:%d: \"screenshot\" needs a directory: --shots DIR\n", script.c_str(), c.line);
@@ -135,6 +132,10 @@ int run_script(const GameOptions& game, const std::string& script, const std::st
     std::filesystem::create_directories(shots_dir, ec);
     if (ec) {
       std::fprintf(stderr, "zandoro: cannot make the directory %s: %s\n", shots_dir.c_str(), ec.message().c_str());
+      return 2;
+    }
+    if (!writable_directory(shots_dir, why)) {
+      std::fprintf(stderr, "zandoro: cannot write screenshots to %s: %s\n", shots_dir.c_str(), why.c_str());
       return 2;
     }
   }

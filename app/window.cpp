@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,6 +14,7 @@
 #include "app/commands.h"
 #include "app/game_setup.h"
 #include "app/script_player.h"
+#include "app/user_files.h"
 #include "engine/audio/audio.h"
 #include "engine/frame_pacer.h"
 #include "engine/frame_rate.h"
@@ -63,18 +63,9 @@ double seconds_now() {
 
 int run_window(const GameOptions& game) {
   std::vector<ScriptCommand> script;
-  if (!game.script.empty()) {
-    std::ifstream in(game.script);
-    if (!in) {
-      std::fprintf(stderr, "zandoro: cannot read the script %s\n", game.script.c_str());
-      return 2;
-    }
-    ParsedScript parsed = parse_script(in);
-    if (const ScriptError* e = std::get_if<ScriptError>(&parsed)) {
-      std::fprintf(stderr, "zandoro: %s:%d: %s\n", game.script.c_str(), e->line, e->message.c_str());
-      return 2;
-    }
-    script = std::get<std::vector<ScriptCommand>>(std::move(parsed));
+  if (std::string why; !game.script.empty() && !load_script(game.script, script, why)) {
+    std::fprintf(stderr, "zandoro: %s\n", why.c_str());
+    return 2;
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display(SDL_GetError());
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -148,6 +139,11 @@ int run_window(const GameOptions& game) {
 }
 
 int run_screenshot(const GameOptions& game, const std::string& file, int frames) {
+  // Found out before the frames are run, not after.
+  if (std::string why; !writable_file_path(file, why)) {
+    std::fprintf(stderr, "zandoro: cannot write the screenshot %s: %s\n", file.c_str(), why.c_str());
+    return 2;
+  }
   return run_guarded([&] {
     engine::World world;
     prepare_world(world, game, SavedPrefs::only_asked);
@@ -163,7 +159,7 @@ int run_screenshot(const GameOptions& game, const std::string& file, int frames)
     std::string error;
     if (!engine::save_png(renderer->read_pixels(), file, error)) {
       std::fprintf(stderr, "zandoro: %s\n", error.c_str());
-      return 1;
+      return 2;
     }
     return 0;
   });

@@ -111,7 +111,7 @@ TEST_F(ScriptedRun, LevelMakesThatLevelTheCurrentOne) {
 
 TEST_F(ScriptedRun, TappingAnObjectThatIsNotInTheSceneFails) {
   const Result r = run("at 0.1 tap noSuchButton\n");
-  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("noSuchButton"), std::string::npos) << r.err;
 }
 
