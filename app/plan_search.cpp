@@ -10,7 +10,8 @@ PlanSearch::PlanSearch(const TargetTracks& tracks, ShotGrid& grid, const SolverO
       tracks.first_frame + static_cast<std::uint64_t>(std::lround(options.seconds * 60));
   // The screen shows 1.25 s (75 frames) after the check that follows the last burst, and that burst
   // comes at the latest with the blade's decision, a frame later for the shot a frame off.
-  last_release_ = limit - (FlightModel::decision_frames + 1 + 1 + 75 + 1);
+  const std::uint64_t after_last = FlightModel::decision_frames + 1 + 1 + 75 + 1;
+  last_release_ = limit > after_last ? limit - after_last : 0;
 }
 
 bool PlanSearch::run(std::vector<SolvedShot>& plan) {

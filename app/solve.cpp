@@ -12,6 +12,10 @@ int run_solve(const SolveOptions& options) {
                  level_slot_count);
     return 2;
   }
+  if (!(options.seconds >= 2)) {
+    std::fprintf(stderr, "zandoro solve: --seconds must leave time for a shot and the level-complete screen: 2 or more\n");
+    return 2;
+  }
   return run_guarded([&] {
     LevelSetup setup;
     setup.level = options.level;

@@ -101,7 +101,7 @@ TargetTracks record_tracks(const LevelSetup& setup, double seconds) {
   // earlier than a normal run does, and shift its steps against the frames.
   const engine::Physics& physics = run.world().system<engine::Physics>();
   tr.first_frame = run.frame();
-  const auto frames = static_cast<std::uint64_t>(std::ceil(seconds * 60 - 1e-6));
+  const auto frames = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(std::ceil(seconds * 60 - 1e-6)));
   tr.end_frame = tr.first_frame + frames;
   tr.steps_.reserve(frames);
   tr.pos_.reserve(frames * list.size());
