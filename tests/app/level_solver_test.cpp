@@ -160,6 +160,17 @@ TEST(LevelSolver, EveryShotOfAPlanWinsTheSameAFrameAndADegreeOff) {
   }
 }
 
+// A time limit shorter than a shot and the level-complete screen take leaves nothing to try: the
+// solver says so at once, naming what is left, rather than searching on.
+TEST(LevelSolver, ATimeLimitTooShortForAnyShotFindsNone) {
+  for (const double seconds : {0.0, 1.0}) {
+    const LevelSolution sol = solve_level({.level = 1, .seed = 1, .draw = draw_low}, SolverOptions{.seconds = seconds});
+    EXPECT_FALSE(sol.won);
+    EXPECT_TRUE(sol.shots.empty());
+    EXPECT_NE(sol.reason.find("at best left:"), std::string::npos) << sol.reason;
+  }
+}
+
 // What the solver prints replays: `zandoro run` with the options its header names shows the
 // level-complete screen, and a plan for the other draw of the same level does not win this one.
 TEST(LevelSolver, ItsScriptReplaysToTheLevelCompleteScreen) {
