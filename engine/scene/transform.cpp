@@ -52,8 +52,7 @@ const Affine& Transform::local_matrix() const {
   return m;
 }
 
-void Transform::world_changed() {
-  if (!world_valid_) return;
+void Transform::drop_world() {
   world_valid_ = false;
   ++version_;
   for (GameObject* c : owner_->children()) c->transform().world_changed();

@@ -85,7 +85,10 @@ class Transform {
   }
   /// Drops the cached world values here and below. A cached world value implies cached world values
   /// all the way up (refresh_world keeps that), so a walk that meets a stale object can stop there.
-  void world_changed();
+  void world_changed() {
+    if (world_valid_) drop_world();
+  }
+  void drop_world();
   void refresh_world() const;
   void refresh_world_if_needed() const {
     if (!world_valid_) refresh_world();
