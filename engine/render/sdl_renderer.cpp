@@ -62,6 +62,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
           renderer, surface && surface->format->format == SDL_PIXELFORMAT_ABGR8888 ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888,
           [this] { flush(); })) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  pictures_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -174,7 +176,7 @@ void SdlRenderer::fill_triangles(std::span<const Vec2> corners, Color color) {
 }
 
 std::size_t SdlRenderer::draw_shape(const ShapeRun& run) {
-  if (!keeping_) return Renderer::draw_shape(run);
+  if (!keeping_ || !pictures_) return Renderer::draw_shape(run);
   const Affine& m = run.to_view;
   const double s = box_.scale;
   const double a = m.a * s, b = m.b * s, c = m.c * s, d = m.d * s;
@@ -241,7 +243,7 @@ void SdlRenderer::draw_text(const TextRun& run) {
                        m.a > 0 && m.d < 0 && std::abs(m.a + m.d) <= 1e-6 * m.a &&
                        std::abs(shown_px - px) < 1e-3;  // shown at the size it is rasterised at
   if (upright) {
-    const SdlText::Line* coloured = text_->coloured_line(text, px, run.bold, align, c);
+    const SdlText::Line* coloured = pictures_ ? text_->coloured_line(text, px, run.bold, align, c) : nullptr;
     const SdlText::Line& line = coloured ? *coloured : text_->line(text, px, run.bold, align);
     if (!line.texture) return;
     // The line's box in output pixels: centred vertically on the origin, placed by the alignment.

@@ -3,12 +3,15 @@
 // into the output with a letterbox. Draws into a window, or off-screen into a picture with the
 // software renderer (no display needed), whose pixels can be read before present().
 //
-// Kept pictures (on unless set_keeping(false)): a shape that keeps its look is copied from a picture
-// of it (engine/render/sdl_sprites.h), consecutive copies from one page of pictures go to SDL in one
-// call, upright rectangles are filled as rectangles, and upright texts that keep their colour are
-// copied untinted in their own size. Without them every shape is drawn from its triangles and every
-// text tinted, as a reference: the two pictures differ at most by edges moved by a pixel (a kept
-// picture moves by whole pixels; a text shows at the whole pixel size it was rasterised at).
+// Shortcuts (on unless set_keeping(false)): upright rectangles are filled as rectangles, the
+// background only where no opaque rectangle across the view covers it, and upright texts are
+// copied in their own size at whole pixels. With the software renderer also kept pictures: a shape
+// that keeps its look is copied from a picture of it (engine/render/sdl_sprites.h), consecutive
+// copies from one page of pictures go to SDL in one call, and texts that keep their colour are
+// made in it and copied untinted; the software renderer fills triangles and tints slowly, while an
+// OpenGL renderer (even a software one) does both fast and would only shade the pictures' empty
+// corners too. Without the shortcuts every shape is drawn from its triangles and every text
+// tinted, as a reference: the two pictures differ at most by edges moved by a pixel.
 
 #include <SDL.h>
 
@@ -39,7 +42,7 @@ class SdlRenderer : public Renderer {
   void draw_text(const TextRun& run) override;
   void present() override;
 
-  /// Whether kept pictures are used (see above); on by default.
+  /// Whether the shortcuts are used (see above); on by default.
   void set_keeping(bool keep) { keeping_ = keep; }
   bool keeping() const { return keeping_; }
   /// The kept pictures of shapes.
@@ -63,6 +66,7 @@ class SdlRenderer : public Renderer {
   std::unique_ptr<SdlText> text_;
   std::unique_ptr<SdlSprites> sprites_;
   bool keeping_ = true;
+  bool pictures_ = false;  // kept pictures of shapes and coloured texts: the software renderer only
   Letterbox box_;
   SDL_Rect view_{};  // the view in output pixels
   SDL_Color background_{};
