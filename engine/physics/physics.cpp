@@ -407,15 +407,27 @@ void Physics::fixed_step_once() {
     b->pre_angle_ = b->b2_->GetAngle();
   }
   last_substeps_ = substeps_for_step();
-  for (int i = 0; i < last_substeps_; ++i) {
-    b2world_.Step(h / static_cast<float>(last_substeps_), velocity_iterations, position_iterations);
+  b2ContactManager& contacts = const_cast<b2ContactManager&>(b2world_.GetContactManager());
+  const bool anything_moves = std::any_of(bodies_.begin(), bodies_.end(), [](const Body* b) {
+    return b->active_ && b->type_ != BodyType::Static;
+  });
+  if (anything_moves) {
+    for (int i = 0; i < last_substeps_; ++i) {
+      b2world_.Step(h / static_cast<float>(last_substeps_), velocity_iterations, position_iterations);
+    }
+    // Contacts at the final positions are reported in this step, not one step late: the narrow
+    // phase that the next Step would begin with runs now. (What a Step of zero length would do,
+    // without its timers; the world counts as locked meanwhile, see contact_ended.)
+    narrow_phase_ = true;
+    contacts.Collide();
+    narrow_phase_ = false;
+  } else {
+    // Without a dynamic or kinematic body nothing integrates and no contact can exist (Box2D pairs
+    // only fixtures of which one is on a dynamic body): a Step would only look for new pairs among
+    // the fixtures that were moved (and find none), behind its timers. Looking keeps the broad
+    // phase's queue of moved fixtures as short as stepping would.
+    contacts.FindNewContacts();
   }
-  // Contacts at the final positions are reported in this step, not one step late: the narrow phase
-  // that the next Step would begin with runs now. (What a Step of zero length would do, without its
-  // timers; the world counts as locked meanwhile, see contact_ended.)
-  narrow_phase_ = true;
-  const_cast<b2ContactManager&>(b2world_.GetContactManager()).Collide();
-  narrow_phase_ = false;
   ++steps_;
   for (Body* b : bodies_) {
     if (b->active_ && b->type_ != BodyType::Static) write_back(*b);
