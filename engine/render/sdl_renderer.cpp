@@ -193,7 +193,8 @@ std::size_t SdlRenderer::draw_shape(const ShapeRun& run) {
     shape_triangles(run, out);
     for (Vec2& v : out) v = box_.to_output(v);
   });
-  if (!sprite.page) {
+  SdlSprites::Sprite drawn = sprite;
+  if (!drawn.page) {
     corners_.clear();
     shape_triangles(run, corners_);
     if (corners_.empty()) return 0;
@@ -202,18 +203,31 @@ std::size_t SdlRenderer::draw_shape(const ShapeRun& run) {
       sprites_->never_keep(key);
       return 2;
     }
-    fill_triangles(corners_, run.color);
-    return corners_.size() / 3;
+    if (col.a < 255 && corners_.size() > 6) {
+      // A translucent shape that changes (fading, say): drawn into a picture and blended once.
+      for (Vec2& v : corners_) v = box_.to_output(v);
+      drawn = sprites_->once(corners_, rgba_of(col));
+    }
+    if (!drawn.page) {
+      corners_.clear();
+      shape_triangles(run, corners_);
+      fill_triangles(corners_, run.color);
+      return corners_.size() / 3;
+    }
   }
+  const SdlSprites::Sprite& sprite_to_draw = drawn;
   if (background_pending_) fill_background();
-  if (sprite.page != batch_page_) flush();
-  batch_page_ = sprite.page;
-  const float u0 = static_cast<float>(sprite.src.x) / SdlSprites::page_size;
-  const float v0 = static_cast<float>(sprite.src.y) / SdlSprites::page_size;
-  const float u1 = static_cast<float>(sprite.src.x + sprite.src.w) / SdlSprites::page_size;
-  const float v1 = static_cast<float>(sprite.src.y + sprite.src.h) / SdlSprites::page_size;
-  const float x0 = static_cast<float>(sprite.at.x), y0 = static_cast<float>(sprite.at.y);
-  const float x1 = x0 + static_cast<float>(sprite.src.w), y1 = y0 + static_cast<float>(sprite.src.h);
+  const SdlSprites::Sprite& sp = sprite_to_draw;
+  if (sp.page != batch_page_) flush();
+  batch_page_ = sp.page;
+  int page_w = 0, page_h = 0;
+  SDL_QueryTexture(sp.page, nullptr, nullptr, &page_w, &page_h);
+  const float u0 = static_cast<float>(sp.src.x) / static_cast<float>(page_w);
+  const float v0 = static_cast<float>(sp.src.y) / static_cast<float>(page_h);
+  const float u1 = static_cast<float>(sp.src.x + sp.src.w) / static_cast<float>(page_w);
+  const float v1 = static_cast<float>(sp.src.y + sp.src.h) / static_cast<float>(page_h);
+  const float x0 = static_cast<float>(sp.at.x), y0 = static_cast<float>(sp.at.y);
+  const float x1 = x0 + static_cast<float>(sp.src.w), y1 = y0 + static_cast<float>(sp.src.h);
   const SDL_Color white{255, 255, 255, 255};
   const int first = static_cast<int>(batch_vertices_.size());
   batch_vertices_.push_back({{x0, y0}, white, {u0, v0}});

@@ -13,6 +13,7 @@ std::size_t SdlSprites::KeyHash::operator()(const Key& k) const noexcept {
 
 SdlSprites::~SdlSprites() {
   for (Page& p : pages_) SDL_DestroyTexture(p.texture);
+  if (scratch_page_) SDL_DestroyTexture(scratch_page_);
 }
 
 std::size_t SdlSprites::kept() const {
@@ -32,8 +33,9 @@ SdlSprites::Sprite SdlSprites::hit(const Entry& e, Vec2 pivot) const {
   return {pages_[static_cast<std::size_t>(e.page)].texture, e.src, at};
 }
 
-bool SdlSprites::make(const Key& key, Vec2 pivot, std::span<const Vec2> tris, Uint32 rgba, Entry& out) {
-  if (tris.empty()) return false;
+// The triangles' box in output pixels, with a pixel of margin on each side: the renderers snap
+// corners to whole pixels, either way.
+SDL_Rect SdlSprites::box_of(std::span<const Vec2> tris) {
   float x0 = tris[0].x, y0 = tris[0].y, x1 = x0, y1 = y0;
   for (Vec2 p : tris) {
     x0 = std::min(x0, p.x);
@@ -41,21 +43,12 @@ bool SdlSprites::make(const Key& key, Vec2 pivot, std::span<const Vec2> tris, Ui
     x1 = std::max(x1, p.x);
     y1 = std::max(y1, p.y);
   }
-  // The renderers snap corners to whole pixels; a pixel of margin on each side covers every way.
   const int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
-  const int w = static_cast<int>(std::ceil(x1)) + 1 - left, h = static_cast<int>(std::ceil(y1)) + 1 - top;
-  if (w > max_side || h > max_side || left < -max_side || top < -max_side) {
-    entries_[key] = Entry{};
-    return false;
-  }
-  before_making_();
-  int page = 0;
-  SDL_Rect slot{};
-  if (!place(w, h, page, slot)) {
-    drop_all();
-    if (!place(w, h, page, slot)) return false;
-  }
-  SDL_Texture* target = pages_[static_cast<std::size_t>(page)].texture;
+  return {left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
+}
+
+bool SdlSprites::draw_into(SDL_Texture* target, const SDL_Rect& slot, const SDL_Rect& box, std::span<const Vec2> tris,
+                           Uint32 rgba) {
   if (SDL_SetRenderTarget(renderer_, target) != 0) {
     broken_ = true;
     return false;
@@ -69,16 +62,52 @@ bool SdlSprites::make(const Key& key, Vec2 pivot, std::span<const Vec2> tris, Ui
   const SDL_Color c{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8),
                     static_cast<Uint8>(rgba)};
   vertices_.resize(tris.size());
-  const float dx = static_cast<float>(slot.x - left), dy = static_cast<float>(slot.y - top);
+  const float dx = static_cast<float>(slot.x - box.x), dy = static_cast<float>(slot.y - box.y);
   for (std::size_t i = 0; i < tris.size(); ++i) vertices_[i] = {{tris[i].x + dx, tris[i].y + dy}, c, {0, 0}};
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
   SDL_SetRenderTarget(renderer_, nullptr);
+  return true;
+}
+
+bool SdlSprites::make(const Key& key, Vec2 pivot, std::span<const Vec2> tris, Uint32 rgba, Entry& out) {
+  if (tris.empty()) return false;
+  const SDL_Rect box = box_of(tris);
+  if (box.w > max_side || box.h > max_side || box.x < -max_side || box.y < -max_side) {
+    entries_[key] = Entry{};
+    return false;
+  }
+  before_making_();
+  int page = 0;
+  SDL_Rect slot{};
+  if (!place(box.w, box.h, page, slot)) {
+    drop_all();
+    if (!place(box.w, box.h, page, slot)) return false;
+  }
+  if (!draw_into(pages_[static_cast<std::size_t>(page)].texture, slot, box, tris, rgba)) return false;
   ++made_;
   out.page = page;
   out.src = slot;
   out.pivot = pivot;
-  out.at = {left, top};
+  out.at = {box.x, box.y};
   return true;
+}
+
+SdlSprites::Sprite SdlSprites::once(std::span<const Vec2> tris, Uint32 rgba) {
+  if (broken_ || tris.empty()) return {};
+  const SDL_Rect box = box_of(tris);
+  if (box.w > max_side || box.h > max_side) return {};
+  if (!scratch_page_) {
+    scratch_page_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, max_side, max_side);
+    if (!scratch_page_) {
+      broken_ = true;
+      return {};
+    }
+    SDL_SetTextureBlendMode(scratch_page_, SDL_BLENDMODE_BLEND);
+  }
+  before_making_();
+  const SDL_Rect slot{0, 0, box.w, box.h};
+  if (!draw_into(scratch_page_, slot, box, tris, rgba)) return {};
+  return {scratch_page_, slot, {box.x, box.y}};
 }
 
 bool SdlSprites::place(int w, int h, int& page, SDL_Rect& slot) {

@@ -64,6 +64,11 @@ class SdlSprites {
   template <class Triangles>
   Sprite find(const Key& key, Vec2 pivot, Triangles&& triangles);
 
+  /// A picture of translucent triangles (output pixels) for this one draw only, in a scratch page
+  /// that the next picture overwrites: blending a picture once costs the software renderer far less
+  /// than blending triangle by triangle. A null page when they do not fit.
+  Sprite once(std::span<const Vec2> triangles, Uint32 rgba);
+
   /// Marks a key as one never to keep (an upright rectangle, which fills faster as it is).
   void never_keep(const Key& key) { entries_[key] = Entry{}; }
 
@@ -91,6 +96,9 @@ class SdlSprites {
   };
 
   Sprite hit(const Entry& e, Vec2 pivot) const;
+  static SDL_Rect box_of(std::span<const Vec2> triangles);
+  bool draw_into(SDL_Texture* target, const SDL_Rect& slot, const SDL_Rect& box, std::span<const Vec2> triangles,
+                 Uint32 rgba);
   bool make(const Key& key, Vec2 pivot, std::span<const Vec2> triangles, Uint32 rgba, Entry& out);
   bool place(int w, int h, int& page, SDL_Rect& slot);
   void drop_all();
@@ -99,6 +107,7 @@ class SdlSprites {
   Uint32 format_;
   std::function<void()> before_making_;
   std::vector<Page> pages_;
+  SDL_Texture* scratch_page_ = nullptr;
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::unordered_set<Key, KeyHash> asked_, asked_before_;
   std::vector<Vec2> scratch_;
