@@ -251,25 +251,29 @@ void SdlRenderer::draw_text(const TextRun& run) {
                     : run.align == TextAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
                                                     : TTF_WRAPPED_ALIGN_CENTER;
   const std::string text(run.text);
-  const SDL_Color c = to_sdl(run.color);
   // Upright: copied in its own size, at whole pixels, untinted once it has kept its colour.
   const bool upright = keeping_ && std::abs(m.b) < 1e-6 * std::abs(m.a) && std::abs(m.c) < 1e-6 * std::abs(m.d) &&
                        m.a > 0 && m.d < 0 && std::abs(m.a + m.d) <= 1e-6 * m.a &&
                        std::abs(shown_px - px) < 1e-3;  // shown at the size it is rasterised at
   if (upright) {
-    const SdlText::Line* coloured = pictures_ ? text_->coloured_line(text, px, run.bold, align, c) : nullptr;
-    const SdlText::Line& line = coloured ? *coloured : text_->line(text, px, run.bold, align);
-    if (!line.texture) return;
-    // The line's box in output pixels: centred vertically on the origin, placed by the alignment.
-    const Vec3 o = m.apply({0, 0, 0});
-    const Vec2 at = box_.to_output({o.x, o.y});
-    const double left = run.align == TextAlign::left ? 0 : run.align == TextAlign::right ? -line.width : -line.width * 0.5;
-    // Snapped towards zero, as the renderers snap the corners of the turned quad below.
-    const SDL_Rect dst{static_cast<int>(at.x + left), static_cast<int>(at.y - line.height * 0.5), line.width, line.height};
-    const SDL_Color tint = coloured ? SDL_Color{255, 255, 255, 255} : c;
-    SDL_SetTextureColorMod(line.texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(line.texture, tint.a);
-    SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
+    const auto copy = [&](Vec2 shift, Color color) {
+      const SDL_Color c = to_sdl(color);
+      const SdlText::Line* coloured = pictures_ ? text_->coloured_line(text, px, run.bold, align, c) : nullptr;
+      const SdlText::Line& line = coloured ? *coloured : text_->line(text, px, run.bold, align);
+      if (!line.texture) return;
+      // The line's box in output pixels: centred vertically on its origin, placed by the alignment.
+      const Vec3 o = m.apply({shift.x, shift.y, 0});
+      const Vec2 at = box_.to_output({o.x, o.y});
+      const double left = run.align == TextAlign::left ? 0 : run.align == TextAlign::right ? -line.width : -line.width * 0.5;
+      // Snapped towards zero, as the renderers snap the corners of the turned quad below.
+      const SDL_Rect dst{static_cast<int>(at.x + left), static_cast<int>(at.y - line.height * 0.5), line.width, line.height};
+      const SDL_Color tint = coloured ? SDL_Color{255, 255, 255, 255} : c;
+      SDL_SetTextureColorMod(line.texture, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(line.texture, tint.a);
+      SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
+    };
+    if (run.shadow.color.a > 0) copy(run.shadow.offset, run.shadow.color);
+    copy({}, run.color);
     return;
   }
   const SdlText::Line& line = text_->line(text, px, run.bold, align);
@@ -278,18 +282,27 @@ void SdlRenderer::draw_text(const TextRun& run) {
   const float k = run.size / static_cast<float>(px);
   const float w = line.width * k, h = line.height * k;
   const float x0 = run.align == TextAlign::left ? 0 : run.align == TextAlign::right ? -w : -w * 0.5f;
-  const Vec3 local[4] = {{x0, h * 0.5f, 0}, {x0 + w, h * 0.5f, 0}, {x0 + w, -h * 0.5f, 0}, {x0, -h * 0.5f, 0}};
-  const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   SDL_SetTextureColorMod(line.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(line.texture, 255);
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) {
-    const Vec3 q = m.apply(local[i]);
-    const Vec2 p = box_.to_output({q.x, q.y});
-    v[i] = {{p.x, p.y}, c, uv[i]};
-  }
-  const int order[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, line.texture, v, 4, order, 6);
+  // One textured quad, shifted by `shift` (local units): the shadow, then the text over it.
+  const auto quad = [&](Vec2 shift, Color color) {
+    const Vec3 local[4] = {{x0 + shift.x, h * 0.5f + shift.y, 0},
+                           {x0 + w + shift.x, h * 0.5f + shift.y, 0},
+                           {x0 + w + shift.x, -h * 0.5f + shift.y, 0},
+                           {x0 + shift.x, -h * 0.5f + shift.y, 0}};
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const SDL_Color qc = to_sdl(color);
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+      const Vec3 q = m.apply(local[i]);
+      const Vec2 p = box_.to_output({q.x, q.y});
+      v[i] = {{p.x, p.y}, qc, uv[i]};
+    }
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, line.texture, v, 4, order, 6);
+  };
+  if (run.shadow.color.a > 0) quad(run.shadow.offset, run.shadow.color);
+  quad({}, run.color);
 }
 
 void SdlRenderer::present() {
