@@ -26,6 +26,7 @@ struct Vec3 {
 
 /// Folds an angle in degrees into [0, 360).
 inline double wrap_degrees(double deg) {
+  if (deg >= 0.0 && deg < 360.0) return deg;  // what fmod gives, without its cost
   double r = std::fmod(deg, 360.0);
   if (r < 0) r += 360.0;
   if (r >= 360.0) r -= 360.0;  // fmod of a tiny negative can round up to 360

@@ -19,6 +19,7 @@
 
 #include "engine/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/transform.h"
 
 #include <cstdint>
 #include <vector>
@@ -80,6 +81,13 @@ class Collider : public Component {
   double frame_[6] = {1, 0, 0, 1, 0, 0};  // object-local to body-local map the fixtures were built with
   float synced_x_ = 0, synced_y_ = 0;      // pose of its own static body's last placement
   double synced_rot_ = 0;
+  // The inverse of the pose frame its fixtures were last placed against (its body's pose, or its own),
+  // kept while that pose stays the same: most colliders sit still, and the inverse costs a sine and a
+  // cosine.
+  double pose_x_ = 0, pose_y_ = 0, pose_rot_ = 0;
+  bool pose_known_ = false;
+  std::uint32_t seen_version_ = 0;  // its transform's version at the last look
+  Affine pose_inverse_;
 };
 
 }  // namespace engine

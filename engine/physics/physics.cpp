@@ -210,6 +210,17 @@ void Physics::write_back(Body& b) {
 
 // ---------------------------------------------------------------- colliders
 
+const Affine& Physics::pose_inverse(Collider& c, double x, double y, double deg) {
+  if (!c.pose_known_ || x != c.pose_x_ || y != c.pose_y_ || deg != c.pose_rot_) {
+    c.pose_inverse_ = pose_frame(x, y, deg).inverse();
+    c.pose_x_ = x;
+    c.pose_y_ = y;
+    c.pose_rot_ = deg;
+    c.pose_known_ = true;
+  }
+  return c.pose_inverse_;
+}
+
 Body* Physics::body_above(GameObject& g) {
   for (GameObject* o = &g; o; o = o->parent()) {
     if (Body* b = o->get_component<Body>(); b && b->b2_) return b;
@@ -280,18 +291,25 @@ void Physics::rebind_colliders() {
 
 void Physics::sync_collider(Collider& c) {
   Transform& t = c.transform();
+  // Nothing moved since the last look: the fixtures are where they belong.
+  if (!c.dirty_ && c.pose_known_ && t.version() == c.seen_version_ &&
+      (!c.body_ || (c.pose_x_ == c.body_->synced_x_ && c.pose_y_ == c.body_->synced_y_ &&
+                    c.pose_rot_ == c.body_->synced_rot_))) {
+    return;
+  }
   const Affine world = t.world_matrix();
+  c.seen_version_ = t.version();
   Affine frame;
   float x = 0, y = 0;
   double rot = 0;
   if (c.body_) {
     const Body& b = *c.body_;
-    frame = pose_frame(b.synced_x_, b.synced_y_, b.synced_rot_).inverse().then(world);
+    frame = pose_inverse(c, b.synced_x_, b.synced_y_, b.synced_rot_).then(world);
   } else {
     x = static_cast<float>(world.tx);
     y = static_cast<float>(world.ty);
     rot = t.rotation();
-    frame = pose_frame(world.tx, world.ty, rot).inverse().then(world);
+    frame = pose_inverse(c, world.tx, world.ty, rot).then(world);
     if (c.own_body_ && (x != c.synced_x_ || y != c.synced_y_ || rot != c.synced_rot_)) {
       c.own_body_->SetTransform({x, y}, static_cast<float>(rot * deg_to_rad));
       c.synced_x_ = x;
@@ -389,12 +407,27 @@ void Physics::fixed_step_once() {
     b->pre_angle_ = b->b2_->GetAngle();
   }
   last_substeps_ = substeps_for_step();
-  for (int i = 0; i < last_substeps_; ++i) {
-    b2world_.Step(h / static_cast<float>(last_substeps_), velocity_iterations, position_iterations);
+  b2ContactManager& contacts = const_cast<b2ContactManager&>(b2world_.GetContactManager());
+  const bool anything_moves = std::any_of(bodies_.begin(), bodies_.end(), [](const Body* b) {
+    return b->active_ && b->type_ != BodyType::Static;
+  });
+  if (anything_moves) {
+    for (int i = 0; i < last_substeps_; ++i) {
+      b2world_.Step(h / static_cast<float>(last_substeps_), velocity_iterations, position_iterations);
+    }
+    // Contacts at the final positions are reported in this step, not one step late: the narrow
+    // phase that the next Step would begin with runs now. (What a Step of zero length would do,
+    // without its timers; the world counts as locked meanwhile, see contact_ended.)
+    narrow_phase_ = true;
+    contacts.Collide();
+    narrow_phase_ = false;
+  } else {
+    // Without a dynamic or kinematic body nothing integrates and no contact can exist (Box2D pairs
+    // only fixtures of which one is on a dynamic body): a Step would only look for new pairs among
+    // the fixtures that were moved (and find none), behind its timers. Looking keeps the broad
+    // phase's queue of moved fixtures as short as stepping would.
+    contacts.FindNewContacts();
   }
-  // A zero step only updates contacts: those at the final positions are reported in this step, not
-  // one step late.
-  b2world_.Step(0.0f, velocity_iterations, position_iterations);
   ++steps_;
   for (Body* b : bodies_) {
     if (b->active_ && b->type_ != BodyType::Static) write_back(*b);
@@ -429,7 +462,7 @@ void Physics::contact_ended(b2Contact* c) {
     limbo_.insert(k);
     return;
   }
-  if (!b2world_.IsLocked()) {
+  if (!b2world_.IsLocked() && !narrow_phase_) {
     // Ended by a handler that disabled, hid or destroyed a collider while the begin of this same
     // contact still waits to be delivered: neither is told.
     for (std::size_t i = deliver_pos_; i < events_.size(); ++i) {

@@ -34,6 +34,7 @@
 
 #include "engine/math.h"
 #include "engine/physics/collider_press_source.h"
+#include "engine/scene/transform.h"
 #include "engine/system.h"
 
 namespace engine {
@@ -100,6 +101,8 @@ class Physics : public System {
   void rebind_colliders();
   void sync_body(Body& b);
   void sync_collider(Collider& c);
+  /// The inverse of the pose frame (x, y, deg), remembered on the collider while the pose stays.
+  static const Affine& pose_inverse(Collider& c, double x, double y, double deg);
   void rebuild_fixtures(Collider& c, bool keep_contacts);
   void destroy_fixtures(Collider& c);
   void apply_mass(Body& b);
@@ -136,6 +139,7 @@ class Physics : public System {
   // if no fixture of the rebuilt collider touches again in the next step.
   std::unordered_set<PairKey, PairHash> limbo_;
   bool rebuilding_ = false;
+  bool narrow_phase_ = false;  // contacts are being updated outside a Step
   std::vector<Event> events_;
   std::size_t deliver_pos_ = 0;  // events_ before this one have been delivered
   bool delivering_ = false;

@@ -72,16 +72,10 @@ void RenderSystem::draw(Renderer& out) {
     // How large one local unit shows: the square root of the map's area factor.
     const float ppu = static_cast<float>(std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
     if (auto* shape = dynamic_cast<ShapeRenderer*>(g)) {
-      corners_.clear();
-      shape->tessellate(corners_, ppu);
-      for (Vec2& p : corners_) {
-        const Vec3 v = m.apply({p.x, p.y, 0});
-        p = {v.x, v.y};
-      }
-      if (corners_.empty()) continue;
-      out.fill_triangles(corners_, color);
+      const std::size_t triangles = out.draw_shape({shape, m, ppu, color});
+      if (triangles == 0) continue;
       ++stats_.shapes;
-      stats_.triangles += corners_.size() / 3;
+      stats_.triangles += triangles;
     } else if (auto* label = dynamic_cast<TextLabel*>(g)) {
       if (label->text.empty() || label->size * ppu < 0.5f) continue;
       TextShadow shadow = label->shadow;

@@ -24,14 +24,13 @@ class RenderSystem : public System {
   /// no camera, only canvases are drawn, on black. Does not present.
   void draw(Renderer& out);
 
-  /// What the last draw() drew.
+  /// What the last draw() drew (triangles: as handed to the back end; a kept picture is two).
   struct Stats {
     std::size_t shapes = 0, texts = 0, triangles = 0;
   };
   const Stats& last_stats() const { return stats_; }
 
  private:
-  std::vector<Vec2> corners_;  // reused between frames
   Stats stats_;
 };
 

@@ -2,6 +2,16 @@
 // The SDL2 back end: shapes as SDL_RenderGeometry triangles, text through SdlText, the view fitted
 // into the output with a letterbox. Draws into a window, or off-screen into a picture with the
 // software renderer (no display needed), whose pixels can be read before present().
+//
+// Shortcuts (on unless set_keeping(false)): upright rectangles are filled as rectangles, the
+// background only where no opaque rectangle across the view covers it, and upright texts are
+// copied in their own size at whole pixels. With the software renderer also kept pictures: a shape
+// that keeps its look is copied from a picture of it (engine/render/sdl_sprites.h), consecutive
+// copies from one page of pictures go to SDL in one call, and texts that keep their colour are
+// made in it and copied untinted; the software renderer fills triangles and tints slowly, while an
+// OpenGL renderer (even a software one) does both fast and would only shade the pictures' empty
+// corners too. Without the shortcuts every shape is drawn from its triangles and every text
+// tinted, as a reference: the two pictures differ at most by edges moved by a pixel.
 
 #include <SDL.h>
 
@@ -11,6 +21,7 @@
 #include "engine/render/image.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sdl_sprites.h"
 #include "engine/render/sdl_text.h"
 
 namespace engine {
@@ -27,11 +38,18 @@ class SdlRenderer : public Renderer {
 
   void begin_frame(int view_w, int view_h, Color background) override;
   void fill_triangles(std::span<const Vec2> corners, Color color) override;
+  std::size_t draw_shape(const ShapeRun& run) override;
   void draw_text(const TextRun& run) override;
   void present() override;
 
+  /// Whether the shortcuts are used (see above); on by default.
+  void set_keeping(bool keep) { keeping_ = keep; }
+  bool keeping() const { return keeping_; }
+  /// The kept pictures of shapes.
+  const SdlSprites& sprites() const { return *sprites_; }
+
   /// The frame drawn so far, as RGBA (alpha 255). Call before present().
-  Image read_pixels() const;
+  Image read_pixels();
   /// The fit of the view into the output of the current frame.
   const Letterbox& letterbox() const { return box_; }
   SDL_Renderer* sdl() const { return renderer_; }
@@ -39,11 +57,27 @@ class SdlRenderer : public Renderer {
  private:
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
 
+  bool fill_upright_rect(std::span<const Vec2> corners, SDL_Color c);
+  void flush();
+  void fill_background();
+
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // the off-screen target, or null
   std::unique_ptr<SdlText> text_;
+  std::unique_ptr<SdlSprites> sprites_;
+  bool keeping_ = true;
+  bool pictures_ = false;  // kept pictures of shapes and coloured texts: the software renderer only
   Letterbox box_;
+  SDL_Rect view_{};  // the view in output pixels
+  SDL_Color background_{};
+  bool background_pending_ = false;  // the view is not filled yet
+  std::vector<std::uint8_t> background_rows_;  // rows of the view an opaque rectangle has covered
   std::vector<SDL_Vertex> vertices_;
+  std::vector<Vec2> corners_;
+  // Quads copied from one page, not yet handed to SDL.
+  SDL_Texture* batch_page_ = nullptr;
+  std::vector<SDL_Vertex> batch_vertices_;
+  std::vector<int> batch_indices_;
 };
 
 }  // namespace engine

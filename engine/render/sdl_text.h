@@ -1,7 +1,10 @@
 #pragma once
 // Text for the SDL back end: the DejaVu fonts (regular and bold) found at run time, and a cache of
-// rendered lines as textures. A text is rasterised at the pixel size it shows at, drawn white and
-// tinted by its colour; lines unused for a while are dropped.
+// rendered lines as textures, keyed by string, font, size, alignment and colour. A text is
+// rasterised at the pixel size it shows at, white (to be tinted by its colour) or, once the same
+// text has been asked for in its colour in two frames running, in that colour (so that it can be
+// drawn untinted, which the software renderer does many times faster); lines unused for a while
+// are dropped.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -30,14 +33,20 @@ class SdlText {
     int width = 0, height = 0;  // texture pixels
     std::uint64_t last_used = 0;
   };
-  /// The texture of `text` at font size `px` (pixels per em); null texture when it cannot be made.
+  /// The white texture of `text` at font size `px` (pixels per em); null texture when it cannot be
+  /// made.
   const Line& line(const std::string& text, int px, bool bold, int align);
+  /// The texture of `text` in `color` (alpha included), or null when it was not asked for in this
+  /// colour in the frame before (then use the white line, tinted).
+  const Line* coloured_line(const std::string& text, int px, bool bold, int align, SDL_Color color);
 
   /// Drops lines not used during the last few frames.
   void end_frame();
 
  private:
-  using Key = std::tuple<std::string, int, bool, int>;
+  using Key = std::tuple<std::string, int, bool, int, std::uint32_t>;  // ..., colour as RGBA
+  Line make(const std::string& text, int px, bool bold, int align, SDL_Color color);
+  std::map<Key, std::uint64_t> asked_;  // coloured lines asked for but not made: the frame of the ask
   SDL_Renderer* renderer_;
   TTF_Font* regular_ = nullptr;
   TTF_Font* bold_ = nullptr;

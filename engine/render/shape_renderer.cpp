@@ -37,7 +37,56 @@ bool inside_triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
   return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
 }
 
+// FNV-1a over the bytes of the values, after a tag naming the kind of shape.
+class Hasher {
+ public:
+  explicit Hasher(std::uint64_t tag) { add_bytes(&tag, sizeof tag); }
+  Hasher& add(float v) {
+    if (v == 0) v = 0;  // -0 looks like +0
+    return add_bytes(&v, sizeof v);
+  }
+  Hasher& add(int v) { return add_bytes(&v, sizeof v); }
+  std::uint64_t value() const { return h_; }
+
+ private:
+  Hasher& add_bytes(const void* p, std::size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < n; ++i) h_ = (h_ ^ b[i]) * 0x100000001b3ull;
+    return *this;
+  }
+  std::uint64_t h_ = 0xcbf29ce484222325ull;
+};
+
 }  // namespace
+
+ShapeLook ShapeRenderer::look(float ppu) const {
+  std::vector<Vec2> tris;
+  tessellate(tris, ppu);
+  Hasher h(0);
+  for (Vec2 p : tris) h.add(p.x).add(p.y);
+  return {h.value(), {}, false};
+}
+
+ShapeLook CircleRenderer::look(float ppu) const {
+  return {Hasher(1).add(radius).add(segments_for(radius, ppu)).value(), center, true};
+}
+
+ShapeLook RectRenderer::look(float) const { return {Hasher(2).add(size.x).add(size.y).value(), center, false}; }
+
+ShapeLook CapsuleRenderer::look(float ppu) const {
+  const float r = std::min(size.x, size.y) * 0.5f;
+  return {Hasher(3).add(size.x).add(size.y).add(segments_for(r, ppu)).value(), center, false};
+}
+
+ShapeLook RingRenderer::look(float ppu) const {
+  return {Hasher(4).add(radius).add(thickness).add(segments_for(radius, ppu)).value(), center, true};
+}
+
+ShapeLook PolygonRenderer::look(float) const {
+  Hasher h(5);
+  for (Vec2 p : points) h.add(p.x).add(p.y);
+  return {h.value(), {}, false};
+}
 
 void CircleRenderer::tessellate(std::vector<Vec2>& out, float ppu) const {
   arc_fan(out, center, radius, 0, 2 * std::numbers::pi_v<float>, segments_for(radius, ppu));

@@ -2,11 +2,21 @@
 // Filled shapes drawn at their object, following its world transform (position, rotation, scale).
 // Sizes are in the object's local units: world units under the camera, view pixels on a canvas.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/graphic.h"
 
 namespace engine {
+
+/// What a shape looks like apart from its colour and where it is drawn: back ends that keep
+/// pictures of shapes key them by it. Two shapes with equal looks give the same triangles at the
+/// same map, up to a shift by the difference of their pivots.
+struct ShapeLook {
+  std::uint64_t hash = 0;  // of the shape's kind and sizes
+  Vec2 pivot{};            // local point the look is relative to (a circle's centre)
+  bool round = false;      // turning the shape about its pivot does not change it
+};
 
 class ShapeRenderer : public Graphic {
  public:
@@ -14,6 +24,10 @@ class ShapeRenderer : public Graphic {
   /// `pixels_per_unit` is about how large one local unit shows on screen; curves use it to pick
   /// enough segments to look round.
   virtual void tessellate(std::vector<Vec2>& out, float pixels_per_unit) const = 0;
+
+  /// The shape's look at `pixels_per_unit`. The default hashes the tessellation; the shapes below
+  /// hash their sizes instead.
+  virtual ShapeLook look(float pixels_per_unit) const;
 
  protected:
   using Graphic::Graphic;
@@ -26,6 +40,7 @@ class CircleRenderer : public ShapeRenderer {
   float radius;
   Vec2 center{};
   void tessellate(std::vector<Vec2>& out, float pixels_per_unit) const override;
+  ShapeLook look(float pixels_per_unit) const override;
 };
 
 /// An axis-aligned (in local space) rectangle of `size` centred on `center`.
@@ -35,6 +50,7 @@ class RectRenderer : public ShapeRenderer {
   Vec2 size;
   Vec2 center{};
   void tessellate(std::vector<Vec2>& out, float pixels_per_unit) const override;
+  ShapeLook look(float pixels_per_unit) const override;
 };
 
 /// A rectangle of `size` with round ends on its shorter sides (a stadium), centred on `center`.
@@ -45,6 +61,7 @@ class CapsuleRenderer : public ShapeRenderer {
   Vec2 size;
   Vec2 center{};
   void tessellate(std::vector<Vec2>& out, float pixels_per_unit) const override;
+  ShapeLook look(float pixels_per_unit) const override;
 };
 
 /// A band between `radius - thickness` and `radius` around `center`.
@@ -56,6 +73,7 @@ class RingRenderer : public ShapeRenderer {
   float thickness;
   Vec2 center{};
   void tessellate(std::vector<Vec2>& out, float pixels_per_unit) const override;
+  ShapeLook look(float pixels_per_unit) const override;
 };
 
 /// A simple polygon (convex or not, no self-crossings) through `points`, in either winding.
@@ -65,6 +83,7 @@ class PolygonRenderer : public ShapeRenderer {
       : ShapeRenderer(color), points(std::move(points)) {}
   std::vector<Vec2> points;
   void tessellate(std::vector<Vec2>& out, float pixels_per_unit) const override;
+  ShapeLook look(float pixels_per_unit) const override;
 };
 
 /// Splits a simple polygon into triangles (ear clipping); appends n - 2 triangles, or nothing for

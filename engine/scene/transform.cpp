@@ -35,10 +35,11 @@ Affine Affine::inverse() const {
   return r;
 }
 
-Affine Transform::local_matrix() const {
+const Affine& Transform::local_matrix() const {
+  if (local_valid_) return local_;
   double rad = local_rot_ * std::numbers::pi / 180.0;
   double cs = std::cos(rad), sn = std::sin(rad);
-  Affine m;
+  Affine& m = local_;
   m.a = cs * local_scale_.x;
   m.b = sn * local_scale_.x;
   m.c = -sn * local_scale_.y;
@@ -47,13 +48,35 @@ Affine Transform::local_matrix() const {
   m.ty = local_pos_.y;
   m.sz = local_scale_.z;
   m.tz = local_pos_.z;
+  local_valid_ = true;
   return m;
 }
 
-Affine Transform::world_matrix() const {
+void Transform::drop_world() {
+  world_valid_ = false;
+  ++version_;
+  for (GameObject* c : owner_->children()) c->transform().world_changed();
+}
+
+void Transform::refresh_world() const {
+  GameObject* parent = owner_->parent();
+  if (parent) parent->transform().refresh_world_if_needed();
+  // Composed as an uncached walk up the chain would: the innermost product first.
   Affine m = local_matrix();
-  for (GameObject* p = owner_->parent(); p; p = p->parent()) m = p->transform().local_matrix().then(m);
-  return m;
+  double r = local_rot_;
+  for (GameObject* p = parent; p; p = p->parent()) {
+    const Transform& t = p->transform();
+    m = t.local_matrix().then(m);
+    r += t.local_rot_;
+  }
+  world_ = m;
+  world_rot_ = r;
+  world_valid_ = true;
+}
+
+const Affine& Transform::world_matrix() const {
+  refresh_world_if_needed();
+  return world_;
 }
 
 Vec3 Transform::position() const {
@@ -64,12 +87,12 @@ Vec3 Transform::position() const {
 void Transform::set_position(Vec3 world) {
   GameObject* p = owner_->parent();
   local_pos_ = p ? p->transform().inverse_transform_point(world) : world;
+  local_changed();
 }
 
 double Transform::rotation() const {
-  double r = local_rot_;
-  for (GameObject* p = owner_->parent(); p; p = p->parent()) r += p->transform().local_rot_;
-  return wrap_degrees(r);
+  refresh_world_if_needed();
+  return wrap_degrees(world_rot_);
 }
 
 void Transform::set_rotation(double world_deg) {

@@ -2,6 +2,13 @@
 // Where a scene object is: a local position (x, y, z), a rotation about the screen normal (z) in
 // degrees and a local scale, relative to the parent object. World values are composed through the
 // parents. Angles read back in [0, 360).
+//
+// The local matrix and the world matrix and rotation are cached: a read recomputes them only after
+// this object or one of its parents changed (a set, or a new parent). A recomputation composes the
+// parents' cached local matrices in the same order as a walk up the chain, so cached values are
+// bit for bit the ones an uncached walk gives.
+
+#include <cstdint>
 
 #include "engine/math.h"
 
@@ -29,12 +36,21 @@ class Transform {
 
   // --- local ---
   Vec3 local_position() const { return local_pos_; }
-  void set_local_position(Vec3 p) { local_pos_ = p; }
+  void set_local_position(Vec3 p) {
+    local_pos_ = p;
+    local_changed();
+  }
   /// Local rotation about z, degrees in [0, 360).
   double local_rotation() const { return local_rot_; }
-  void set_local_rotation(double deg) { local_rot_ = wrap_degrees(deg); }
+  void set_local_rotation(double deg) {
+    local_rot_ = wrap_degrees(deg);
+    local_changed();
+  }
   Vec3 local_scale() const { return local_scale_; }
-  void set_local_scale(Vec3 s) { local_scale_ = s; }
+  void set_local_scale(Vec3 s) {
+    local_scale_ = s;
+    local_changed();
+  }
 
   // --- world ---
   Vec3 position() const;
@@ -53,14 +69,42 @@ class Transform {
   Vec3 transform_point(Vec3 local) const { return world_matrix().apply(local); }
   Vec3 inverse_transform_point(Vec3 world) const { return world_matrix().inverse().apply(world); }
 
-  Affine local_matrix() const;
-  Affine world_matrix() const;
+  const Affine& local_matrix() const;
+  const Affine& world_matrix() const;
+
+  /// Grows whenever the world values may have changed (this object's or a parent's transform was
+  /// set, or the object was re-parented): a reader that saw the same version saw the same values.
+  std::uint32_t version() const { return version_; }
 
  private:
+  friend class GameObject;
+  friend class World;
+  void local_changed() {
+    local_valid_ = false;
+    world_changed();
+  }
+  /// Drops the cached world values here and below. A cached world value implies cached world values
+  /// all the way up (refresh_world keeps that), so a walk that meets a stale object can stop there.
+  void world_changed() {
+    if (world_valid_) drop_world();
+  }
+  void drop_world();
+  void refresh_world() const;
+  void refresh_world_if_needed() const {
+    if (!world_valid_) refresh_world();
+  }
+
   GameObject* owner_;
   Vec3 local_pos_{};
   double local_rot_ = 0;  // double: level turns add up over hours of play
   Vec3 local_scale_{1, 1, 1};
+
+  std::uint32_t version_ = 0;
+  mutable bool local_valid_ = false;
+  mutable bool world_valid_ = false;
+  mutable Affine local_;
+  mutable Affine world_;
+  mutable double world_rot_ = 0;  // the sum of the local rotations up the chain, not yet folded
 };
 
 }  // namespace engine

@@ -258,6 +258,7 @@ void World::free_object(GameObject& g) {
   if (g.parent_) std::erase(g.parent_->children_, &g);
   for (GameObject* c : g.children_) {
     c->parent_ = nullptr;
+    c->transform_.world_changed();
     // A child re-parented into this object after the destroy was asked for goes with it.
     if (!c->destroy_pending_) mark_destroy(*c);
   }

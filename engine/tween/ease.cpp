@@ -195,9 +195,11 @@ std::optional<Ease> find_ease(std::string_view name) {
   return std::nullopt;
 }
 
-float punch_offset(float amplitude, float p) {
-  if (p <= 0.0f || p >= 1.0f) return 0.0f;
-  return amplitude * std::exp2(-10.0f * p) * std::sin(two_pi * p / punch_period);
+PunchFactors punch_factors(float p) {
+  if (p <= 0.0f || p >= 1.0f) return {};
+  return {true, std::exp2(-10.0f * p), std::sin(two_pi * p / punch_period)};
 }
+
+float punch_offset(float amplitude, float p) { return punch_offset(amplitude, punch_factors(p)); }
 
 }  // namespace engine

@@ -78,4 +78,14 @@ std::optional<Ease> find_ease(std::string_view name);
 /// The punch oscillation: a * 2^(-10p) * sin(2 pi p / 0.3) for 0 < p < 1, and 0 at p <= 0 and p >= 1.
 float punch_offset(float amplitude, float p);
 
+/// The factors of punch_offset that depend on p alone, for several amplitudes at one progress:
+/// punch_offset(a, f) == punch_offset(a, p) for f = punch_factors(p), bit for bit.
+struct PunchFactors {
+  bool inside = false;  // 0 < p < 1
+  float decay = 0;      // 2^(-10p)
+  float wave = 0;       // sin(2 pi p / 0.3)
+};
+PunchFactors punch_factors(float p);
+inline float punch_offset(float amplitude, PunchFactors f) { return f.inside ? amplitude * f.decay * f.wave : 0.0f; }
+
 }  // namespace engine

@@ -162,23 +162,23 @@ void TweenSystem::object_activation_changed(GameObject& object) {
 void TweenSystem::tween_phase(double dt) {
   const std::uint64_t frame = world().clock().frame();
 
-  // 1. End frames.
-  for (std::size_t i = 0; i < tracks_.size(); ++i) {
-    Track& track = tracks_[i];
-    track.object = world().get(track.id);
-    if (!track.object) {
-      track.tweens.clear();  // freed without notice; swept below
-      any_ended_ = true;
-      continue;
-    }
-    if (!track.shown) continue;
-    for (Tween& t : track.tweens) {
-      if (t.state == State::running && time_reached(t.elapsed, t.time)) finish(*track.object, t);
+  // 1. End frames: those whose last step reached their time (only looked for when there are any).
+  if (due_ > 0) {
+    due_ = 0;
+    for (Track& track : tracks_) {
+      for (Tween& t : track.tweens) {
+        if (t.state != State::running || !t.due) continue;
+        if (track.shown) {
+          finish(*track.object, t);
+        } else {
+          ++due_;  // ends in the first frame its object is shown again
+        }
+      }
     }
   }
   // 2. Delays and starts of running.
   for (Track& track : tracks_) {
-    if (!track.object || !track.shown || track.waiting == 0) continue;
+    if (!track.shown || track.waiting == 0) continue;
     for (std::size_t k = 0; k < track.tweens.size(); ++k) {
       Tween& t = track.tweens[k];
       if (t.state != State::waiting) continue;
@@ -190,7 +190,7 @@ void TweenSystem::tween_phase(double dt) {
   }
   // 3. Steps of the other running tweens.
   for (Track& track : tracks_) {
-    if (!track.object || !track.shown) continue;
+    if (!track.shown) continue;
     for (Tween& t : track.tweens) {
       if (t.state == State::running && t.stepped_frame != frame) step(*track.object, t, frame, dt);
     }
@@ -256,6 +256,9 @@ void TweenSystem::step(GameObject& object, Tween& t, std::uint64_t frame, double
   t.stepped_frame = frame;
   t.elapsed += dt;
   t.p = t.time > 0 ? static_cast<float>(t.elapsed / static_cast<double>(t.time)) : 1.0f;
+  // Whether the next frame is its end frame: decided here, where elapsed last changes.
+  t.due = time_reached(t.elapsed, t.time);
+  due_ += t.due;
 }
 
 void TweenSystem::apply(GameObject& object, Tween& t, float p) {
@@ -277,10 +280,12 @@ void TweenSystem::apply(GameObject& object, Tween& t, float p) {
     case TweenKind::scale:
       tr.set_local_scale(ease3(t.curve, t.start, t.end, p));
       break;
-    case TweenKind::punch:
-      tr.set_local_scale({t.start.x + punch_offset(t.vector.x, p), t.start.y + punch_offset(t.vector.y, p),
-                          t.start.z + punch_offset(t.vector.z, p)});
+    case TweenKind::punch: {
+      const PunchFactors f = punch_factors(p);
+      tr.set_local_scale({t.start.x + punch_offset(t.vector.x, f), t.start.y + punch_offset(t.vector.y, f),
+                          t.start.z + punch_offset(t.vector.z, f)});
       break;
+    }
     case TweenKind::shake: {
       Random& random = world().random();
       const float x = shake_axis(random, t.vector.x, p);

@@ -108,11 +108,12 @@ class TweenSystem : public System {
     Vec3 start{};        // value read at the start of running
     Vec3 end{};          // to: target (rotate: moved by a turn towards start); add: start + amount
     float applied_z = 0;  // add: the angle E applied last
+    bool due = false;     // running and its elapsed time has reached its time: ends next frame
   };
 
   struct Track {
     ObjectId id;
-    GameObject* object = nullptr;  // resolved at the start of each tween phase
+    GameObject* object = nullptr;  // alive as long as the track: object_destroyed removes it
     bool shown = true;
     std::uint32_t waiting = 0;  // tweens in state waiting
     std::vector<Tween> tweens;  // in request order
@@ -131,6 +132,7 @@ class TweenSystem : public System {
   std::vector<Track> tracks_;
   std::vector<std::uint32_t> track_of_;  // object slot index -> track index + 1 (0: none)
   bool any_ended_ = false;
+  std::size_t due_ = 0;  // at least the number of running tweens that are due to end
   Observer observer_;
 };
 

@@ -30,6 +30,27 @@ TEST(PhysicsTrigger, BeginAndEndAsABodyCrossesASensor) {
   EXPECT_EQ(log_of(blade).story(), "+fruit -fruit");
 }
 
+// With nothing dynamic in the world the steps only keep the fixtures in place: sensors that moved
+// all the while meet a body that comes later exactly where they are, in its first step.
+TEST(PhysicsTrigger, SensorsMovedWhileNothingMovesMeetTheFirstBodyWhereTheyAre) {
+  World world;
+  test::physics_without_gravity(world);
+  auto& fruit = test::sensor(world, "fruit", {0, 0, 0}, 0.3f);
+  auto& other = test::sensor(world, "other", {3, 0, 0}, 0.3f);
+  for (int k = 0; k < 120; ++k) {
+    fruit.transform().set_position({0.05f * static_cast<float>(k % 40), 2.0f, 0});
+    other.transform().set_position({-0.05f * static_cast<float>(k % 30), -2.0f, 0});
+    world.step_frame();
+  }
+  const engine::Vec3 at = fruit.transform().position();
+  auto& blade = test::flyer(world, "blade", {at.x + 0.1f, at.y, 0});
+  blade.set_radius(0.1f);
+  world.step_frames(2);  // the first fixed step falls in one of these frames
+  EXPECT_EQ(log_of(fruit).story(), "+blade");
+  EXPECT_EQ(log_of(other).story(), "");
+  EXPECT_EQ(log_of(blade).story(), "+fruit");
+}
+
 // Contacts are reported when a trigger takes part and a dynamic body does: not between two solid
 // colliders, and not between colliders of static and kinematic bodies.
 TEST(PhysicsTrigger, ReportedOnlyWithATriggerAndADynamicBody) {

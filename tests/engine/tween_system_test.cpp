@@ -302,6 +302,22 @@ TEST(TweenSystem, HiddenObjectsSuspendRunningAndDropWaitingTweens) {
   EXPECT_EQ(g.transform().position(), (Vec3{1, 1, 0}));
 }
 
+TEST(TweenSystem, ATweenDueToEndWhileHiddenEndsInTheFirstFrameShown) {
+  TweenWorld w;
+  GameObject& g = w.object();
+  w.in_next_frame([&] { w.move_to(g, {6, 0, 0}, 0.1f); });
+  w.world.step_frames(5);  // six steps in all: its elapsed time has reached 0.1
+  EXPECT_LT(x_of(g), 6.0f);
+  g.set_active(false);
+  w.world.step_frames(4);
+  EXPECT_LT(x_of(g), 6.0f);
+  EXPECT_EQ(w.tweens().count(g.id()), 1u);
+  g.set_active(true);
+  w.world.step_frame();
+  EXPECT_EQ(x_of(g), 6.0f);
+  EXPECT_EQ(w.tweens().count(g.id()), 0u);
+}
+
 TEST(TweenSystem, DestroyedObjectsEndTheirTweens) {
   TweenWorld w;
   GameObject& g = w.object();
