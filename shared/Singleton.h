@@ -3,6 +3,9 @@
 // `i()` returns the live instance: the one found in the scene, or a new one on a new object named
 // "(singleton) " + the class name that survives scene loads. Once any instance of T has been
 // destroyed, `i()` returns null for T for the rest of the run.
+//
+// It sits below the game core and advertising, which both derive from it, so that neither layer
+// needs the other for it.
 
 #include <mutex>
 #include <string>

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Singleton.h"
+#include "shared/Singleton.h"
 #include "engine/scene/world.h"
 
 // At namespace scope: the object's name carries the class's full name.
