@@ -56,15 +56,15 @@ void build_level_complete_screen(GameObject& canvas, respawner& r) {
   r.apple_half_3 = apple_half(pannel, "apple_half_3", {135, -35}, -150);
 
   r.nextButton = pill_button(pannel, "nextButton", {0, -135}, {300, 88}, green, "NEXT", 40,
-                             [] { respawner::i()->startLevels(); })
+                             [] { respawner::with_i(&respawner::startLevels); })
                      .game_object();
   engine::Button& shop = pill_button(pannel, "weaponButtonLCP", {-100, -250}, {190, 76}, orange, "", 30,
-                                     [] { respawner::i()->weaponsFromLCP(); });
+                                     [] { respawner::with_i(&respawner::weaponsFromLCP); });
   blade_icon(node(shop.game_object(), "Icon", {-64, 0}), 50);
   text(shop.game_object(), "Label", "BLADES", {20, -2}, 26, white, false);
   r.weaponButtonLCP = shop.game_object();
   engine::Button& back = pill_button(pannel, "BackButtonOfLevelCompletePannel", {100, -250}, {190, 76}, blue, "MENU", 30,
-                                     [] { respawner::i()->Back(); });
+                                     [] { respawner::with_i(&respawner::Back); });
   r.BackButtonOfLevelCompletePannel = back.game_object();
   r.LevelCompletePannel = pannel;
 }
@@ -76,16 +76,16 @@ void build_game_over_screen(GameObject& canvas, respawner& r) {
   text(pannel, "Hint", "So close! Try again.", {0, 112}, 28, tint(white, 0.85f), false, false);
 
   r.GOPrestartButton = pill_button(pannel, "GOPrestartButton", {0, 10}, {300, 86}, green, "RESTART", 36,
-                                   [] { respawner::i()->Restart(); })
+                                   [] { respawner::with_i(&respawner::Restart); })
                            .game_object();
   engine::Button& cont = pill_button(pannel, "GOPcontinueButton", {0, -100}, {300, 86}, orange, "", 34,
-                                     [] { respawner::i()->CoinsMinus(); });
+                                     [] { respawner::with_i(&respawner::CoinsMinus); });
   text(cont.game_object(), "Label", "CONTINUE", {-38, -2}, 28, white, false);
   coin_icon(cont.game_object(), {82, 0}, 32);
   text(cont.game_object(), "Price", "50", {118, -2}, 26, white, false);
   r.GOPcontinueButton = cont.game_object();
   r.GOPbackButton = pill_button(pannel, "GOPbackButton", {0, -210}, {300, 86}, blue, "MENU", 36,
-                                [] { respawner::i()->Back(); })
+                                [] { respawner::with_i(&respawner::Back); })
                         .game_object();
   r.GameOverPannel = pannel;
 }
@@ -96,10 +96,10 @@ void build_quit_screen(GameObject& canvas, respawner& r) {
   text(pannel, "Title", "PAUSED", {0, 140}, 52, white);
   text(pannel, "Hint", "Leave this level?", {0, 80}, 28, tint(white, 0.85f), false, false);
   r.QP_ResumeButton = pill_button(pannel, "QP_ResumeButton", {0, -20}, {300, 86}, green, "RESUME", 36,
-                                  [] { respawner::i()->Resume(); })
+                                  [] { respawner::with_i(&respawner::Resume); })
                           .game_object();
   r.QP_QuitButton = pill_button(pannel, "QP_QuitButton", {0, -130}, {300, 86}, red, "QUIT", 36,
-                                [] { respawner::i()->Back(); })
+                                [] { respawner::with_i(&respawner::Back); })
                         .game_object();
   r.QuitPannel = pannel;
 }

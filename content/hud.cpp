@@ -23,7 +23,8 @@ void build_top_bar(GameObject& canvas, respawner& r, UI_manager& hub) {
   hub.Coins_text = &amount;
   r.CoinsObject = coins;
 
-  engine::Button& back = round_button(bar, "GPbackButton", {-220, 0}, 34, card_rim, [] { respawner::i()->ShowQuitPannel(); });
+  engine::Button& back = round_button(bar, "GPbackButton", {-220, 0}, 34, card_rim,
+                                      [] { respawner::with_i(&respawner::ShowQuitPannel); });
   back_arrow_icon(node(back.game_object(), "Icon"), 52, white);
   back.game_object().set_active(false);
   r.GPbackButton = back.game_object();

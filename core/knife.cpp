@@ -63,7 +63,7 @@ void knife::on_press() {
   isPressed = true;
   stop_all_routines();
   start_routine(VibroRoutine());
-  if (UI_manager* ui = UI_manager::i()) ui->PlayBowLoading();
+  UI_manager::with_i(&UI_manager::PlayBowLoading);
   points->set_active(true);
   if (engine::GameObject* s = sss.get()) world().destroy(*s);
 }
@@ -135,17 +135,20 @@ void knife::on_trigger_enter(engine::Collider& other) {
     engine::GameObject& text = world().instantiate(*flyingscore, transform().position(), 0);
     if (auto* s = text.get_component<flyingScore>()) s->SetText(k);
   }
-  for (std::int32_t n = 0; n < k; ++n) respawner::i()->ScoreCount();
+  respawner::with_i([k](respawner& r) {
+    for (std::int32_t n = 0; n < k; ++n) r.ScoreCount();
+  });
 }
 
 engine::Routine knife::CheckGameOverRoutine() {
   co_await engine::wait(0.32);
-  respawner* r = respawner::i();
-  if (collcount == 0 || r->isBomb) {
-    r->GameOver();
-  } else {
-    ShowCombo();
-  }
+  respawner::with_i([this](respawner& r) {
+    if (collcount == 0 || r.isBomb) {
+      r.GameOver();
+    } else {
+      ShowCombo();
+    }
+  });
   world().destroy(game_object());
 }
 

@@ -29,8 +29,6 @@ void punch(const engine::ObjectRef& button, float delay) {
   TweenExtensions::PunchScale(button, {0.2f, 0.2f, 0}, 1, delay);
 }
 
-UI_manager* ui() { return UI_manager::i(); }
-
 }  // namespace
 
 // ---------------------------------------------------------------- set-up and per frame
@@ -38,9 +36,9 @@ UI_manager* ui() { return UI_manager::i(); }
 void respawner::awake() {
   show(MainPannel, true);
   Score = 0;
-  if (UI_manager* u = ui()) {
-    if (u->Score_text) u->Score_text->text = std::to_string(Score);
-  }
+  UI_manager::with_i([this](UI_manager& u) {
+    if (u.Score_text) u.Score_text->text = std::to_string(Score);
+  });
   ShowCoins();
 }
 
@@ -53,12 +51,13 @@ void respawner::update() {
 }
 
 void respawner::ShowCoins() {
-  UI_manager* u = ui();
-  if (u && u->Coins_text) u->Coins_text->text = std::to_string(GameData::Coins());
+  UI_manager::with_i([](UI_manager& u) {
+    if (u.Coins_text) u.Coins_text->text = std::to_string(GameData::Coins());
+  });
 }
 
 void respawner::PlayClick() {
-  if (UI_manager* u = ui()) u->PlayButtonClick();
+  UI_manager::with_i(&UI_manager::PlayButtonClick);
 }
 
 engine::Routine respawner::KnifeRespaunerRutine() {
@@ -100,7 +99,7 @@ void respawner::startFirstLevel() {
 
 void respawner::startLevels() {
   if (GameData::Level() >= 15 && world().random().range(0.0f, 1.0f) < 0.3f) {
-    if (AdManager* ads = AdManager::i()) ads->ShowInterstitial(0);
+    AdManager::with_i([](AdManager& ads) { ads.ShowInterstitial(0); });
   }
   Score = 0;
   GameData::Level(GameData::Level() + 1);
@@ -115,10 +114,10 @@ void respawner::startLevels() {
     show(MainPannel, true);
     ClearBackGround();
   }
-  if (UI_manager* u = ui()) {
-    u->ShowLevelNum();
-    u->ShowScoreSum();
-  }
+  UI_manager::with_i([](UI_manager& u) {
+    u.ShowLevelNum();
+    u.ShowScoreSum();
+  });
 }
 
 void respawner::weaponsFromLCP() {
@@ -129,17 +128,17 @@ void respawner::weaponsFromLCP() {
   show(LevelCompletePannel, false);
   show(KnifesPannel, true);
   PlayClick();
-  if (UI_manager* u = ui()) {
-    u->ShowLevelNum();
-    u->ShowScoreSum();
-  }
+  UI_manager::with_i([](UI_manager& u) {
+    u.ShowLevelNum();
+    u.ShowScoreSum();
+  });
 }
 
 void respawner::Restart() {
   destroy_tagged("level");
   Score = 0;
   show(GameOverPannel, false);
-  if (UI_manager* u = ui()) u->ShowScoreSum();
+  UI_manager::with_i(&UI_manager::ShowScoreSum);
   LoadLevel();
   start_routine(KnifeRespaunerRutine());
 }
@@ -152,8 +151,8 @@ void respawner::CoinsMinus() {
     show(GameOverPannel, false);
     start_routine(KnifeRespaunerRutine());
     PlayClick();
-  } else if (UI_manager* u = ui()) {
-    u->PlayNegativeButtonClick();
+  } else {
+    UI_manager::with_i(&UI_manager::PlayNegativeButtonClick);
   }
 }
 
@@ -171,9 +170,9 @@ void respawner::Back() {
   destroy_tagged("knife");
   destroy_tagged("level");
   Score = 0;
-  if (UI_manager* u = ui()) {
-    if (u->Score_text) u->Score_text->text = "0";
-  }
+  UI_manager::with_i([](UI_manager& u) {
+    if (u.Score_text) u.Score_text->text = "0";
+  });
   show(MainPannel, true);
   PlayClick();
   ClearBackGround();
@@ -208,7 +207,7 @@ void respawner::From_SettingsPannel_to_StartPannel() {
 
 void respawner::ScoreCount() {
   Score = Score + 1;
-  if (UI_manager* u = ui()) u->ShowScoreSum();
+  UI_manager::with_i(&UI_manager::ShowScoreSum);
 }
 
 // ---------------------------------------------------------------- level complete
@@ -236,7 +235,7 @@ engine::Routine respawner::ScoreCountDownRoutine() {
   destroy_tagged("level");
   show(BackButtonOfLevelCompletePannel, false);
   GameData::Coins(GameData::Coins() + Score);
-  if (UI_manager* u = ui()) u->PlayArrowInGoal();
+  UI_manager::with_i(&UI_manager::PlayArrowInGoal);
   TweenExtensions::ShakeScale(target, {0.002f, 0.002f, 1}, 1.5f, 0);
   TweenExtensions::RotateFrom(apple_half_1, {0, 0, -48}, 1.05f, 0, EaseType::easeOutBounce);
   TweenExtensions::RotateFrom(apple_half_2, {0, 0, 37}, 1.05f, 0, EaseType::easeOutBounce);
@@ -244,12 +243,14 @@ engine::Routine respawner::ScoreCountDownRoutine() {
   co_await engine::wait(0.01);
   for (std::int32_t counter = Score; counter > 0; --counter) {
     Score = Score - 1;
-    if (UI_manager* u = ui(); u && u->Score_text) u->Score_text->text = std::to_string(Score);
+    UI_manager::with_i([this](UI_manager& u) {
+      if (u.Score_text) u.Score_text->text = std::to_string(Score);
+    });
     co_await engine::wait(0.01);
   }
   co_await engine::wait(0.5);
   ShowCoins();
-  if (UI_manager* u = ui()) u->PlayCoins();
+  UI_manager::with_i(&UI_manager::PlayCoins);
   TweenExtensions::PunchScale(CoinsObject, {0.25f, 0.25f, 0}, 0.75f, 0);
   co_await engine::wait(0.8);
   show(BackButtonOfLevelCompletePannel, true);
@@ -281,7 +282,7 @@ engine::Routine respawner::GameOverRoutine() {
   } else {
     show(missfon, true);
     co_await engine::wait(0.15);
-    if (UI_manager* u = ui()) u->PlayMiss();
+    UI_manager::with_i(&UI_manager::PlayMiss);
     co_await engine::wait(0.6);
   }
   show(missfon, false);

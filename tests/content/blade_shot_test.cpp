@@ -227,6 +227,27 @@ TEST(BladeDecision, TwoBombsInOneShotBothExplodeAndEndTheAttemptOnce) {
   EXPECT_EQ(s.world.find_all_of_type<bomb_explosion>().size(), 0u) << "the explosions are gone 4 s after";
 }
 
+// At the end of a run the engine destroys the controller and the UI hub while a blade may still be
+// flying: its hits, the bomb it meets and its decision skip what needs them instead of crashing.
+TEST(BladeDecision, AShotAfterTheControllerIsGoneSkipsWhatNeedsIt) {
+  ShotScene s([](GameObject& root) {
+    make_fruit(root, {0, -1});
+    make_bomb(root, {0, 0.5f});
+    make_fruit(root, {0, 2});
+  });
+  s.play();
+  s.world.destroy(s.r->game_object());
+  s.world.destroy(s.ui->game_object());
+  s.world.step_frame();
+  ASSERT_EQ(respawner::i(), nullptr);
+  ASSERT_EQ(UI_manager::i(), nullptr);
+  s.shoot_from({0, -5});
+  s.world.run_for(1);
+  EXPECT_EQ(s.count_of("fruit"), 0u) << "the fruits still burst";
+  EXPECT_EQ(s.world.find_all_of_type<bomb>().size(), 0u) << "the bomb still explodes";
+  EXPECT_EQ(s.count_of("knife"), 0u) << "the blade still removes itself after its decision";
+}
+
 TEST(BladeVibration, TheLadderFollowsTheSettingAndEndsAtTheRelease) {
   {
     ShotScene s;
