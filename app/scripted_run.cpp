@@ -14,6 +14,7 @@
 #include "app/game_setup.h"
 #include "app/script.h"
 #include "core/GameData.h"
+#include "core/blade_rest.h"
 #include "core/respawner.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
@@ -27,8 +28,7 @@ namespace {
 // The screens the output lists, in this order, when shown.
 constexpr const char* screen_names[] = {"MainPannel",     "SettingsPannel", "KnifesPannel", "LevelCompletePannel",
                                         "GameOverPannel", "QuitPannel",     "AdCard"};
-// Where a blade rests, and how long a pull drags it (frames of 1/60 s: 0.2 s).
-constexpr engine::Vec3 blade_rest{0, -2.5f, 0};
+// How long a pull drags the blade from its rest point (frames of 1/60 s: 0.2 s).
 constexpr int pull_frames = 12;
 
 struct State {
@@ -104,12 +104,12 @@ class Runner {
         break;
       }
       case ScriptCommand::pull: {
-        in.push_pointer_down(to_screen(blade_rest));
+        in.push_pointer_down(to_screen(blade_rest_point));
         for (int k = 1; k <= pull_frames; ++k) {
           const float f = static_cast<float>(k) / pull_frames;
-          planned_.push_back({frame + k, Planned::move, blade_rest + engine::Vec3{c.x * f, c.y * f, 0}});
+          planned_.push_back({frame + k, Planned::move, blade_rest_point + engine::Vec3{c.x * f, c.y * f, 0}});
         }
-        planned_.push_back({frame + pull_frames, Planned::release, blade_rest + engine::Vec3{c.x, c.y, 0}});
+        planned_.push_back({frame + pull_frames, Planned::release, blade_rest_point + engine::Vec3{c.x, c.y, 0}});
         break;
       }
       case ScriptCommand::screenshot: shots_due_.push_back(c.name); break;

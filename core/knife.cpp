@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/UI_manager.h"
 #include "core/Vibrator.h"
+#include "core/blade_rest.h"
 #include "core/flyingBriliance.h"
 #include "core/flyingCombo.h"
 #include "core/flyingScore.h"
@@ -94,7 +95,7 @@ void knife::update() {
   engine::Vec2 p{m.x, m.y};
   if (d > maxDistance) {
     const engine::Vec3 u = unit(StartPosition - m);
-    p = {StartPosition.x - 2.5f * u.x, StartPosition.y - 2.5f * u.y};
+    p = {StartPosition.x - blade_reach * u.x, StartPosition.y - blade_reach * u.y};
   }
   rb->set_position(p);
   const engine::Vec3 q = transform().position();

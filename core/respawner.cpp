@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/TweenExtensions.h"
 #include "core/UI_manager.h"
+#include "core/blade_rest.h"
 #include "engine/input.h"
 #include "engine/scene/world.h"
 
@@ -66,7 +67,7 @@ engine::Routine respawner::KnifeRespaunerRutine() {
     if (!world().find_first_with_tag("knife")) {
       std::int32_t k = GameData::knifeToSpawn();
       assert(k >= 0 && static_cast<std::size_t>(k) < knifes.size() && knifes[k] && "the scene sets all sixteen blades");
-      world().instantiate(*knifes[static_cast<std::size_t>(k)], {0, -2.5f, 0}, 0);
+      world().instantiate(*knifes[static_cast<std::size_t>(k)], blade_rest_point, 0);
     }
     co_await engine::wait(0.05);
   }

@@ -5,14 +5,15 @@
 #include <cmath>
 #include <string>
 
+#include "content/targets.h"
 #include "core/GameData.h"
+#include "core/blade_rest.h"
 #include "core/bomb.h"
 #include "core/bomb_explosion.h"
 #include "core/crashEffect.h"
 #include "core/flyingBriliance.h"
 #include "core/flyingCombo.h"
 #include "core/flyingScore.h"
-#include "content/targets.h"
 #include "core/orange.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
@@ -28,7 +29,7 @@ using engine::Vec2;
 using engine::Vec3;
 using test::ShotScene;
 
-constexpr Vec3 rest{0, -2.5f, 0};
+constexpr Vec3 rest = blade_rest_point;
 
 float distance_from_rest(const knife& k) { return (k.transform().position() - rest).length(); }
 
@@ -62,7 +63,7 @@ TEST(BladePull, FollowsThePointerWithinReachAndHoldsOnTheClampBeyond) {
       EXPECT_FLOAT_EQ(at.y, m.y);
     } else {
       const float dz = m.z - rest.z;
-      EXPECT_NEAR(distance_from_rest(k), 2.5f * r / std::sqrt(r * r + dz * dz), 1e-4f);
+      EXPECT_NEAR(distance_from_rest(k), blade_reach * r / std::sqrt(r * r + dz * dz), 1e-4f);
       // On the line from the rest point towards the finger.
       EXPECT_NEAR((at.x - rest.x) * (m.y - rest.y) - (at.y - rest.y) * (m.x - rest.x), 0, 1e-4f);
     }
