@@ -1,6 +1,7 @@
+#include "shared/Singleton.h"
+
 #include <gtest/gtest.h>
 
-#include "shared/Singleton.h"
 #include "engine/scene/world.h"
 
 // At namespace scope: the object's name carries the class's full name.
