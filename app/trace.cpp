@@ -1,10 +1,11 @@
 // `zandoro trace`: runs one level template headless and prints, as JSON Lines, what its routines
 // ask for (and, with --transforms, where its objects are after every frame).
+#include "app/trace.h"
+
 #include <charconv>
 #include <cstdio>
 #include <string>
 
-#include "app/commands.h"
 #include "content/levels/level_templates.h"
 #include "engine/scene/world.h"
 #include "levels/level_script.h"
@@ -15,6 +16,7 @@ namespace {
 // hundreds of thousands of lines.
 class Out {
  public:
+  explicit Out(TraceSink& sink) : sink_(sink) {}
   ~Out() { flush(); }
   Out& raw(std::string_view s) {
     buf_.append(s);
@@ -45,11 +47,12 @@ class Out {
     return num(f);
   }
   void flush() {
-    std::fwrite(buf_.data(), 1, buf_.size(), stdout);
+    if (!buf_.empty()) sink_.write(buf_);
     buf_.clear();
   }
 
  private:
+  TraceSink& sink_;
   std::string buf_;
 };
 
@@ -138,9 +141,19 @@ class JsonTrace : public LevelTrace {
   const TraceOptions& options_;
 };
 
+class StdoutSink : public TraceSink {
+ public:
+  void write(std::string_view bytes) override { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
+};
+
 }  // namespace
 
 int run_trace(const TraceOptions& options) {
+  StdoutSink out;
+  return write_trace(options, out);
+}
+
+int write_trace(const TraceOptions& options, TraceSink& sink) {
   if (!is_level_number(options.level)) {
     std::fprintf(stderr, "zandoro trace: there is no level %d (levels are 1 to 301, 398 and 399)\n", options.level);
     return 2;
@@ -151,7 +164,7 @@ int run_trace(const TraceOptions& options) {
     return 2;
   }
   engine::World world(1.0 / 60.0);
-  Out out;
+  Out out(sink);
   JsonTrace trace(out, options);
   world.random().script(trace.drawn_v());
   engine::GameObject& root = world.instantiate(*tmpl);

@@ -1,4 +1,6 @@
 // The heads-up bar, the score and the miss flash.
+#include <cmath>
+
 #include "content/screens.h"
 #include "content/ui_kit.h"
 #include "core/UI_manager.h"
@@ -36,11 +38,21 @@ void build_score(GameObject& canvas, UI_manager& hub) {
 
 void build_miss_flash(GameObject& canvas, respawner& r) {
   GameObject& flash = node(canvas, "missfon");
-  flash.add_component<engine::RectRenderer>(Vec2{540, 960}, Color{0.95f, 0.12f, 0.12f, 0.38f});
-  // A darker rim, so that the flash reads as a hit on the screen's edge.
-  for (float side : {-1.0f, 1.0f}) {
-    flash.add_component<engine::RectRenderer>(Vec2{60, 960}, Color{0.7f, 0.0f, 0.0f, 0.35f}).center = {side * 240, 0};
-    flash.add_component<engine::RectRenderer>(Vec2{420, 60}, Color{0.7f, 0.0f, 0.0f, 0.35f}).center = {0, side * 450};
+  // A red glow from each edge of the view, fading to nothing towards the clear middle, strongest
+  // in the corners where two edges meet. Each glow is a run of thin strips, one beside the next, of
+  // falling strength: upright and level rectangles, which the software renderer fills at the cost
+  // of their area and without seams (rings of thin triangles cost it several times more, and their
+  // long translucent edges show as dotted lines).
+  constexpr int strips = 24;
+  constexpr float side_depth = 144, end_depth = 192;  // px, into the view from the sides and the ends
+  for (int k = 0; k < strips; ++k) {
+    const float t = 1 - (static_cast<float>(k) + 0.5f) / strips;  // 1 at the edge
+    const Color c{0.78f, 0.0f, 0.05f, 0.58f * std::pow(t, 1.6f)};
+    const float w = side_depth / strips, h = end_depth / strips, at = static_cast<float>(k) + 0.5f;
+    for (float side : {-1.0f, 1.0f}) {
+      flash.add_component<engine::RectRenderer>(Vec2{w, 960}, c).center = {side * (270 - w * at), 0};
+      flash.add_component<engine::RectRenderer>(Vec2{540, h}, c).center = {0, side * (480 - h * at)};
+    }
   }
   flash.set_active(false);
   r.missfon = flash;

@@ -2,11 +2,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/notice.h"
 #include "content/screens.h"
 #include "content/ui_kit.h"
 #include "core/SettingsPannel.h"
 #include "core/StartPannel.h"
 #include "core/respawner.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/world.h"
 
 namespace content {
 
@@ -100,7 +103,14 @@ void build_start_screen(GameObject& canvas, respawner& r) {
   start.shareButton = share.game_object();
   start.likeButton = like.game_object();
   engine::Ref<StartPannel> self(start);
-  share.on_click = [self] { self->ShareGame(); };
+  // What sharing did shows nowhere else on a desktop (the text went to the clipboard): say it.
+  engine::Ref<Notice> notice(&build_notice(pannel));
+  share.on_click = [self, notice] {
+    self->ShareGame();
+    if (const std::string said = self->world().system<engine::Platform>().share().notice(); !said.empty()) {
+      notice->show(said, {0, -245});
+    }
+  };
   like.on_click = [self] { self->Like(); };
   r.MainPannel = pannel;
 }

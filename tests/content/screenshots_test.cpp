@@ -2,24 +2,17 @@
 // screenshots/ directory.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
-#include "engine/render/render_system.h"
-#include "engine/render/sdl_renderer.h"
 #include "support/game_scene.h"
+#include "support/screenshot.h"
 
 namespace {
 
 using test::GameScene;
 
 void shoot(GameScene& s, const std::string& name) {
-  auto renderer = engine::SdlRenderer::offscreen(540, 960);
-  s.world.system<engine::RenderSystem>().draw(*renderer);
-  const engine::Image img = renderer->read_pixels();
-  std::filesystem::create_directories(ZANDORO_SCREENSHOT_DIR);
-  std::string error;
-  ASSERT_TRUE(engine::save_png(img, std::string(ZANDORO_SCREENSHOT_DIR) + "/" + name + ".png", error)) << error;
+  const engine::Image img = test::picture(s.world, name);
   // A finished screen, not an empty frame: many colours.
   std::set<std::uint32_t> colours;
   for (int y = 0; y < img.height; y += 4) {
@@ -48,11 +41,18 @@ TEST(Screenshots, StartSettingsLevelCompleteGameOverAndQuit) {
   s.tap("QP_ResumeButton");
 
   s.in_frame([&] { s.decide(0); });
-  s.world.run_for(1);
+  s.world.run_for(0.1);
+  ASSERT_TRUE(s.shown("missfon"));
+  shoot(s, "miss_flash");
+  s.world.run_for(0.9);
   shoot(s, "game_over");
   s.tap("GOPcontinueButton");
   s.world.run_for(0.1);
   s.shot(s.count("fruit"));
+  s.frames_until([&] { return s.shown("LevelCompletePannel"); });
+  s.world.step_frames(4);
+  ASSERT_NE(s.text("Score_text"), "0") << "still counting down";
+  shoot(s, "level_complete_counting");
   s.frames_until([&] { return s.shown("nextButton"); });
   s.world.run_for(0.3);
   shoot(s, "level_complete");
