@@ -15,6 +15,9 @@ struct GameOptions {
   std::string store_url;               // overrides the store page's web address when set
   std::string app_id;                  // overrides the application identifier when set
   mediation::SdkConfig ads;            // how the stand-in ad SDK behaves (content::add_ad_manager)
+  std::optional<int> level;            // level number (1 to 301) to save as the current one before start
+  std::optional<float> draw;           // every level's start draw v in [0, 1); empty: the generator's
+  std::string script;                  // window: plays this input script (app/script.h) instead of the mouse
 };
 
 /// `zandoro`: the game window.
@@ -34,3 +37,12 @@ struct TraceOptions {
 };
 /// `zandoro trace --level N`: prints what a level's routines ask for, as JSON Lines.
 int run_trace(const TraceOptions& trace);
+
+struct SolveOptions {
+  int level = 1;
+  std::uint64_t seed = 1;
+  std::optional<float> draw;  // the level's start draw v; empty: the seed's
+  double seconds = 90;        // the level-complete screen must show within this much game time
+};
+/// `zandoro solve --level N`: prints a `zandoro run` script that wins level N (exit 1 if none is found).
+int run_solve(const SolveOptions& solve);

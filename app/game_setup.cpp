@@ -17,6 +17,8 @@ void prepare_world(engine::World& world, const GameOptions& options, SavedPrefs 
   } else if (prefs == SavedPrefs::player) {
     world.set_prefs(engine::Prefs(engine::Prefs::default_dir(), world.log()));
   }
+  // Before the scene: the start screen shows the level it will load.
+  if (options.level) world.prefs().set_int("Level", *options.level - 1);
   build_game_scene(world, options);
 }
 

@@ -69,8 +69,15 @@ int main(int argc, char** argv) {
     cmd.add_option("--ads-reward-time", game.ads.rewarded_seconds,
                    "Seconds a rewarded ad must run before closing it earns the reward")
         ->check(seconds(max_game_seconds));
+    cmd.add_option("--level", game.level, "Make this level (1 to 301) the saved current one before the start")
+        ->check(whole_number(1, 301));
+    cmd.add_option_function<std::string>(
+           "--draw", [&game](const std::string& d) { game.draw = d == "high" ? 0.75f : 0.25f; },
+           "Every level's start draw: low (v = 0.25) or high (v = 0.75), whatever the seed")
+        ->check(CLI::IsMember({"low", "high"}));
   };
   add_game_options(app);
+  app.add_option("--script", game.script, "Play this input script (as `run` reads it) in the window instead of the mouse");
   std::string screenshot;
   int frames = 1;
   app.add_option("--screenshot", screenshot, "Render off-screen and write the last frame to this PNG");
@@ -91,6 +98,18 @@ int main(int argc, char** argv) {
   trace->add_option("--seconds", t.seconds, "Seconds of game time to run")->check(seconds(max_game_seconds));
   trace->add_flag("--transforms", t.transforms, "Also print every referenced object's transform each frame");
 
+  CLI::App* solve = app.add_subcommand("solve", "Find shots that win a level; print them as a script for `run`");
+  SolveOptions so;
+  solve->add_option("--level", so.level, "Level number: 1 to 301")->required()->check(whole_number(1, 301));
+  solve->add_option("--seed", so.seed, "Seed of the random generator (and of the level's draw, without --draw)")
+      ->check(seed_number);
+  solve->add_option_function<std::string>(
+           "--draw", [&so](const std::string& d) { so.draw = d == "high" ? 0.75f : 0.25f; },
+           "The level's start draw: low (v = 0.25) or high (v = 0.75)")
+      ->check(CLI::IsMember({"low", "high"}));
+  solve->add_option("--seconds", so.seconds, "Game time within which the level-complete screen must show")
+      ->check(seconds(3600));
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -105,6 +124,7 @@ int main(int argc, char** argv) {
     t.draw_high = draw == "high";
     return run_trace(t);
   }
+  if (*solve) return run_solve(so);
   if (!screenshot.empty()) return run_screenshot(game, screenshot, frames);
   return run_window(game);
 }

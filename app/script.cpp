@@ -3,9 +3,14 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/regular_file.h"
+
 #include "app/user_numbers.h"
 
 namespace {
+
+// A script is a few hundred bytes; anything near this is not one.
+constexpr std::size_t max_script_bytes = 16 << 20;
 
 bool parse_number(const std::string& word, double& out, double limit) {
   const std::optional<double> v = parse_finite(word);
@@ -108,4 +113,20 @@ ParsedScript parse_script(std::istream& in) {
     commands.push_back(std::move(c));
   }
   return commands;
+}
+
+bool load_script(const std::string& path, std::vector<ScriptCommand>& out, std::string& error) {
+  engine::FileRead file = engine::read_regular_file(path, max_script_bytes);
+  if (file.status != engine::FileRead::read) {
+    error = "cannot read the script " + path + ": " + file.why;
+    return false;
+  }
+  std::istringstream in(std::move(file.text));
+  ParsedScript parsed = parse_script(in);
+  if (const ScriptError* e = std::get_if<ScriptError>(&parsed)) {
+    error = path + ":" + std::to_string(e->line) + ": " + e->message;
+    return false;
+  }
+  out = std::get<std::vector<ScriptCommand>>(std::move(parsed));
+  return true;
 }

@@ -45,3 +45,7 @@ inline constexpr double max_script_coordinate = 1000;
 
 /// Reads a whole script. The first malformed line is reported with its number.
 ParsedScript parse_script(std::istream& in);
+
+/// Reads and parses the script file at `path`. False when it cannot: `error` then holds one line
+/// for the user ("cannot read the script PATH: why", or "PATH:LINE: what is wrong").
+bool load_script(const std::string& path, std::vector<ScriptCommand>& out, std::string& error);

@@ -2,7 +2,6 @@
 // from a script (app/script.h). After each frame in which something the script's reader cares about
 // changed, one JSON line says what it is now.
 #include <cstdio>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,15 +13,14 @@
 #include "app/commands.h"
 #include "app/game_setup.h"
 #include "app/script.h"
+#include "app/script_player.h"
 #include "app/user_files.h"
 #include "core/GameData.h"
-#include "core/blade_rest.h"
 #include "core/respawner.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
-#include "engine/regular_file.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/scene/world.h"
 
@@ -31,25 +29,12 @@ namespace {
 // The screens the output lists, in this order, when shown.
 constexpr const char* screen_names[] = {"MainPannel",     "SettingsPannel", "KnifesPannel", "LevelCompletePannel",
                                         "GameOverPannel", "QuitPannel",     "AdCard"};
-// How long a pull drags the blade from its rest point (frames of 1/60 s: 0.2 s).
-constexpr int pull_frames = 12;
-// A script is a few hundred bytes; anything near this is not one.
-constexpr std::size_t max_script_bytes = 16 << 20;
-
 struct State {
   std::vector<std::string> screens;
   int score = 0, coins = 0, level = 0;
   std::size_t knives = 0, fruits = 0;
   friend bool operator==(const State&, const State&) = default;
 };
-
-engine::GameObject* find_any(engine::World& world, const std::string& name) {
-  if (engine::GameObject* g = world.find(name)) return g;
-  for (engine::GameObject* g : world.objects()) {
-    if (g->name() == name) return g;
-  }
-  return nullptr;
-}
 
 State read_state(engine::World& world, const std::vector<engine::ObjectRef>& screens) {
   State s;
@@ -71,79 +56,16 @@ void print_state(std::uint64_t frame, double t, const State& s) {
               static_cast<unsigned long long>(frame), t, screens.c_str(), s.score, s.coins, s.level, s.knives, s.fruits);
 }
 
-engine::Vec2 to_screen(engine::Vec3 world_point) {
-  const engine::Camera* cam = engine::Camera::main();
-  return cam ? cam->world_to_screen(world_point) : engine::Vec2{};
-}
-
-// A pointer event to send in a later frame (the steps of a pull).
-struct Planned {
-  std::uint64_t frame;
-  enum { move, release } kind;
-  engine::Vec3 at;
-};
-
-class Runner {
+// Draws the screenshots a script asked for in the frame just run. False: one could not be written
+// (a message was printed).
+class Screenshots {
  public:
-  Runner(engine::World& world, std::string script, std::string shots) : world_(world), script_(std::move(script)), shots_(std::move(shots)) {}
-
-  // Sends the command to the world's input (or takes the screenshot after the frame). False: the
-  // run cannot go on (a message was printed).
-  bool apply(const ScriptCommand& c, std::uint64_t frame) {
-    engine::Input& in = world_.input();
-    switch (c.kind) {
-      case ScriptCommand::press: in.push_pointer_down(to_screen({c.x, c.y, 0})); break;
-      case ScriptCommand::move: in.push_pointer_move(to_screen({c.x, c.y, 0})); break;
-      case ScriptCommand::release: in.push_pointer_up(to_screen({c.x, c.y, 0})); break;
-      case ScriptCommand::key: in.push_key_down(c.key_code); break;
-      case ScriptCommand::tap: {
-        engine::GameObject* g = find_any(world_, c.name);
-        engine::Affine m;
-        if (!g || !engine::local_to_view(*g, engine::Camera::main(), m)) {
-          std::fprintf(stderr, "zandoro: %s:%d: no object named \"%s\" in the scene\n", script_.c_str(), c.line, c.name.c_str());
-          return false;
-        }
-        const engine::Vec3 p = m.apply({0, 0, 0});
-        in.push_pointer_down({p.x, p.y});
-        in.push_pointer_up({p.x, p.y});  // the input splits these over two frames
-        break;
-      }
-      case ScriptCommand::pull: {
-        in.push_pointer_down(to_screen(blade_rest_point));
-        for (int k = 1; k <= pull_frames; ++k) {
-          const float f = static_cast<float>(k) / pull_frames;
-          planned_.push_back({frame + k, Planned::move, blade_rest_point + engine::Vec3{c.x * f, c.y * f, 0}});
-        }
-        planned_.push_back({frame + pull_frames, Planned::release, blade_rest_point + engine::Vec3{c.x, c.y, 0}});
-        break;
-      }
-      case ScriptCommand::screenshot: shots_due_.push_back(c.name); break;
-      case ScriptCommand::end: break;
-    }
-    return true;
-  }
-
-  void apply_planned(std::uint64_t frame) {
-    engine::Input& in = world_.input();
-    while (!planned_.empty() && planned_.front().frame <= frame) {
-      const Planned& p = planned_.front();
-      if (p.kind == Planned::move) {
-        in.push_pointer_move(to_screen(p.at));
-      } else {
-        in.push_pointer_up(to_screen(p.at));
-      }
-      planned_.pop_front();
-    }
-  }
-
-  bool busy() const { return !planned_.empty() || !shots_due_.empty(); }
-
-  // Screenshots asked for in this frame, drawn once it has run.
-  bool take_screenshots() {
-    for (const std::string& name : shots_due_) {
+  explicit Screenshots(std::string dir) : dir_(std::move(dir)) {}
+  bool take(engine::World& world, std::vector<std::string>& due) {
+    for (const std::string& name : due) {
       if (!renderer_) renderer_ = engine::SdlRenderer::offscreen(540, 960);
-      world_.system<engine::RenderSystem>().draw(*renderer_);
-      const std::string file = (std::filesystem::path(shots_) / (name + ".png")).string();
+      world.system<engine::RenderSystem>().draw(*renderer_);
+      const std::string file = (std::filesystem::path(dir_) / (name + ".png")).string();
       std::string error;
       const bool ok = engine::save_png(renderer_->read_pixels(), file, error);
       renderer_->present();
@@ -152,15 +74,12 @@ class Runner {
         return false;
       }
     }
-    shots_due_.clear();
+    due.clear();
     return true;
   }
 
  private:
-  engine::World& world_;
-  std::string script_, shots_;
-  std::deque<Planned> planned_;
-  std::vector<std::string> shots_due_;
+  std::string dir_;
   std::unique_ptr<engine::SdlRenderer> renderer_;
 };
 
@@ -169,32 +88,23 @@ int run(const GameOptions& game, const std::string& script, const std::vector<Sc
   engine::World world;
   prepare_world(world, game, SavedPrefs::only_asked);
   std::vector<engine::ObjectRef> screens;
-  for (const char* name : screen_names) screens.emplace_back(find_any(world, name));
+  for (const char* name : screen_names) screens.emplace_back(find_named_object(world, name));
 
-  Runner runner(world, script, shots_dir);
-  std::size_t next = 0;
-  std::uint64_t frame = 0;
+  ScriptPlayer player(world, commands);
+  Screenshots shots(shots_dir);
   std::optional<State> last;
   for (;;) {
-    // Commands whose time has come are sent before the frame that begins at that time.
-    const double now = world.time();
-    bool end = false;
-    while (next < commands.size() && commands[next].at <= now + 1e-9) {
-      const ScriptCommand& c = commands[next++];
-      if (c.kind == ScriptCommand::end) {
-        end = true;
-        break;
-      }
-      if (!runner.apply(c, frame + 1)) return 2;
+    const ScriptPlayer::Feed feed = player.before_frame();
+    if (feed == ScriptPlayer::Feed::failed) {
+      std::fprintf(stderr, "zandoro: %s:%s\n", script.c_str(), player.error().c_str());
+      return 2;
     }
-    if (end || (next == commands.size() && !runner.busy() && frame > 0)) break;
-    ++frame;
-    runner.apply_planned(frame);
+    if (feed == ScriptPlayer::Feed::ended) break;
     world.step_frame();
-    if (!runner.take_screenshots()) return 2;
+    if (!shots.take(world, player.screenshots_due())) return 2;
     State s = read_state(world, screens);
     if (!last || !(*last == s)) {
-      print_state(frame, world.time(), s);
+      print_state(world.clock().frame(), world.time(), s);
       last = std::move(s);
     }
   }
@@ -205,19 +115,12 @@ int run(const GameOptions& game, const std::string& script, const std::vector<Sc
 }  // namespace
 
 int run_script(const GameOptions& game, const std::string& script, const std::string& shots_dir) {
-  engine::FileRead file = engine::read_regular_file(script, max_script_bytes);
-  if (file.status != engine::FileRead::read) {
-    std::fprintf(stderr, "zandoro: cannot read the script %s: %s\n", script.c_str(), file.why.c_str());
-    return 2;
-  }
-  std::istringstream in(std::move(file.text));
+  std::vector<ScriptCommand> commands;
   std::string why;
-  ParsedScript parsed = parse_script(in);
-  if (const ScriptError* e = std::get_if<ScriptError>(&parsed)) {
-    std::fprintf(stderr, "zandoro: %s:%d: %s\n", script.c_str(), e->line, e->message.c_str());
+  if (!load_script(script, commands, why)) {
+    std::fprintf(stderr, "zandoro: %s\n", why.c_str());
     return 2;
   }
-  const auto& commands = std::get<std::vector<ScriptCommand>>(parsed);
   for (const ScriptCommand& c : commands) {
     if (c.kind == ScriptCommand::screenshot && shots_dir.empty()) {
       std::fprintf(stderr, "zandoro: %s:%d: \"screenshot\" needs a directory: --shots DIR\n", script.c_str(), c.line);

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/commands.h"
 #include "app/game_setup.h"
+#include "app/script_player.h"
 #include "app/user_files.h"
 #include "engine/audio/audio.h"
 #include "engine/frame_pacer.h"
@@ -59,6 +62,11 @@ double seconds_now() {
 }  // namespace
 
 int run_window(const GameOptions& game) {
+  std::vector<ScriptCommand> script;
+  if (std::string why; !game.script.empty() && !load_script(game.script, script, why)) {
+    std::fprintf(stderr, "zandoro: %s\n", why.c_str());
+    return 2;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display(SDL_GetError());
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   // With no display SDL falls back to drivers that show nothing: a window there would be invisible.
@@ -80,7 +88,11 @@ int run_window(const GameOptions& game) {
     auto renderer = engine::SdlRenderer::for_window(window);
     engine::World world;
     world.system<engine::Audio>().open_device();  // before the scene, which may play at once
-    prepare_world(world, game, SavedPrefs::player);
+    // A replayed script plays on a saved state of its own unless --prefs says whose.
+    prepare_world(world, game, game.script.empty() ? SavedPrefs::player : SavedPrefs::only_asked);
+    // While a script plays, its input drives the game and the mouse is ignored; then the mouse takes over.
+    std::optional<ScriptPlayer> player;
+    if (!game.script.empty()) player.emplace(world, std::move(script));
 
     engine::FramePacer pacer(world.clock().step());
     engine::SdlInput input;
@@ -93,14 +105,22 @@ int run_window(const GameOptions& game) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) quit = true;
-        input.feed(e, box, world.input());
+        if (!player) input.feed(e, box, world.input());
       }
       engine::FrameRate& rate = world.system<engine::FrameRate>();
       if (rate.vsync_count() != vsync) {
         vsync = rate.vsync_count();
         SDL_RenderSetVSync(renderer->sdl(), vsync > 0 ? 1 : 0);
       }
-      for (int n = pacer.begin_frame(seconds_now()); n > 0; --n) world.step_frame();
+      for (int n = pacer.begin_frame(seconds_now()); n > 0; --n) {
+        if (player) {
+          const ScriptPlayer::Feed feed = player->before_frame();
+          player->screenshots_due().clear();  // the window takes no pictures
+          if (feed == ScriptPlayer::Feed::failed) throw std::runtime_error(game.script + ":" + player->error());
+          if (feed == ScriptPlayer::Feed::ended) player.reset();
+        }
+        world.step_frame();
+      }
       world.system<engine::RenderSystem>().draw(*renderer);
       renderer->present();
       // With vertical sync the present waits for the display; without, we wait for the target rate.

@@ -72,7 +72,7 @@ void build_blade(GameObject& root, int index) {
   press.set_radius(0.6f);
   press.set_trigger(true);
   auto& capsule = root.add_component<engine::CapsuleCollider>();
-  capsule.set_size({0.26f, 1.45f});
+  capsule.set_size({blade_capsule_width, blade_capsule_length});
   capsule.set_trigger(true);
   root.add_component<engine::AudioSource>(launch_sound());
 

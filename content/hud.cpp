@@ -10,30 +10,39 @@ namespace content {
 
 using namespace ui;
 
+// One slim row along the top of the view, above the highest reach of any level: the back button and
+// the level badge at the left edge, the score in the middle, the coins at the right edge. Its
+// height is what the framing leaves above the play field (content/view.h).
+constexpr float bar_y = bar_button_position.y;  // view pixels above the centre: 44 below the top edge
+constexpr float pill_height = 44;
+constexpr float label_size = 22;
+
 void build_top_bar(GameObject& canvas, respawner& r, UI_manager& hub) {
-  GameObject& bar = node(canvas, "TopBar", {0, 428});
+  GameObject& bar = node(canvas, "TopBar", {0, bar_y});
 
-  GameObject& level = node(bar, "LevelBadge", {-30, 0});
-  rounded_rect(level, "Back", {}, {200, 60}, 30, Color{0, 0, 0, 0.32f});
-  hub.Level_text = &text(level, "Level_text", "Level 1", {0, -1}, 32, white);
+  GameObject& level = node(bar, "LevelBadge", {-136, 0});
+  rounded_rect(level, "Back", {}, {132, pill_height}, pill_height / 2, Color{0, 0, 0, 0.32f});
+  hub.Level_text = &text(level, "Level_text", "Level 1", {0, -1}, label_size, white);
 
-  GameObject& coins = node(bar, "CoinsObject", {182, 0});
-  rounded_rect(coins, "Back", {}, {150, 60}, 30, Color{0, 0, 0, 0.32f});
-  coin_icon(coins, {-46, 0}, 40);
-  engine::TextLabel& amount = text(coins, "Coins_text", "0", {-18, -1}, 32, gold, false);
+  GameObject& coins = node(bar, "CoinsObject", {196, 0});
+  rounded_rect(coins, "Back", {}, {132, pill_height}, pill_height / 2, Color{0, 0, 0, 0.32f});
+  coin_icon(coins, {-42, 0}, 30);
+  engine::TextLabel& amount = text(coins, "Coins_text", "0", {-21, -1}, label_size, gold, false);
   amount.align = engine::TextAlign::left;
   hub.Coins_text = &amount;
   r.CoinsObject = coins;
 
-  engine::Button& back = round_button(bar, "GPbackButton", {-220, 0}, 34, card_rim,
+  engine::Button& back = round_button(bar, "GPbackButton", {bar_button_position.x, 0}, bar_button_radius, card_rim,
                                       [] { respawner::with_i(&respawner::ShowQuitPannel); });
-  back_arrow_icon(node(back.game_object(), "Icon"), 52, white);
+  back_arrow_icon(node(back.game_object(), "Icon"), bar_button_radius * 1.6f, white);
   back.game_object().set_active(false);
   r.GPbackButton = back.game_object();
 }
 
 void build_score(GameObject& canvas, UI_manager& hub) {
-  hub.Score_text = &text(canvas, "Score_text", "0", {0, 330}, 84, white);
+  // In the bar's row, but on the screens' canvas: the start screen covers it, and it counts down
+  // over the level-complete screen.
+  hub.Score_text = &text(node(canvas, "Score", {0, bar_y}), "Score_text", "0", {0, 0}, 50, white);
 }
 
 void build_miss_flash(GameObject& canvas, respawner& r) {

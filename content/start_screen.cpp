@@ -91,10 +91,10 @@ void build_start_screen(GameObject& canvas, respawner& r) {
   share_icon(node(share.game_object(), "Icon"), 70, white);
   engine::Button& like = round_button(pannel, "likeButton", {130, -320}, 50, green, {});
   star_icon(node(like.game_object(), "Icon"), 74, gold);
-  engine::Button& settings =
-      round_button(pannel, "From_StartPannel_to_SettingsPannel", {-220, 428}, 34, card_rim,
-                   [] { respawner::with_i(&respawner::From_StartPannel_to_SettingsPannel); });
-  gear_icon(node(settings.game_object(), "Icon"), 50, white);
+  engine::Button& settings = round_button(pannel, "From_StartPannel_to_SettingsPannel", bar_button_position,
+                                          bar_button_radius, card_rim,
+                                          [] { respawner::with_i(&respawner::From_StartPannel_to_SettingsPannel); });
+  gear_icon(node(settings.game_object(), "Icon"), bar_button_radius * 1.5f, white);
 
   StartPannel& start = pannel.add_component<StartPannel>();
   start.taptoplay = &prompt;

@@ -152,7 +152,7 @@ std::vector<const RoutineTable*> LevelScript::routines_in_start_order(bool if_tr
 void LevelScript::start() {
   using Draw = LevelDefinition::Draw;
   if (def_.draw != Draw::none) {
-    const float v = world().random().value();  // the one draw of the level
+    const float v = forced_draw_ ? *forced_draw_ : world().random().value();  // the one draw of the level
     const bool low = v < 0.5f;
     switch (def_.draw) {
       case Draw::dir: drawn_.dir = low ? def_.low : def_.high; break;

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -162,6 +163,9 @@ class LevelScript : public engine::Behaviour {
   std::vector<const RoutineTable*> running_routines() const { return routines_in_start_order(flag_); }
 
   void set_trace(LevelTrace* trace) { trace_ = trace; }
+  /// Makes the start draw take `v` (in [0, 1)) instead of a number from the world's generator, which
+  /// is then not asked: tools replay a level for a chosen draw this way. Call before the start.
+  void force_draw(float v) { forced_draw_ = v; }
 
  protected:
   LevelScript() = default;
@@ -182,6 +186,7 @@ class LevelScript : public engine::Behaviour {
   bool started_ = false;
   std::array<engine::Vec3, 8> start_positions_{};
   LevelTrace* trace_ = nullptr;
+  std::optional<float> forced_draw_;
 };
 
 /// A fault in a level's tables, found when the level is built: says what and aborts. Level tables

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "content/platforms.h"
 #include "content/targets.h"
 #include "core/bomb.h"
+#include "core/orange.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/world.h"
 #include "levels/registry.h"
@@ -39,6 +41,7 @@ engine::GameObject& make_platform(engine::GameObject& parent, const std::string&
                                   engine::Vec2 size, double rot) {
   engine::GameObject& g = part(parent, name, pos, rot, "level");
   g.add_component<PlatformPart>(size);
+  content::draw_platform(g, size);
   return g;
 }
 
@@ -52,6 +55,12 @@ engine::GameObject& make_bomb(engine::GameObject& parent, engine::Vec2 pos, cons
   engine::GameObject& g = part(parent, name, pos, 0, "level");
   content::build_bomb(g);
   return g;
+}
+
+engine::GameObject& make_swaying_pivot(engine::GameObject& parent, const std::string& name, engine::Vec2 pos) {
+  engine::GameObject& pivot = make_group(parent, name, pos);
+  pivot.add_component<orange>();
+  return pivot;
 }
 
 engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, float width,

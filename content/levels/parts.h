@@ -13,7 +13,8 @@ class GameObject;
 }
 class LevelScript;
 
-/// The size of a platform bar (width, height), for its shape and collider.
+/// The size of a platform bar (width, height), for its picture (content/platforms.h). Platforms
+/// have no collider: they take no part in contacts.
 struct PlatformPart : engine::Component {
   explicit PlatformPart(engine::Vec2 s) : size(s) {}
   engine::Vec2 size;
@@ -26,7 +27,7 @@ LevelScript& level_root(engine::GameObject& root, int number);
 /// A plain object (a pivot or group) under `parent` at local position `pos`, tagged "level".
 engine::GameObject& make_group(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
                                double rot_deg = 0);
-/// A platform bar of `size` (width, height) under `parent`, tagged "level".
+/// A platform bar of `size` (width, height) under `parent`, tagged "level", drawn as a plank.
 engine::GameObject& make_platform(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
                                   engine::Vec2 size, double rot_deg = 0);
 /// A fruit (tag "fruit", a trigger circle, the behaviour `orange`) under `parent` at local position `pos`.
@@ -34,6 +35,12 @@ engine::GameObject& make_fruit(engine::GameObject& parent, engine::Vec2 pos, con
 /// A bomb (tag "level", a trigger circle, the behaviour `bomb`, a "wrongway" zone around it) under
 /// `parent` at local position `pos`.
 engine::GameObject& make_bomb(engine::GameObject& parent, engine::Vec2 pos, const std::string& name = "bomb");
+
+/// A pivot named `name` at `pos` that sways as a fruit does (the fruit's behaviour, with no tag and
+/// no collider), for a fruit hung from it off the pivot's point. A companion that was a fruit keeps
+/// its motion this way: hang the fruit after the level's other targets are made, so that its own
+/// sway draws its random number after theirs.
+engine::GameObject& make_swaying_pivot(engine::GameObject& parent, const std::string& name, engine::Vec2 pos);
 
 /// A platform bar of `width` with fruits standing on it at the local x positions `fruits` and bombs
 /// at `bombs`.

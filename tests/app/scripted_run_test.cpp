@@ -96,6 +96,19 @@ TEST_F(ScriptedRun, ScreenshotsGoToTheShotsDirectory) {
   EXPECT_EQ(run("at 0.2 screenshot start\n").code, 2) << "a screenshot needs --shots";
 }
 
+// A replay picks its level without the player's save: the start screen offers the level asked for,
+// and nothing is written anywhere. A level outside the slots is a usage error.
+TEST_F(ScriptedRun, LevelMakesThatLevelTheCurrentOne) {
+  const Result r = run("at 0.1 end\n", "--level 7 --draw high");
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_FALSE(r.lines.empty());
+  EXPECT_NE(r.lines[0].find(R"("Level":6,)"), std::string::npos) << r.lines[0];
+  for (const char* bad : {"--level 0", "--level 302", "--draw middle"}) {
+    const Result e = run("at 0.1 end\n", bad);
+    EXPECT_EQ(e.code, 2) << bad;
+  }
+}
+
 TEST_F(ScriptedRun, TappingAnObjectThatIsNotInTheSceneFails) {
   const Result r = run("at 0.1 tap noSuchButton\n");
   EXPECT_EQ(r.code, 2);

@@ -49,6 +49,20 @@ TEST(Window, WithNoDisplayExitsWithCode2AndSaysWhatToDo) {
   }
 }
 
+// A script for the window is read before the window opens: a missing or malformed one is a usage
+// error, said with its line, whether or not there is a display.
+TEST(Window, ABadScriptIsRefusedBeforeTheWindowOpens) {
+  if (program().empty()) GTEST_SKIP() << "ZANDORO_BIN is not set";
+  const Result missing = run("SDL_VIDEODRIVER=dummy", "--script /nonexistent-dir/script.txt");
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_NE(missing.err.find("cannot read the script /nonexistent-dir/script.txt"), std::string::npos) << missing.err;
+  const auto file = std::filesystem::path(::testing::TempDir()) / "zandoro_window_script.txt";
+  std::ofstream(file) << "at 0 tap startFirstLevel\nat 1 fly 2\n";
+  const Result bad = run("SDL_VIDEODRIVER=dummy", "--script '" + file.string() + "'");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.err.find(":2: unknown command \"fly\""), std::string::npos) << bad.err;
+}
+
 TEST(Window, ScreenshotWritesTheSceneToAPortraitPng) {
   if (program().empty()) GTEST_SKIP() << "ZANDORO_BIN is not set";
   const auto file = std::filesystem::path(::testing::TempDir()) / "zandoro_screenshot_cmd.png";

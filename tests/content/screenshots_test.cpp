@@ -2,8 +2,11 @@
 // screenshots/ directory.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
+#include "core/bomb.h"
 #include "support/game_scene.h"
 #include "support/screenshot.h"
 
@@ -11,7 +14,7 @@ namespace {
 
 using test::GameScene;
 
-void shoot(GameScene& s, const std::string& name) {
+engine::Image shoot(GameScene& s, const std::string& name) {
   const engine::Image img = test::picture(s.world, name);
   // A finished screen, not an empty frame: many colours.
   std::set<std::uint32_t> colours;
@@ -22,6 +25,44 @@ void shoot(GameScene& s, const std::string& name) {
     }
   }
   EXPECT_GT(colours.size(), 40u) << name;
+  return img;
+}
+
+bool near(engine::Rgba p, engine::Color c) {
+  const auto close = [](std::uint8_t v, float f) { return std::abs(static_cast<int>(v) - static_cast<int>(f * 255)) <= 30; };
+  return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b);
+}
+
+// Levels whose bars turn with fruits and bombs on them, a second and a half into play: the planks
+// are drawn, and every fruit and bomb is drawn over them.
+TEST(Screenshots, LevelsInPlayShowTheirPlatformsBehindFruitsAndBombs) {
+  int wood = 0;  // pixels of plank face, over all five pictures
+  for (int level : {3, 40, 107, 194, 250}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    GameScene s({{"Level", level - 1}});
+    s.world.run_for(0.5);
+    s.tap("startFirstLevel");
+    s.world.run_for(1.5);
+    const engine::Image img = shoot(s, "level_" + std::to_string(level));
+    const engine::Camera& cam = *engine::Camera::main();
+    const int before = wood;
+    for (int y = 0; y < img.height; ++y) {
+      for (int x = 0; x < img.width; ++x) wood += near(img.at(x, y), {0.68f, 0.44f, 0.24f, 1});
+    }
+    std::printf("level %d: %d pixels of plank\n", level, wood - before);
+    for (engine::GameObject* g : s.world.find_with_tag("fruit")) {
+      const engine::Vec2 p = cam.world_to_screen(g->transform().position());
+      if (p.x < 0 || p.y < 0 || p.x >= img.width || p.y >= img.height) continue;
+      EXPECT_TRUE(near(img.at(static_cast<int>(p.x), static_cast<int>(p.y)), {0.98f, 0.5f, 0.05f, 1})) << g->name();
+    }
+    for (bomb* b : s.world.find_all_of_type<bomb>()) {
+      const engine::Vec2 p = cam.world_to_screen(b->transform().position());
+      if (p.x < 0 || p.y < 0 || p.x >= img.width || p.y >= img.height) continue;
+      EXPECT_TRUE(near(img.at(static_cast<int>(p.x), static_cast<int>(p.y)), {0.13f, 0.13f, 0.16f, 1})) << b->game_object().name();
+    }
+  }
+  // Level 40's bars hide under their fruits; the others show theirs.
+  EXPECT_GT(wood, 4000);
 }
 
 TEST(Screenshots, StartSettingsLevelCompleteGameOverAndQuit) {

@@ -1,4 +1,4 @@
-// A hub bar about (0, 1.5) with a bomb at its middle, an orange on a short arm that turns with it, and three
+// A hub bar about (0, 1.5) with a bomb at each end, an orange on a short arm that turns with it, and three
 // satellites about it.
 #include "content/levels/parts.h"
 #include "content/levels/satellites.h"
@@ -6,7 +6,7 @@
 
 void build_Level_20(engine::GameObject& root) {
   LevelScript& script = level_root(root, 20);
-  engine::GameObject& hub = make_bar(root, "mover", {0, 1.5}, 1.3, {}, {-0.5, 0.5});
+  engine::GameObject& hub = make_bar(root, "mover", {0, 1.5}, 1.6, {}, {-0.65, 0.65});
   set_reference(script, "mover", hub);
   engine::GameObject& orange = make_group(root, "moverOrange", {0, 1.5});
   make_fruit(orange, {0, 0.45});

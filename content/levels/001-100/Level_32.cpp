@@ -1,9 +1,10 @@
-// Two bars at the heights 2.6 and 0.6 turning together, a bomb on each.
+// Two bars at the heights 2.6 and 0.6 turning together, a bomb on each: in the middle of the upper
+// one, at the right end of the lower.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 
 void build_Level_32(engine::GameObject& root) {
   LevelScript& script = level_root(root, 32);
   set_reference(script, "mover1", make_bar(root, "mover1", {0, 2.6}, 2.8, {-1.2, 1.2}, {0}));
-  set_reference(script, "mover2", make_bar(root, "mover2", {0, 0.6}, 2.8, {-1.2, 0, 1.2}, {0.6}));
+  set_reference(script, "mover2", make_bar(root, "mover2", {0, 0.6}, 2.8, {-1.2, 0, 0.6}, {1.2}));
 }

@@ -1,13 +1,14 @@
-// Two crossed hubs inside a diamond of blackberries and a square of plums.
+// Two crossed hubs inside a diamond of blackberries and a square of plums; the bombs at the ends of
+// the long blackberry bar.
 #include "content/levels/001-100/Level_40.h"
 
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 
 void make_Level_40_objects(engine::GameObject& root, LevelScript& script, const engine::Vec2 (&berries)[4]) {
-  engine::GameObject& moverBlackberry = make_platform(root, "moverBlackberry", {0, 1.8}, {0.8, 0.14});
-  make_bomb(moverBlackberry, {0.35, 0});
-  make_bomb(moverBlackberry, {-0.35, 0});
+  engine::GameObject& moverBlackberry = make_platform(root, "moverBlackberry", {0, 1.8}, {1.3, 0.14});
+  make_bomb(moverBlackberry, {0.55, 0});
+  make_bomb(moverBlackberry, {-0.55, 0});
   set_reference(script, "moverBlackberry", moverBlackberry);
   engine::GameObject& moverPlum = make_platform(root, "moverPlum", {0, 1.8}, {0.8, 0.14}, 90);
   make_fruit(moverPlum, {0.3, 0}, "plum");

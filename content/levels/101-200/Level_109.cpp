@@ -7,7 +7,7 @@ void build_Level_109(engine::GameObject& root) {
   LevelScript& script = level_root(root, 109);
   engine::GameObject& mover1 = make_platform(root, "mover1", {1.0, 0}, {0.6, 0.18});
   make_fruit(mover1, {-1.8, 0.9});
-  make_bomb(mover1, {-1.8, 1.7});
+  make_bomb(mover1, {-1.2, 1.7});
   make_fruit(mover1, {-1.8, 2.5});
   engine::GameObject& mover2 = make_platform(root, "mover2", {-1.0, 0}, {0.6, 0.18});
   make_fruit(mover2, {1.8, 1.3});

@@ -6,7 +6,7 @@
 void build_Level_116(engine::GameObject& root) {
   LevelScript& script = level_root(root, 116);
   engine::GameObject& mover1 = make_bar(root, "mover1", {-1.5, 3.2}, 1.2, {-0.45, 0.45});
-  engine::GameObject& mover2 = make_bar(root, "mover2", {1.5, 1.45}, 1.2, {0}, {-0.5, 0.5});
+  engine::GameObject& mover2 = make_bar(root, "mover2", {1.5, 1.45}, 1.4, {0}, {-0.62, 0.62});
   engine::GameObject& mover3 = make_bar(root, "mover3", {-1.5, -0.3}, 1.2, {-0.45, 0.45});
   set_reference(script, "mover1", mover1);
   set_reference(script, "mover2", mover2);

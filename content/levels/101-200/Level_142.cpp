@@ -1,5 +1,5 @@
 // An eight-spoke wheel about (0, 1.6): the hub `moverMain` with a bomb on it, and eight short
-// spokes on a circle of radius 1.4, four of them carrying fruits and two bombs.
+// spokes on a circle of radius 1.4, four of them carrying fruits and the two upper odd ones bombs.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 
@@ -12,7 +12,7 @@ void build_Level_142(engine::GameObject& root) {
   for (int i = 0; i < 8; ++i) {
     engine::GameObject& spoke = make_platform(root, spokes[i], at[i], {0.5, 0.14});
     if (i % 2 == 0) make_fruit(spoke, {0, 0.3});
-    if (i == 3 || i == 7) make_bomb(spoke, {0, 0.3});
+    if (i == 1 || i == 7) make_bomb(spoke, {0, 0.3});
     set_reference(script, spokes[i], spoke);
   }
 }

@@ -6,7 +6,7 @@
 
 void build_Level_157(engine::GameObject& root) {
   LevelScript& script = level_root(root, 157);
-  set_reference(script, "moverBlackberry", make_bar(root, "moverBlackberry", {0, 1.8}, 0.7, {}, {-0.3, 0.3}));
+  set_reference(script, "moverBlackberry", make_bar(root, "moverBlackberry", {0, 1.8}, 1.3, {}, {-0.55, 0.55}));
   set_reference(script, "moverPlum", make_group(root, "moverPlum", {0, 1.8}));
   const char* berries[] = {"moverBlackberry1", "moverBlackberry2", "moverBlackberry3", "moverBlackberry4"};
   const engine::Vec2 cross[] = {{0, 2.75}, {0.95, 1.8}, {0, 0.8}, {-0.95, 1.8}};

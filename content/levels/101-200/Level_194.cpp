@@ -9,6 +9,6 @@ void build_Level_194(engine::GameObject& root) {
   engine::GameObject& mover1 = make_bar(root, "mover1", {-1.4, 3.2}, 0.9, {-0.3, 0.3});
   engine::GameObject& mover2 = make_bar(root, "mover2", {1.4, 3.2}, 0.9, {0.3}, {-0.3});
   engine::GameObject& mover3 = make_bar(root, "mover3", {-1.4, 0.4}, 0.9, {-0.3, 0.3});
-  engine::GameObject& mover4 = make_bar(root, "mover4", {1.4, 0.4}, 0.9, {0.3}, {-0.3});
+  engine::GameObject& mover4 = make_bar(root, "mover4", {1.4, 0.4}, 0.9, {-0.3}, {0.3});
   set_references(script, {&moverMain, &mover1, &mover2, &mover3, &mover4});
 }

@@ -17,7 +17,7 @@ void make_Level_203_objects(engine::GameObject& root, LevelScript& script) {
     const std::string name = "mover" + std::to_string(k + 1);
     set_reference(script, name.c_str(), make_fruit(root, mirror[k], name));
   }
-  set_reference(script, "mover5", make_bar(root, "mover5", {0, -0.9}, 1.6, {-0.65, 0.65}, {0}));
+  set_reference(script, "mover5", make_bar(root, "mover5", {0, -0.9}, 1.6, {-0.65, 0.65}, {0.3}));
 }
 
 void build_Level_203(engine::GameObject& root) { make_Level_203_objects(root, level_root(root, 203)); }
