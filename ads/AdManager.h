@@ -17,8 +17,8 @@
 #include "ads/sdk/banner_view.h"
 #include "ads/sdk/error.h"
 #include "ads/sdk/full_screen_ad.h"
-#include "core/Singleton.h"
 #include "engine/routine/routine.h"
+#include "shared/Singleton.h"
 
 class AdManager : public Singleton<AdManager> {
  public:

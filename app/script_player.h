@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/script.h"
+#include "core/blade_rest.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ engine::GameObject* find_named_object(engine::World& world, const std::string& n
 class ScriptPlayer {
  public:
   /// Where a blade rests; a pull starts there.
-  static constexpr engine::Vec3 blade_rest{0, -2.5f, 0};
+  static constexpr engine::Vec3 blade_rest = blade_rest_point;
   /// Frames over which a pull drags the blade (0.2 s); the release comes in the last of them, with
   /// the blade where the drag put it one frame before.
   static constexpr int pull_frames = 12;

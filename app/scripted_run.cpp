@@ -41,7 +41,7 @@ State read_state(engine::World& world, const std::vector<engine::ObjectRef>& scr
   for (std::size_t k = 0; k < screens.size(); ++k) {
     if (engine::GameObject* g = screens[k].get(); g && g->active_in_hierarchy()) s.screens.push_back(screen_names[k]);
   }
-  if (respawner* r = respawner::i()) s.score = r->Score;
+  respawner::with_i([&s](respawner& r) { s.score = r.Score; });
   s.coins = GameData::Coins();
   s.level = GameData::Level();
   s.knives = world.find_with_tag("knife").size();

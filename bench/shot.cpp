@@ -7,6 +7,7 @@
 
 #include "content/blades.h"
 #include "content/levels/parts.h"
+#include "core/blade_rest.h"
 #include "core/knife.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -29,7 +30,7 @@ void BM_ShotThroughFruits(benchmark::State& state) {
                              make_fruit(root, {2, 4});  // one left over: the shot does not end the level
                            }};
     world.instantiate(level);
-    world.instantiate(content::blade_templates()[0], {0, -2.5f, 0});
+    world.instantiate(content::blade_templates()[0], blade_rest_point);
     world.step_frame();
     state.ResumeTiming();
     world.input().push_pointer_down(camera.world_to_screen({0, -2.55f, 0}));

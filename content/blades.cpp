@@ -8,6 +8,7 @@
 #include "core/AimDotRows.h"
 #include "core/Points_4.h"
 #include "core/Points_Animator.h"
+#include "core/blade_rest.h"
 #include "core/knife.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"

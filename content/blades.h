@@ -8,8 +8,9 @@
 // where it was aimed. At 1.4 units per step the physics cuts each step into 6 substeps of at most
 // 0.25 units, so a blade 1.4 long meets even a fruit it only grazes.
 //
-// Pull: the pointer's world point lies on the camera's plane, and the reach is measured in three
-// dimensions. With the camera 1 unit in front of the blade's plane and a reach of 2.5, a pull of up
+// Pull: the pointer's world point lies on the camera's plane, and the reach (blade_reach in
+// core/blade_rest.h, each template's maxDistance) is measured in three dimensions. With the camera
+// 1 unit in front of the blade's plane and a reach of 2.5, a pull of up
 // to 2.29 units (sqrt(2.5^2 - 1)) puts the blade right under the finger; beyond it the blade is held
 // at 2.5 r / sqrt(r^2 + 1) from the rest point, which meets the finger at 2.29 and creeps on towards
 // 2.5 the further the finger goes: a band that stretches ever harder, like a slingshot's, with no
@@ -25,8 +26,6 @@ namespace content {
 inline constexpr float blade_mass = 0.5f;
 /// The blade's body collider: a capsule of this width and length along the blade's up axis.
 inline constexpr float blade_capsule_width = 0.26f, blade_capsule_length = 1.45f;
-/// The blade's reach (its maxDistance).
-inline constexpr float blade_reach = 2.5f;
 /// The camera's z; blades, fruits and bombs live at z = 0.
 inline constexpr float camera_z = -1.0f;
 

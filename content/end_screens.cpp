@@ -46,8 +46,8 @@ class LevelCompleteTally : public engine::Behaviour {
   engine::Ref<engine::TextLabel> earned;
 
   void on_enable() override {
-    score_ = UI_manager::i()->Score_text;
-    earned->text = "+" + std::to_string(respawner::i()->Score);
+    UI_manager::with_i([this](UI_manager& ui) { score_ = ui.Score_text; });
+    respawner::with_i([this](respawner& r) { earned->text = "+" + std::to_string(r.Score); });
   }
   void late_update() override {
     if (score_) score_->set_enabled(score_->text != "0");
@@ -91,15 +91,15 @@ void build_level_complete_screen(GameObject& canvas, respawner& r) {
   pannel.add_component<LevelCompleteTally>().earned = &amount;
 
   r.nextButton = pill_button(pannel, "nextButton", {0, -165}, {300, 88}, green, "NEXT", 40,
-                             [] { respawner::i()->startLevels(); })
+                             [] { respawner::with_i(&respawner::startLevels); })
                      .game_object();
   engine::Button& shop = pill_button(pannel, "weaponButtonLCP", {-100, -280}, {190, 76}, orange, "", 30,
-                                     [] { respawner::i()->weaponsFromLCP(); });
+                                     [] { respawner::with_i(&respawner::weaponsFromLCP); });
   blade_icon(node(shop.game_object(), "Icon", {-64, 0}), 50);
   text(shop.game_object(), "Label", "BLADES", {20, -2}, 26, white, false);
   r.weaponButtonLCP = shop.game_object();
   engine::Button& back = pill_button(pannel, "BackButtonOfLevelCompletePannel", {100, -280}, {190, 76}, blue, "MENU", 30,
-                                     [] { respawner::i()->Back(); });
+                                     [] { respawner::with_i(&respawner::Back); });
   r.BackButtonOfLevelCompletePannel = back.game_object();
   r.LevelCompletePannel = pannel;
 }
@@ -111,17 +111,18 @@ void build_game_over_screen(GameObject& canvas, respawner& r) {
   text(pannel, "Hint", "So close! Try again.", {0, 112}, 28, tint(white, 0.85f), false, false);
 
   r.GOPrestartButton = pill_button(pannel, "GOPrestartButton", {0, 10}, {300, 86}, green, "RESTART", 36,
-                                   [] { respawner::i()->Restart(); })
+                                   [] { respawner::with_i(&respawner::Restart); })
                            .game_object();
   // A refused continue only sounds: say why, over the button.
   engine::Ref<Notice> notice(&build_notice(pannel));
   const auto press = [notice] {
-    respawner& c = *respawner::i();
-    const bool had_coins = GameData::Coins() >= 50;
-    c.CoinsMinus();
-    if (c.GameOverPannel->active_self()) {
-      notice->show(had_coins ? "No fruit left: restart" : "Not enough coins", {0, -100});
-    }
+    respawner::with_i([&notice](respawner& c) {
+      const bool had_coins = GameData::Coins() >= 50;
+      c.CoinsMinus();
+      if (c.GameOverPannel->active_self()) {
+        notice->show(had_coins ? "No fruit left: restart" : "Not enough coins", {0, -100});
+      }
+    });
   };
   engine::Button& cont = pill_button(pannel, "GOPcontinueButton", {0, -100}, {300, 86}, orange, "", 34,
                                      press);
@@ -130,7 +131,7 @@ void build_game_over_screen(GameObject& canvas, respawner& r) {
   text(cont.game_object(), "Price", "50", {118, -2}, 26, white, false);
   r.GOPcontinueButton = cont.game_object();
   r.GOPbackButton = pill_button(pannel, "GOPbackButton", {0, -210}, {300, 86}, blue, "MENU", 36,
-                                [] { respawner::i()->Back(); })
+                                [] { respawner::with_i(&respawner::Back); })
                         .game_object();
   r.GameOverPannel = pannel;
 }
@@ -141,10 +142,10 @@ void build_quit_screen(GameObject& canvas, respawner& r) {
   text(pannel, "Title", "QUIT LEVEL?", {0, 140}, 46, white);
   text(pannel, "Hint", "This try's points will be lost", {0, 82}, 25, tint(white, 0.85f), false, false);
   r.QP_ResumeButton = pill_button(pannel, "QP_ResumeButton", {0, -20}, {300, 86}, green, "RESUME", 36,
-                                  [] { respawner::i()->Resume(); })
+                                  [] { respawner::with_i(&respawner::Resume); })
                           .game_object();
   r.QP_QuitButton = pill_button(pannel, "QP_QuitButton", {0, -130}, {300, 86}, red, "QUIT", 36,
-                                [] { respawner::i()->Back(); })
+                                [] { respawner::with_i(&respawner::Back); })
                         .game_object();
   r.QuitPannel = pannel;
 }

@@ -125,7 +125,7 @@ Knifes_Pannel& build_shop(GameObject& panel) {
   }
 
   ui::pill_button(panel, "From_KnifesPannel_to_StartPannel", {0, -445}, {220, 56}, ui::blue, "BACK", 30,
-                  [] { respawner::i()->From_KnifesPannel_to_StartPannel(); });
+                  [] { respawner::with_i(&respawner::From_KnifesPannel_to_StartPannel); });
 
   Knifes_Pannel& shop = panel.add_component<Knifes_Pannel>();
   *owner = &shop;

@@ -75,15 +75,17 @@ void build_start_screen(GameObject& canvas, respawner& r) {
   pannel.set_active(false);
   gradient(pannel, "Backdrop", menu_top, menu_bottom);
   // Play is a tap anywhere on the screen that is not one of its small buttons.
-  tap_area(pannel, "startFirstLevel", {0, -20}, {540, 820}, [] { respawner::i()->startFirstLevel(); });
+  tap_area(pannel, "startFirstLevel", {0, -20}, {540, 820},
+           [] { respawner::with_i(&respawner::startFirstLevel); });
   text(pannel, "Title", "ZANDORO", {0, 270}, 84, gold);
   text(pannel, "Tagline", "Pull. Aim. Slice them all!", {0, 195}, 28, white, false, false);
   sliced_orange(pannel, {0, 10});
 
   engine::TextLabel& prompt = text(pannel, "taptoplay", "TAP TO PLAY", {0, -190}, 46, white, false);
 
-  engine::Button& blades = round_button(pannel, "knifeButton", {-130, -320}, 50, orange,
-                                        [] { respawner::i()->From_StartPannel_to_KnifesPannel(); });
+  engine::Button& blades =
+      round_button(pannel, "knifeButton", {-130, -320}, 50, orange,
+                   [] { respawner::with_i(&respawner::From_StartPannel_to_KnifesPannel); });
   blade_icon(node(blades.game_object(), "Icon"), 70);
   engine::Button& share = round_button(pannel, "shareButton", {0, -320}, 50, blue, {});
   share_icon(node(share.game_object(), "Icon"), 70, white);
@@ -91,7 +93,7 @@ void build_start_screen(GameObject& canvas, respawner& r) {
   star_icon(node(like.game_object(), "Icon"), 74, gold);
   engine::Button& settings = round_button(pannel, "From_StartPannel_to_SettingsPannel", bar_button_position,
                                           bar_button_radius, card_rim,
-                                          [] { respawner::i()->From_StartPannel_to_SettingsPannel(); });
+                                          [] { respawner::with_i(&respawner::From_StartPannel_to_SettingsPannel); });
   gear_icon(node(settings.game_object(), "Icon"), bar_button_radius * 1.5f, white);
 
   StartPannel& start = pannel.add_component<StartPannel>();
@@ -126,7 +128,7 @@ void build_settings_screen(GameObject& canvas, respawner& r) {
   settings.vibroIcon = toggle_row(pannel, "offVibrate", {0, -45}, "VIBRATION", phone_icon, vibration_marks_icon,
                                   [self] { self->offVibrate(); });
   pill_button(pannel, "From_SettingsPannel_to_StartPannel", {0, -180}, {260, 84}, blue, "BACK", 36,
-              [] { respawner::i()->From_SettingsPannel_to_StartPannel(); });
+              [] { respawner::with_i(&respawner::From_SettingsPannel_to_StartPannel); });
   r.SettingsPannel = pannel;
 }
 

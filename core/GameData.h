@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Singleton.h"
+#include "shared/Singleton.h"
 
 class GameData : public Singleton<GameData> {
  public:

@@ -37,7 +37,7 @@ void Knifes_Pannel::on_enable() {
   show(knifeNames[k], true);
   start_routine(IconChangeScaleRutine());
   GetColored();
-  respawner::i()->SetBackGround();
+  respawner::with_i(&respawner::SetBackGround);
   for (int blade = 2; blade <= 16; ++blade) {
     if (GameData::ButtonEnable(blade)) show(negativs[index_of(blade) - 1], false);
   }
@@ -79,7 +79,7 @@ engine::Routine Knifes_Pannel::IconChangeScaleRutine() {
 
 void Knifes_Pannel::select(int blade) {
   stop_all_routines();
-  if (UI_manager* ui = UI_manager::i()) ui->PlayButtonClick();
+  UI_manager::with_i(&UI_manager::PlayButtonClick);
   GameData::knifeToSpawn(blade - 1);
   ClearIcons();
   ClearNames();
@@ -93,7 +93,9 @@ void Knifes_Pannel::select(int blade) {
 void Knifes_Pannel::buy_or_select(int blade) {
   if (!GameData::ButtonEnable(blade) && GameData::Coins() >= price(blade)) {
     GameData::Coins(GameData::Coins() - price(blade));
-    if (UI_manager* ui = UI_manager::i(); ui && ui->Coins_text) ui->Coins_text->text = std::to_string(GameData::Coins());
+    UI_manager::with_i([](UI_manager& ui) {
+      if (ui.Coins_text) ui.Coins_text->text = std::to_string(GameData::Coins());
+    });
     GameData::ButtonEnable(blade, true);
     show(negativs[index_of(blade) - 1], false);
     GetBackColored();
@@ -101,8 +103,8 @@ void Knifes_Pannel::buy_or_select(int blade) {
   }
   if (GameData::ButtonEnable(blade)) {
     select(blade);
-  } else if (UI_manager* ui = UI_manager::i()) {
-    ui->PlayNegativeButtonClick();
+  } else {
+    UI_manager::with_i(&UI_manager::PlayNegativeButtonClick);
   }
 }
 

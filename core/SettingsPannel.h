@@ -2,8 +2,8 @@
 // The settings screen: the sound and vibration toggles. When first shown it applies the saved sound
 // setting to the master volume and shows each icon while its setting is on.
 
-#include "core/Singleton.h"
 #include "engine/scene/ref.h"
+#include "shared/Singleton.h"
 
 class SettingsPannel : public Singleton<SettingsPannel> {
  public:

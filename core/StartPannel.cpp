@@ -7,9 +7,10 @@
 #include "engine/scene/world.h"
 
 void StartPannel::on_enable() {
-  UI_manager* ui = Singleton<UI_manager>::i();
-  ui->ShowLevelNum();
-  ui->ShowScoreSum();
+  Singleton<UI_manager>::with_i([](UI_manager& ui) {
+    ui.ShowLevelNum();
+    ui.ShowScoreSum();
+  });
   // A punch cut short when the screen was last hidden would leave a button mis-scaled.
   for (const engine::ObjectRef& b : {knifeButton, shareButton, likeButton}) b->transform().set_local_scale({1, 1, 1});
   knifeButton->set_active(false);

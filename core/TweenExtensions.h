@@ -4,8 +4,10 @@
 
 #include "engine/math.h"
 #include "engine/scene/ref.h"
+#include "engine/tween/ease.h"
 
-/// The ease curves, numbered as the game stores them.
+/// The ease curves, numbered as the game stores them: in the order of the engine's curves, which a
+/// compile-time check in TweenExtensions.cpp holds to.
 enum class EaseType {
   easeInQuad = 0,
   easeOutQuad,
@@ -41,6 +43,9 @@ enum class EaseType {
   easeInOutElastic,
   punch,  // 32
 };
+
+/// The engine's curve of `type`.
+constexpr engine::Ease EaseTypeCurve(EaseType type) { return static_cast<engine::Ease>(type); }
 
 /// The name of a curve as the game writes it ("easeInOutExpo").
 const char* EaseTypeName(EaseType type);

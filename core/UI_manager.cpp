@@ -10,8 +10,9 @@ void UI_manager::ShowLevelNum() {
 }
 
 void UI_manager::ShowScoreSum() {
-  respawner* r = respawner::i();
-  if (Score_text && r) Score_text->text = std::to_string(r->Score);
+  respawner::with_i([this](respawner& r) {
+    if (Score_text) Score_text->text = std::to_string(r.Score);
+  });
 }
 
 void UI_manager::PlayButtonClick() {

@@ -2,9 +2,9 @@
 // The UI hub: the three heads-up texts (level, coins, score) and the one audio source through which
 // every interface sound is played. Its own clip is the click; every other clip plays once over it.
 
-#include "core/Singleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/text_label.h"
+#include "shared/Singleton.h"
 
 class UI_manager : public Singleton<UI_manager> {
  public:

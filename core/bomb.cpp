@@ -56,9 +56,9 @@ void bomb::Vibrate(std::int64_t millisecods) {
 void bomb::on_trigger_enter(engine::Collider& other) {
   if (!is_blade_body(other)) return;
   if (game_object().destroy_pending()) return;  // already exploded in this frame
-  respawner::i()->isBomb = true;
+  respawner::with_i([](respawner& r) { r.isBomb = true; });
   if (Explosion_Effekt) world().instantiate(*Explosion_Effekt, transform().position(), 0);
   Vibrate(55);
-  if (UI_manager* ui = UI_manager::i()) ui->PlayBomb();
+  UI_manager::with_i(&UI_manager::PlayBomb);
   world().destroy(game_object());
 }

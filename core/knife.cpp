@@ -7,6 +7,7 @@
 #include "core/GameData.h"
 #include "core/UI_manager.h"
 #include "core/Vibrator.h"
+#include "core/blade_rest.h"
 #include "core/flyingBriliance.h"
 #include "core/flyingCombo.h"
 #include "core/flyingScore.h"
@@ -63,7 +64,7 @@ void knife::on_press() {
   isPressed = true;
   stop_all_routines();
   start_routine(VibroRoutine());
-  if (UI_manager* ui = UI_manager::i()) ui->PlayBowLoading();
+  UI_manager::with_i(&UI_manager::PlayBowLoading);
   points->set_active(true);
   if (engine::GameObject* s = sss.get()) world().destroy(*s);
 }
@@ -94,7 +95,7 @@ void knife::update() {
   engine::Vec2 p{m.x, m.y};
   if (d > maxDistance) {
     const engine::Vec3 u = unit(StartPosition - m);
-    p = {StartPosition.x - 2.5f * u.x, StartPosition.y - 2.5f * u.y};
+    p = {StartPosition.x - blade_reach * u.x, StartPosition.y - blade_reach * u.y};
   }
   rb->set_position(p);
   const engine::Vec3 q = transform().position();
@@ -110,7 +111,7 @@ void knife::on_release() {
   }
   // The bomb mark belongs to the shot in flight: one left by a shot removed before its decision
   // (the quit screen, Back) must not end this one. Every shot starts unmarked, whatever road led to it.
-  respawner::i()->isBomb = false;
+  respawner::with_i([](respawner& r) { r.isBomb = false; });
   tuchCol->set_enabled(false);
   isPressed = false;
   bodyCol->set_enabled(true);
@@ -151,17 +152,20 @@ void knife::on_trigger_enter(engine::Collider& other) {
     engine::GameObject& text = world().instantiate(*flyingscore, transform().position(), 0);
     if (auto* s = text.get_component<flyingScore>()) s->SetText(k);
   }
-  for (std::int32_t n = 0; n < k; ++n) respawner::i()->ScoreCount();
+  respawner::with_i([k](respawner& r) {
+    for (std::int32_t n = 0; n < k; ++n) r.ScoreCount();
+  });
 }
 
 engine::Routine knife::CheckGameOverRoutine() {
   co_await engine::wait(0.32);
-  respawner* r = respawner::i();
-  if (collcount == 0 || r->isBomb) {
-    r->GameOver();
-  } else {
-    ShowCombo();
-  }
+  respawner::with_i([this](respawner& r) {
+    if (collcount == 0 || r.isBomb) {
+      r.GameOver();
+    } else {
+      ShowCombo();
+    }
+  });
   world().destroy(game_object());
 }
 

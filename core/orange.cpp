@@ -26,7 +26,6 @@ void orange::on_trigger_enter(engine::Collider& other) {
   if (!is_blade_body(other)) return;
   if (game_object().destroy_pending()) return;  // already burst in this frame
   if (Crash_Efftkt) world().instantiate(*Crash_Efftkt, transform().position(), 0);
-  respawner* r = respawner::i();
-  r->start_routine(r->ChekFruitsRutine());
+  respawner::with_i([](respawner& r) { r.start_routine(r.ChekFruitsRutine()); });
   world().destroy(game_object());
 }

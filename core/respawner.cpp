@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "core/TweenExtensions.h"
 #include "core/UI_manager.h"
+#include "core/blade_rest.h"
 #include "engine/input.h"
 #include "engine/scene/world.h"
 
@@ -30,8 +31,6 @@ void punch(const engine::ObjectRef& button, float delay) {
   TweenExtensions::PunchScale(button, {0.2f, 0.2f, 0}, 1, delay);
 }
 
-UI_manager* ui() { return UI_manager::i(); }
-
 // The slot after the saved one; after the last slot, 0. Written as one value, so that no reader and
 // no saved file ever sees a slot past the last.
 std::int32_t next_level_slot() {
@@ -46,9 +45,9 @@ std::int32_t next_level_slot() {
 void respawner::awake() {
   show(MainPannel, true);
   Score = 0;
-  if (UI_manager* u = ui()) {
-    if (u->Score_text) u->Score_text->text = std::to_string(Score);
-  }
+  UI_manager::with_i([this](UI_manager& u) {
+    if (u.Score_text) u.Score_text->text = std::to_string(Score);
+  });
   ShowCoins();
 }
 
@@ -61,12 +60,13 @@ void respawner::update() {
 }
 
 void respawner::ShowCoins() {
-  UI_manager* u = ui();
-  if (u && u->Coins_text) u->Coins_text->text = std::to_string(GameData::Coins());
+  UI_manager::with_i([](UI_manager& u) {
+    if (u.Coins_text) u.Coins_text->text = std::to_string(GameData::Coins());
+  });
 }
 
 void respawner::PlayClick() {
-  if (UI_manager* u = ui()) u->PlayButtonClick();
+  UI_manager::with_i(&UI_manager::PlayButtonClick);
 }
 
 engine::Routine respawner::KnifeRespaunerRutine() {
@@ -75,7 +75,7 @@ engine::Routine respawner::KnifeRespaunerRutine() {
     if (!world().find_first_with_tag("knife")) {
       std::int32_t k = GameData::knifeToSpawn();
       assert(k >= 0 && static_cast<std::size_t>(k) < knifes.size() && knifes[k] && "the scene sets all sixteen blades");
-      world().instantiate(*knifes[static_cast<std::size_t>(k)], {0, -2.5f, 0}, 0);
+      world().instantiate(*knifes[static_cast<std::size_t>(k)], blade_rest_point, 0);
     }
     co_await engine::wait(0.05);
   }
@@ -108,7 +108,7 @@ void respawner::startFirstLevel() {
 
 void respawner::startLevels() {
   if (GameData::Level() >= 15 && world().random().range(0.0f, 1.0f) < 0.3f) {
-    if (AdManager* ads = AdManager::i()) ads->ShowInterstitial(0);
+    AdManager::with_i([](AdManager& ads) { ads.ShowInterstitial(0); });
   }
   Score = 0;
   const std::int32_t next = next_level_slot();
@@ -123,10 +123,10 @@ void respawner::startLevels() {
     show(MainPannel, true);
     ClearBackGround();
   }
-  if (UI_manager* u = ui()) {
-    u->ShowLevelNum();
-    u->ShowScoreSum();
-  }
+  UI_manager::with_i([](UI_manager& u) {
+    u.ShowLevelNum();
+    u.ShowScoreSum();
+  });
 }
 
 void respawner::weaponsFromLCP() {
@@ -136,17 +136,17 @@ void respawner::weaponsFromLCP() {
   show(LevelCompletePannel, false);
   show(KnifesPannel, true);
   PlayClick();
-  if (UI_manager* u = ui()) {
-    u->ShowLevelNum();
-    u->ShowScoreSum();
-  }
+  UI_manager::with_i([](UI_manager& u) {
+    u.ShowLevelNum();
+    u.ShowScoreSum();
+  });
 }
 
 void respawner::Restart() {
   destroy_tagged("level");
   Score = 0;
   show(GameOverPannel, false);
-  if (UI_manager* u = ui()) u->ShowScoreSum();
+  UI_manager::with_i(&UI_manager::ShowScoreSum);
   LoadLevel();
   start_routine(KnifeRespaunerRutine());
 }
@@ -159,8 +159,8 @@ void respawner::CoinsMinus() {
     show(GameOverPannel, false);
     start_routine(KnifeRespaunerRutine());
     PlayClick();
-  } else if (UI_manager* u = ui()) {
-    u->PlayNegativeButtonClick();
+  } else {
+    UI_manager::with_i(&UI_manager::PlayNegativeButtonClick);
   }
 }
 
@@ -178,9 +178,9 @@ void respawner::Back() {
   destroy_tagged("knife");
   destroy_tagged("level");
   Score = 0;
-  if (UI_manager* u = ui()) {
-    if (u->Score_text) u->Score_text->text = "0";
-  }
+  UI_manager::with_i([](UI_manager& u) {
+    if (u.Score_text) u.Score_text->text = "0";
+  });
   show(MainPannel, true);
   PlayClick();
   ClearBackGround();
@@ -215,7 +215,7 @@ void respawner::From_SettingsPannel_to_StartPannel() {
 
 void respawner::ScoreCount() {
   if (Score < std::numeric_limits<std::int32_t>::max()) Score = Score + 1;
-  if (UI_manager* u = ui()) u->ShowScoreSum();
+  UI_manager::with_i(&UI_manager::ShowScoreSum);
 }
 
 // ---------------------------------------------------------------- level complete
@@ -243,7 +243,7 @@ engine::Routine respawner::ScoreCountDownRoutine() {
   destroy_tagged("level");
   show(BackButtonOfLevelCompletePannel, false);
   GameData::Coins(GameData::CoinsPlus(Score));
-  if (UI_manager* u = ui()) u->PlayArrowInGoal();
+  UI_manager::with_i(&UI_manager::PlayArrowInGoal);
   TweenExtensions::ShakeScale(target, {0.002f, 0.002f, 1}, 1.5f, 0);
   TweenExtensions::RotateFrom(apple_half_1, {0, 0, -48}, 1.05f, 0, EaseType::easeOutBounce);
   TweenExtensions::RotateFrom(apple_half_2, {0, 0, 37}, 1.05f, 0, EaseType::easeOutBounce);
@@ -251,12 +251,14 @@ engine::Routine respawner::ScoreCountDownRoutine() {
   co_await engine::wait(0.01);
   for (std::int32_t counter = Score; counter > 0; --counter) {
     Score = Score - 1;
-    if (UI_manager* u = ui(); u && u->Score_text) u->Score_text->text = std::to_string(Score);
+    UI_manager::with_i([this](UI_manager& u) {
+      if (u.Score_text) u.Score_text->text = std::to_string(Score);
+    });
     co_await engine::wait(0.01);
   }
   co_await engine::wait(0.5);
   ShowCoins();
-  if (UI_manager* u = ui()) u->PlayCoins();
+  UI_manager::with_i(&UI_manager::PlayCoins);
   TweenExtensions::PunchScale(CoinsObject, {0.25f, 0.25f, 0}, 0.75f, 0);
   co_await engine::wait(0.8);
   show(BackButtonOfLevelCompletePannel, true);
@@ -288,7 +290,7 @@ engine::Routine respawner::GameOverRoutine() {
   } else {
     show(missfon, true);
     co_await engine::wait(0.15);
-    if (UI_manager* u = ui()) u->PlayMiss();
+    UI_manager::with_i(&UI_manager::PlayMiss);
     co_await engine::wait(0.6);
   }
   show(missfon, false);

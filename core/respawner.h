@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Singleton.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/ref.h"
 #include "engine/scene/template.h"
+#include "shared/Singleton.h"
 
 class respawner : public Singleton<respawner> {
  public:

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Configures and builds the project. Usage: scripts/build.sh [--sanitize]
-# The normal build goes to build/, the sanitizer build (ASan + UBSan) to build-asan/.
+# Configures and builds the project with a preset of CMakePresets.json (warnings are errors there).
+# Usage: scripts/build.sh [--sanitize | --release]
+#   (none)      RelWithDebInfo, assertions on, in build/
+#   --sanitize  Debug with ASan + UBSan, in build-asan/
+#   --release   Release (-O3, no assertions), in build-release/
 set -euo pipefail
 cd "$(dirname "$0")/.."
-dir=build
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-if [ "${1:-}" = "--sanitize" ]; then
-  dir=build-asan
-  flags=(-DCMAKE_BUILD_TYPE=Debug -DZANDORO_SANITIZE=ON -DZANDORO_BENCH=OFF)
-fi
-jobs=$(nproc)
-cmake -S . -B "$dir" "${flags[@]}" >/dev/null
-cmake --build "$dir" -j "$jobs"
+case "${1:-}" in
+  "") preset=dev ;;
+  --sanitize) preset=asan ;;
+  --release) preset=release ;;
+  *) echo "usage: scripts/build.sh [--sanitize | --release]" >&2; exit 2 ;;
+esac
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j "$(nproc)"

@@ -166,16 +166,6 @@ constexpr std::array<Entry, ease_count> curves{{
     {"easeOutElastic", out_elastic}, {"easeInOutElastic", in_out_elastic}, {"punch", punch},
 }};
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 EaseCurve ease_curve(Ease ease) {
@@ -186,13 +176,6 @@ EaseCurve ease_curve(Ease ease) {
 std::string_view ease_name(Ease ease) {
   assert(static_cast<int>(ease) < ease_count && "not an ease curve");
   return curves[static_cast<std::size_t>(ease)].name;
-}
-
-std::optional<Ease> find_ease(std::string_view name) {
-  for (std::size_t i = 0; i < curves.size(); ++i) {
-    if (equal_ignoring_case(curves[i].name, name)) return static_cast<Ease>(i);
-  }
-  return std::nullopt;
 }
 
 PunchFactors punch_factors(float p) {

@@ -14,11 +14,9 @@
 //     2.5/2.75 (compared in double); a progress equal to a breakpoint takes the later branch.
 //   - punch is not a path from s to e: punch_offset() below is its formula with amplitude 1.
 //
-// Each curve has a name ("easeInOutExpo"), by which callers may name it; find_ease() matches names
-// ignoring case.
+// Each curve has a name ("easeInOutExpo"), for messages and traces.
 
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace engine {
@@ -72,8 +70,6 @@ inline float ease_between(EaseCurve f, float s, float e, float p) { return s + (
 
 /// The curve's name: "easeInQuad" ... "easeInOutElastic", "linear", "spring", "punch".
 std::string_view ease_name(Ease ease);
-/// The curve of that name, compared ignoring case; none when no curve has it.
-std::optional<Ease> find_ease(std::string_view name);
 
 /// The punch oscillation: a * 2^(-10p) * sin(2 pi p / 0.3) for 0 < p < 1, and 0 at p <= 0 and p >= 1.
 float punch_offset(float amplitude, float p);

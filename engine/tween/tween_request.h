@@ -2,10 +2,12 @@
 // What a caller asks of the tweening facility: one tween on one object.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/math.h"
 #include "engine/scene/object_id.h"
+#include "engine/tween/ease.h"
 
 namespace engine {
 
@@ -37,9 +39,9 @@ struct TweenRequest {
   float time = 0;
   /// Seconds of game time between the request and the start of running; 0 or less: none.
   float delay = 0;
-  /// The curve, by name (see engine/tween/ease.h), matched ignoring case. Empty: the request has no
-  /// curve argument; move, rotate and scale then run on out_expo. Punch and shake ignore it.
-  std::string_view ease;
+  /// The curve. None: the request has no curve argument; move, rotate and scale then run on
+  /// out_expo. Punch and shake ignore it.
+  std::optional<Ease> ease;
   /// Who asked (a wrapper's name, say), for observers; the facility does not read it.
   std::string_view caller;
 };

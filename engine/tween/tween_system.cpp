@@ -52,13 +52,8 @@ void TweenSystem::request(const TweenRequest& r) {
   Tween t{};
   t.kind = r.kind;
   t.op = r.op;
-  t.has_curve = !r.ease.empty();
-  t.ease = Ease::out_expo;
-  if (t.has_curve) {
-    std::optional<Ease> e = find_ease(r.ease);
-    assert(e && "no ease curve has this name");
-    if (e) t.ease = *e;
-  }
+  t.has_curve = r.ease.has_value();
+  t.ease = r.ease.value_or(Ease::out_expo);
   t.curve = ease_curve(t.ease);
   t.vector = r.vector;
   t.time = r.time;

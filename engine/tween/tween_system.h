@@ -71,8 +71,8 @@ class TweenSystem : public System {
 
   explicit TweenSystem(World& world) : System(world) {}
 
-  /// Starts one tween. A request for an object that is gone does nothing. Asserts on a curve name
-  /// that names no curve, and on an operation the kind does not have.
+  /// Starts one tween. A request for an object that is gone does nothing. Asserts on an operation
+  /// the kind does not have.
   void request(const TweenRequest& r);
 
   /// One observer at a time; an empty function removes it. Costs nothing while none is set.

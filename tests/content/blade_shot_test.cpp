@@ -5,14 +5,15 @@
 #include <cmath>
 #include <string>
 
+#include "content/targets.h"
 #include "core/GameData.h"
+#include "core/blade_rest.h"
 #include "core/bomb.h"
 #include "core/bomb_explosion.h"
 #include "core/crashEffect.h"
 #include "core/flyingBriliance.h"
 #include "core/flyingCombo.h"
 #include "core/flyingScore.h"
-#include "content/targets.h"
 #include "core/orange.h"
 #include "engine/physics/body.h"
 #include "engine/physics/box_collider.h"
@@ -28,7 +29,7 @@ using engine::Vec2;
 using engine::Vec3;
 using test::ShotScene;
 
-constexpr Vec3 rest{0, -2.5f, 0};
+constexpr Vec3 rest = blade_rest_point;
 
 float distance_from_rest(const knife& k) { return (k.transform().position() - rest).length(); }
 
@@ -62,7 +63,7 @@ TEST(BladePull, FollowsThePointerWithinReachAndHoldsOnTheClampBeyond) {
       EXPECT_FLOAT_EQ(at.y, m.y);
     } else {
       const float dz = m.z - rest.z;
-      EXPECT_NEAR(distance_from_rest(k), 2.5f * r / std::sqrt(r * r + dz * dz), 1e-4f);
+      EXPECT_NEAR(distance_from_rest(k), blade_reach * r / std::sqrt(r * r + dz * dz), 1e-4f);
       // On the line from the rest point towards the finger.
       EXPECT_NEAR((at.x - rest.x) * (m.y - rest.y) - (at.y - rest.y) * (m.x - rest.x), 0, 1e-4f);
     }
@@ -249,6 +250,27 @@ TEST(BladeDecision, TwoBombsInOneShotBothExplodeAndEndTheAttemptOnce) {
   EXPECT_EQ(s.plays_of("miss"), 0);
   s.world.run_for(4);
   EXPECT_EQ(s.world.find_all_of_type<bomb_explosion>().size(), 0u) << "the explosions are gone 4 s after";
+}
+
+// At the end of a run the engine destroys the controller and the UI hub while a blade may still be
+// flying: its hits, the bomb it meets and its decision skip what needs them instead of crashing.
+TEST(BladeDecision, AShotAfterTheControllerIsGoneSkipsWhatNeedsIt) {
+  ShotScene s([](GameObject& root) {
+    make_fruit(root, {0, -1});
+    make_bomb(root, {0, 0.5f});
+    make_fruit(root, {0, 2});
+  });
+  s.play();
+  s.world.destroy(s.r->game_object());
+  s.world.destroy(s.ui->game_object());
+  s.world.step_frame();
+  ASSERT_EQ(respawner::i(), nullptr);
+  ASSERT_EQ(UI_manager::i(), nullptr);
+  s.shoot_from({0, -5});
+  s.world.run_for(1);
+  EXPECT_EQ(s.count_of("fruit"), 0u) << "the fruits still burst";
+  EXPECT_EQ(s.world.find_all_of_type<bomb>().size(), 0u) << "the bomb still explodes";
+  EXPECT_EQ(s.count_of("knife"), 0u) << "the blade still removes itself after its decision";
 }
 
 TEST(BladeVibration, TheLadderFollowsTheSettingAndEndsAtTheRelease) {

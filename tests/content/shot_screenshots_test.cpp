@@ -12,6 +12,7 @@
 #include "core/AimDotRows.h"
 #include "core/GameData.h"
 #include "core/Knifes_Pannel.h"
+#include "core/blade_rest.h"
 #include "core/crashEffect.h"
 #include "engine/render/canvas.h"
 #include "engine/render/render_system.h"
@@ -49,7 +50,8 @@ TEST(ShotScreenshots, ABladeBeingAimedShowsItsGuide) {
   const Image img = shoot_picture(s, "blade_aimed");
   // A dot of the guide lies on the line from the blade through the rest point.
   const engine::Vec3 b = s.blade()->transform().position();
-  const engine::Vec2 dir = engine::Vec2{0 - b.x, -2.5f - b.y} * (1 / std::hypot(b.x, -2.5f - b.y));
+  const engine::Vec3 rest = blade_rest_point;
+  const engine::Vec2 dir = engine::Vec2{rest.x - b.x, rest.y - b.y} * (1 / std::hypot(rest.x - b.x, rest.y - b.y));
   int bright = 0;
   for (int k = 0; k < 16; ++k) {
     const float d = 1.0f + 0.14f * static_cast<float>(k);

@@ -4,7 +4,7 @@
 
 #include <cmath>
 #include <functional>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "engine/behaviour.h"
@@ -43,29 +43,30 @@ TEST(TweenExtensions, EachWrapperFixesKindOperationAndCurve) {
     TweenKind kind;
     TweenOp op;
     bool from;
-    std::string ease;
+    std::optional<engine::Ease> ease;
   };
   const Vec3 v{1, 2, 3};
   const Case cases[] = {
       {"MoveTo", [&](GameObject& g) { TE::MoveTo(&g, v, 1, 0.5f, EaseType::easeInSine); }, TweenKind::move,
-       TweenOp::to, false, "easeInSine"},
+       TweenOp::to, false, engine::Ease::in_sine},
       {"MoveFrom", [&](GameObject& g) { TE::MoveFrom(&g, v, 1, 0.5f, EaseType::linear); }, TweenKind::move,
-       TweenOp::to, true, "linear"},
+       TweenOp::to, true, engine::Ease::linear},
       {"RotateTo", [&](GameObject& g) { TE::RotateTo(&g, v, 1, 0.5f, EaseType::spring); }, TweenKind::rotate,
-       TweenOp::to, false, "spring"},
+       TweenOp::to, false, engine::Ease::spring},
       {"RotateFrom", [&](GameObject& g) { TE::RotateFrom(&g, v, 1, 0.5f, EaseType::easeInOutElastic); },
-       TweenKind::rotate, TweenOp::to, true, "easeInOutElastic"},
+       TweenKind::rotate, TweenOp::to, true, engine::Ease::in_out_elastic},
       {"RotateAdd", [&](GameObject& g) { TE::RotateAdd(&g, v, 1, 0.5f, EaseType::easeOutExpo); },
-       TweenKind::rotate, TweenOp::add, false, "easeOutExpo"},
+       TweenKind::rotate, TweenOp::add, false, engine::Ease::out_expo},
       {"ScaleTo", [&](GameObject& g) { TE::ScaleTo(&g, v, 1, 0.5f, EaseType::easeOutBounce); }, TweenKind::scale,
-       TweenOp::to, false, "easeOutBounce"},
+       TweenOp::to, false, engine::Ease::out_bounce},
       {"ScaleFrom", [&](GameObject& g) { TE::ScaleFrom(&g, v, 1, 0.5f, EaseType::easeInQuad); }, TweenKind::scale,
-       TweenOp::to, true, "easeInQuad"},
-      {"ScaleFrom", [&](GameObject& g) { TE::ScaleFrom(&g, v, 1, 0.5f); }, TweenKind::scale, TweenOp::to, true, ""},
+       TweenOp::to, true, engine::Ease::in_quad},
+      {"ScaleFrom", [&](GameObject& g) { TE::ScaleFrom(&g, v, 1, 0.5f); }, TweenKind::scale, TweenOp::to, true,
+       std::nullopt},
       {"PunchScale", [&](GameObject& g) { TE::PunchScale(&g, v, 1, 0.5f); }, TweenKind::punch, TweenOp::to, false,
-       ""},
+       std::nullopt},
       {"ShakeScale", [&](GameObject& g) { TE::ShakeScale(&g, v, 1, 0.5f); }, TweenKind::shake, TweenOp::to, false,
-       ""},
+       std::nullopt},
   };
   for (const Case& c : cases) {
     World world;
@@ -100,15 +101,12 @@ TEST(TweenExtensions, NoneHandleDoesNothing) {
   EXPECT_EQ(world.system<TweenSystem>().count(), 0u);
 }
 
-// The wrappers name their curve; the facility must find the curve of the same value.
-TEST(TweenExtensions, EveryEaseTypeNamesTheFacilityCurveOfItsValue) {
-  for (int i = 0; i <= static_cast<int>(EaseType::punch); ++i) {
-    const char* name = EaseTypeName(static_cast<EaseType>(i));
-    auto e = engine::find_ease(name);
-    ASSERT_TRUE(e) << name;
-    EXPECT_EQ(static_cast<int>(*e), i) << name;
-  }
+// Traces print a curve under the game's own spelling of its name.
+TEST(TweenExtensions, EaseTypeNamesAreTheGameSpellings) {
+  EXPECT_STREQ(EaseTypeName(EaseType::easeInQuad), "easeInQuad");
   EXPECT_STREQ(EaseTypeName(EaseType::easeInOutExpo), "easeInOutExpo");
+  EXPECT_STREQ(EaseTypeName(EaseType::linear), "linear");
+  EXPECT_STREQ(EaseTypeName(EaseType::easeInOutElastic), "easeInOutElastic");
   EXPECT_STREQ(EaseTypeName(EaseType::punch), "punch");
 }
 
@@ -238,7 +236,7 @@ struct Shuttle : engine::Behaviour {
   void start() override;
   void late_update() override {
     if (started_frame != world().clock().frame()) return;
-    auto curve = engine::ease_curve(*engine::find_ease(EaseTypeName(ease)));
+    auto curve = engine::ease_curve(EaseTypeCurve(ease));
     Vec3 first{engine::ease_between(curve, from.x, to.x, 0), engine::ease_between(curve, from.y, to.y, 0), 0};
     if (transform().position() != first) ++misses;
   }

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cmath>
-#include <string>
+#include <iterator>
 
 #include "engine/tween/ease.h"
 
@@ -52,20 +52,19 @@ const Reference references[] = {
     {"easeInOutElastic", {-0.000976562626, -0.0156249891, 0.5, 1.01562499, 1.00097656}},
 };
 
-Ease by_name(const char* name) {
-  auto e = engine::find_ease(name);
-  EXPECT_TRUE(e) << name;
-  return e.value_or(Ease::linear);
-}
-
+// The rows are in the order of the enumeration, each under the name that traces print.
 TEST(Ease, InteriorValuesMatchReference) {
   const float ps[] = {0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
-  for (const Reference& r : references) {
+  ASSERT_EQ(std::size(references), static_cast<std::size_t>(engine::ease_count - 1)) << "every curve but punch";
+  for (std::size_t k = 0; k < std::size(references); ++k) {
+    const Reference& r = references[k];
+    const auto e = static_cast<Ease>(k);
+    ASSERT_EQ(engine::ease_name(e), r.name);
     for (int i = 0; i < 5; ++i) {
-      EXPECT_NEAR(ease_at(by_name(r.name), ps[i]), r.f[static_cast<std::size_t>(i)], 3e-6)
-          << r.name << " at " << ps[i];
+      EXPECT_NEAR(ease_at(e, ps[i]), r.f[static_cast<std::size_t>(i)], 3e-6) << r.name << " at " << ps[i];
     }
   }
+  EXPECT_EQ(engine::ease_name(Ease::punch), "punch");
 }
 
 // The end points are exact: content adds turns of amount * f(1) up cycle after cycle.
@@ -113,19 +112,6 @@ TEST(Ease, BounceBreakpointsTakeTheLaterBranch) {
   EXPECT_NEAR(ease_at(Ease::out_bounce, 0.8181818f), 0.9375, 1e-6);
   EXPECT_NEAR(ease_at(Ease::out_bounce, 0.9545454f), 0.984375, 1e-6);
   EXPECT_EQ(ease_at(Ease::in_out_bounce, 0.5f), 0.5f);
-}
-
-TEST(Ease, NamesMatchIgnoringCase) {
-  for (int i = 0; i < engine::ease_count; ++i) {
-    const auto e = static_cast<Ease>(i);
-    std::string upper(engine::ease_name(e));
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    EXPECT_EQ(engine::find_ease(upper), e) << upper;
-  }
-  EXPECT_EQ(engine::ease_name(Ease::in_out_elastic), "easeInOutElastic");
-  EXPECT_EQ(engine::find_ease("Linear"), Ease::linear);
-  EXPECT_FALSE(engine::find_ease("easeInOutExp"));
-  EXPECT_FALSE(engine::find_ease(""));
 }
 
 TEST(Ease, PunchOffset) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/world.h"
@@ -11,6 +12,7 @@
 
 namespace {
 
+using engine::Ease;
 using engine::GameObject;
 using engine::TweenKind;
 using engine::TweenOp;
@@ -44,16 +46,16 @@ struct TweenWorld {
     world.step_frame();
   }
   void request(GameObject& g, TweenKind kind, TweenOp op, Vec3 v, float time, float delay,
-               const char* ease = "linear", bool from = false) {
-    tweens().request({g.id(), kind, op, from, v, time, delay, ease ? ease : "", "test"});
+               std::optional<Ease> ease = Ease::linear, bool from = false) {
+    tweens().request({g.id(), kind, op, from, v, time, delay, ease, "test"});
   }
-  void move_to(GameObject& g, Vec3 v, float time, float delay = 0, const char* ease = "linear") {
+  void move_to(GameObject& g, Vec3 v, float time, float delay = 0, Ease ease = Ease::linear) {
     request(g, TweenKind::move, TweenOp::to, v, time, delay, ease);
   }
-  void rotate_add(GameObject& g, float deg, float time, float delay = 0, const char* ease = "linear") {
+  void rotate_add(GameObject& g, float deg, float time, float delay = 0, Ease ease = Ease::linear) {
     request(g, TweenKind::rotate, TweenOp::add, {0, 0, deg}, time, delay, ease);
   }
-  void rotate_to(GameObject& g, float deg, float time, float delay = 0, const char* ease = "linear") {
+  void rotate_to(GameObject& g, float deg, float time, float delay = 0, Ease ease = Ease::linear) {
     request(g, TweenKind::rotate, TweenOp::to, {0, 0, deg}, time, delay, ease);
   }
 
@@ -198,7 +200,7 @@ TEST(TweenSystem, DelayedIdenticalTweenIsDroppedWhenItStarts) {
 TEST(TweenSystem, EndFramesComeBeforeStartsOfRunning) {
   TweenWorld w;
   GameObject& g = w.object();
-  w.in_next_frame([&] { w.move_to(g, {6, 0, 0}, 0.1f, 0, "easeOutExpo"); });
+  w.in_next_frame([&] { w.move_to(g, {6, 0, 0}, 0.1f, 0, Ease::out_expo); });
   w.world.step_frames(5);
   w.in_next_frame([&] { w.move_to(g, {0, 3, 0}, 0.1f); });  // in the frame the first one ends
   EXPECT_EQ(g.transform().position(), (Vec3{6, 0, 0}));
@@ -230,9 +232,9 @@ TEST(TweenSystem, FromRequestSetsAtOnceAndReturns) {
   GameObject& g = w.object({1, 2, 0}, 30);
   g.transform().set_local_scale({2, 2, 1});
   w.in_next_frame([&] {
-    w.request(g, TweenKind::move, TweenOp::to, {5, 5, 0}, 0.2f, 0.5f, "linear", true);
-    w.request(g, TweenKind::rotate, TweenOp::to, {0, 0, 90}, 0.2f, 0, "linear", true);
-    w.request(g, TweenKind::scale, TweenOp::to, {0, 0, 0}, 0.2f, 0, nullptr, true);
+    w.request(g, TweenKind::move, TweenOp::to, {5, 5, 0}, 0.2f, 0.5f, Ease::linear, true);
+    w.request(g, TweenKind::rotate, TweenOp::to, {0, 0, 90}, 0.2f, 0, Ease::linear, true);
+    w.request(g, TweenKind::scale, TweenOp::to, {0, 0, 0}, 0.2f, 0, std::nullopt, true);
   });
   EXPECT_EQ(g.transform().position(), (Vec3{5, 5, 0}));
   EXPECT_NEAR(g.transform().rotation(), 90, 1e-4);
@@ -253,8 +255,8 @@ TEST(TweenSystem, PunchAndShakeEndOnTheStartScale) {
   s.transform().set_local_scale({1, 2, 1});
   w.world.random().script(0.0f);  // shake's first x draw: the low end
   w.in_next_frame([&] {
-    w.request(s, TweenKind::shake, TweenOp::to, {0.5f, 0, 0}, 0.5f, 0, nullptr);
-    w.request(p, TweenKind::punch, TweenOp::to, {1, 0.5f, 0}, 1.0f, 0, nullptr);
+    w.request(s, TweenKind::shake, TweenOp::to, {0.5f, 0, 0}, 0.5f, 0, std::nullopt);
+    w.request(p, TweenKind::punch, TweenOp::to, {1, 0.5f, 0}, 1.0f, 0, std::nullopt);
   });
   EXPECT_EQ(s.transform().local_scale(), (Vec3{0.5f, 2, 1}));  // full amplitude at p = 0
   EXPECT_EQ(p.transform().local_scale(), (Vec3{1, 2, 1}));     // punch is 0 at p = 0
@@ -297,7 +299,7 @@ TEST(TweenSystem, HiddenObjectsSuspendRunningAndDropWaitingTweens) {
 
   // A request on a hidden object never runs; a From-request still acts at the call.
   g.set_active(false);
-  w.in_next_frame([&] { w.request(g, TweenKind::move, TweenOp::to, {1, 1, 0}, 0.1f, 0, "linear", true); });
+  w.in_next_frame([&] { w.request(g, TweenKind::move, TweenOp::to, {1, 1, 0}, 0.1f, 0, Ease::linear, true); });
   EXPECT_EQ(w.tweens().count(g.id()), 0u);
   EXPECT_EQ(g.transform().position(), (Vec3{1, 1, 0}));
 }
@@ -336,7 +338,7 @@ TEST(TweenSystem, DestroyedObjectsEndTheirTweens) {
     ++seen;
     EXPECT_EQ(r.object, id);
   });
-  w.tweens().request({id, TweenKind::move, TweenOp::to, false, {1, 1, 1}, 1, 0, "linear", "test"});
+  w.tweens().request({id, TweenKind::move, TweenOp::to, false, {1, 1, 1}, 1, 0, Ease::linear, "test"});
   EXPECT_EQ(seen, 1);
   EXPECT_EQ(w.tweens().count(), 0u);
 }

@@ -40,7 +40,7 @@ const LevelFigures* figures_of(int level) {
   return nullptr;
 }
 
-float curve_at(EaseType e, float p) { return engine::ease_at(*engine::find_ease(EaseTypeName(e)), p); }
+float curve_at(EaseType e, float p) { return engine::ease_at(EaseTypeCurve(e), p); }
 
 // Net turn per cycle of each object of one routine, in the single precision the level uses. With
 // `made`, each turn counts as far as its curve takes it (amount x f(1): short of the amount for the

@@ -15,7 +15,7 @@
 
 namespace {
 
-float curve_at(EaseType e, float p) { return engine::ease_at(*engine::find_ease(EaseTypeName(e)), p); }
+float curve_at(EaseType e, float p) { return engine::ease_at(EaseTypeCurve(e), p); }
 
 double angle_apart(double a, double b) {
   double d = std::fmod(std::fabs(a - b), 360.0);

@@ -1,10 +1,15 @@
+#include "shared/Singleton.h"
+
 #include <gtest/gtest.h>
 
-#include "core/Singleton.h"
 #include "engine/scene/world.h"
 
 // At namespace scope: the object's name carries the class's full name.
-class Hub : public Singleton<Hub> {};
+class Hub : public Singleton<Hub> {
+ public:
+  int touched = 0;
+  void touch() { ++touched; }
+};
 class Other : public Singleton<Other> {};
 
 namespace {
@@ -56,6 +61,22 @@ TEST(Singleton, RefusesForTheRestOfTheRunOnceAnInstanceWasDestroyed) {
   world.step_frame();
   EXPECT_EQ(Hub::i(), nullptr);
   EXPECT_NE(Other::i(), nullptr) << "each class has its own state";
+}
+
+TEST(Singleton, WithIRunsTheStepOnTheInstanceAndSkipsItOnceTheClassIsGone) {
+  World world;
+  Hub& placed = world.create_object("hub").add_component<Hub>();
+  Hub* seen = nullptr;
+  Hub::with_i([&](Hub& h) { seen = &h; });
+  Hub::with_i(&Hub::touch);
+  EXPECT_EQ(seen, &placed);
+  EXPECT_EQ(placed.touched, 1);
+  world.destroy(placed.game_object());
+  world.step_frame();
+  int runs = 0;
+  Hub::with_i([&](Hub&) { ++runs; });
+  EXPECT_EQ(runs, 0);
+  EXPECT_EQ(world.objects().size(), 0u) << "a class that is gone gets no new instance";
 }
 
 TEST(Singleton, EachWorldIsANewRun) {

@@ -3,9 +3,17 @@
 // `i()` returns the live instance: the one found in the scene, or a new one on a new object named
 // "(singleton) " + the class name that survives scene loads. Once any instance of T has been
 // destroyed, `i()` returns null for T for the rest of the run.
+//
+// It sits below the game core and advertising, which both derive from it, so that neither layer
+// needs the other for it.
+//
+// The one rule for a caller: a step that needs the instance is skipped when there is none. That
+// happens only at the end of a run, when the engine destroys every object; `with_i()` is that rule.
 
+#include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "engine/behaviour.h"
 #include "engine/scene/world.h"
@@ -32,6 +40,13 @@ class Singleton : public engine::Behaviour {
       }
     }
     return s._instance.get();
+  }
+
+  /// Runs `step` on the live instance, or skips it when `i()` returns null. `step` is a member
+  /// function of T (`respawner::with_i(&respawner::Back)`) or a callable taking a T&.
+  template <class Step>
+  static void with_i(Step&& step) {
+    if (T* instance = i()) std::invoke(std::forward<Step>(step), *instance);
   }
 
  protected:
