@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_100 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_100() {
-    LevelDefinition& head = define(100);
+    LevelDefinition& head = define(100, {"mover1", "mover2"});
     head.draw_dir(-1, 1);
     const Steps P = {
         {"C1", {turn("mover1", dir * -155, a, 0, easeInCubic), turn("mover2", dir * 155, a, 0, easeInCubic)}, a},

@@ -29,10 +29,7 @@ void scheme_of_Level_11(LevelDefinition& head, const Level_11_Scheme& k) {
 
 class Level_11 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_11() { scheme_of_Level_11(define(11), {.spinner_turn = 450, .arms_time = 1.45, .pause = 0.75}); }
+  Level_11() { scheme_of_Level_11(define(11, references_of_Level_11), {.spinner_turn = 450, .arms_time = 1.45, .pause = 0.75}); }
 };
 
 LEVEL_SCRIPT(Level_11)

@@ -12,5 +12,8 @@ struct Level_11_Scheme {
   steps::Seconds pause;      // of both routines
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_11 = {"mover", "mover1", "mover2", "mover3", "mover4"};
+
 /// Writes the head and tables of the scheme into `head` (objects mover, mover1 .. mover4).
 void scheme_of_Level_11(LevelDefinition& head, const Level_11_Scheme& k);

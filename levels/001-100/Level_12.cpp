@@ -18,10 +18,7 @@ void scheme_of_Level_12(LevelDefinition& head, const Level_12_Scheme& k) {
 
 class Level_12 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_12() { scheme_of_Level_12(define(12), level_12_constants); }
+  Level_12() { scheme_of_Level_12(define(12, references_of_Level_12), level_12_constants); }
 };
 
 LEVEL_SCRIPT(Level_12)

@@ -16,5 +16,8 @@ struct Level_12_Scheme {
 /// The constants of Level_12 itself, in literal times.
 inline constexpr Level_12_Scheme level_12_constants{1.15f, EaseType::easeOutBack, 1.15f, 1.15f, 2.3f};
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_12 = {"mover0", "mover1", "mover2", "mover3", "mover4"};
+
 /// Writes the head and table of the scheme into `head` (dir = -90 or 90, routine moverRoutine).
 void scheme_of_Level_12(LevelDefinition& head, const Level_12_Scheme& k);

@@ -24,9 +24,7 @@ void scheme_of_Level_13(LevelDefinition& head, const Level_13_Scheme& k) {
 
 class Level_13 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_13() { scheme_of_Level_13(define(13), {.a = a, .b = b, .long_ease = EaseType::easeInOutSine, .c = c, .d = d}); }
+  Level_13() { scheme_of_Level_13(define(13, references_of_Level_13), {.a = a, .b = b, .long_ease = EaseType::easeInOutSine, .c = c, .d = d}); }
 
  private:
   Seconds a = 3, b = 3.05, c = 1, d = 2;

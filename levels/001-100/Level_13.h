@@ -10,5 +10,8 @@ struct Level_13_Scheme {
   steps::Seconds c, d;  // time and wait of the quarter turns
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_13 = {"mover"};
+
 /// Writes the head and tables of the scheme (routine `rotateRutine`) into `head`.
 void scheme_of_Level_13(LevelDefinition& head, const Level_13_Scheme& k);

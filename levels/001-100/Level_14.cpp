@@ -22,10 +22,7 @@ void scheme_of_Level_14(LevelDefinition& head, const Level_14_Scheme& k) {
 
 class Level_14 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"};
-
-  Level_14() { scheme_of_Level_14(define(14), {.a = a, .b = b, .c = c}); }
+  Level_14() { scheme_of_Level_14(define(14, references_of_Level_14), {.a = a, .b = b, .c = c}); }
 
  private:
   Seconds a = 1.4, b = 1, c = 2.5;

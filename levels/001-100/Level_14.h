@@ -11,5 +11,8 @@ struct Level_14_Scheme {
   steps::Seconds c;  // the wait of every step of both routines
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_14 = {"moverMain", "mover1", "mover2", "mover3"};
+
 /// Writes the head and tables of the scheme into `head` (dir = -120 or 120).
 void scheme_of_Level_14(LevelDefinition& head, const Level_14_Scheme& k);

@@ -17,13 +17,10 @@ std::vector<std::pair<Point, Point>> replacing(const Layout& from, const Layout&
 
 class Level_15 : public LevelScript {
  public:
-  Reference moverFruitMain{this, "moverFruitMain"}, moverFruit1_1{this, "moverFruit1_1"},
-      moverFruit1_2{this, "moverFruit1_2"}, moverFruit2_1{this, "moverFruit2_1"}, moverFruit2_2{this, "moverFruit2_2"},
-      moverBombX1_1{this, "moverBombX1_1"}, moverBombX1_2{this, "moverBombX1_2"}, moverBombX2_1{this, "moverBombX2_1"},
-      moverBombX2_2{this, "moverBombX2_2"};
-
   Level_15() {
-    LevelDefinition& head = define(15);
+    LevelDefinition& head = define(15, {"moverFruitMain", "moverFruit1_1", "moverFruit1_2", "moverFruit2_1",
+                                        "moverFruit2_2", "moverBombX1_1", "moverBombX1_2", "moverBombX2_1",
+                                        "moverBombX2_2"});
     head.draw_flag();
     const Names bombs = {"moverBombX1_1", "moverBombX1_2", "moverBombX2_1", "moverBombX2_2"};
     const Names fruits = {"moverFruit1_1", "moverFruit1_2", "moverFruit2_1", "moverFruit2_2"};

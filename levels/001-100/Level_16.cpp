@@ -14,9 +14,7 @@ void scheme_of_Level_16(LevelDefinition& head, const Level_16_Scheme& k) {
 
 class Level_16 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_16() { scheme_of_Level_16(define(16), {.a = a, .b = b, .c = c}); }
+  Level_16() { scheme_of_Level_16(define(16, references_of_Level_16), {.a = a, .b = b, .c = c}); }
 
  private:
   Seconds a = 1.35, b = 0.5, c = 0.85;

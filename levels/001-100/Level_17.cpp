@@ -23,10 +23,8 @@ void scheme_of_Level_17(LevelDefinition& head, const Level_17_Scheme& k) {
 
 class Level_17 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_17() {
-    scheme_of_Level_17(define(17), {.long_turn = 540, .long_time = 4.75, .long_ease = spring, .long_wait = 5.25,
+    scheme_of_Level_17(define(17, references_of_Level_17), {.long_turn = 540, .long_time = 4.75, .long_ease = spring, .long_wait = 5.25,
                                     .short_turn = 360, .short_time = 3.25, .short_ease = spring, .short_wait = 3.7});
   }
 };

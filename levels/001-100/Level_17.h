@@ -15,5 +15,8 @@ struct Level_17_Scheme {
   steps::Seconds short_wait;
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_17 = {"mover"};
+
 /// Writes the head and tables of the scheme into `head` (object `mover`, dir = -1 or 1).
 void scheme_of_Level_17(LevelDefinition& head, const Level_17_Scheme& k);

@@ -6,10 +6,8 @@ using namespace steps;
 
 class Level_18 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_18() {
-    scheme_of_Level_139(define(18), {.long_time = 1.75,
+    scheme_of_Level_139(define(18, references_of_Level_139), {.long_time = 1.75,
                                      .long_wait = 1.75,
                                      .back_time = 1.4,
                                      .back_wait = 1.4,

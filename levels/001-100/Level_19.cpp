@@ -33,9 +33,7 @@ void scheme_of_Level_19(LevelDefinition& head, const Level_19_Scheme& k) {
 
 class Level_19 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
-  Level_19() { scheme_of_Level_19(define(19), {.a = a, .b = b}); }
+  Level_19() { scheme_of_Level_19(define(19, references_of_Level_19), {.a = a, .b = b}); }
 
  private:
   Seconds a = 1.25, b = 2.05;

@@ -6,10 +6,8 @@ using enum EaseType;
 
 class Level_2 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_2() {
-    LevelDefinition& head = define(2);
+    LevelDefinition& head = define(2, {"mover1", "mover2"});
     const Names movers = {"mover1", "mover2"};
     head.routine("moversRoutine").cycle(2, {
         {"C1", {move_to(movers, {{1.4, 0}, {-1.4, 0}}, 0.95, 0, easeInOutSine)}, 1.35},

@@ -19,11 +19,8 @@ void scheme_of_Level_20(LevelDefinition& head, const Level_20_Scheme& k) {
 
 class Level_20 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      moverOrange{this, "moverOrange"};
-
   Level_20() {
-    scheme_of_Level_20(define(20), {.with_hub = "moverOrange",
+    scheme_of_Level_20(define(20, {"mover", "mover1", "mover2", "mover3", "moverOrange"}), {.with_hub = "moverOrange",
                                     .a = a,
                                     .full_ease = easeInOutCubic,
                                     .back_time = 0.8,

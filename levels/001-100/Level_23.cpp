@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_23 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_23() {
-    LevelDefinition& head = define(23);
+    LevelDefinition& head = define(23, {"mover1", "mover2"});
     head.draw_dir(-90, 90);
     const Steps first = {
         {"C1", {turn("mover1", dir * -3, 1.75, 0, easeInOutSine), turn("mover2", dir * 3, 1.75, 0, easeInOutSine)}, 2.3},

@@ -6,10 +6,8 @@ using enum EaseType;
 
 class Level_26 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_26() {
-    LevelDefinition& head = define(26);
+    LevelDefinition& head = define(26, {"mover"});
     head.draw_dir(-180, 180);
     head.routine("rotateRutine").cycle(24, {
         {"C1 x3", {turn("mover", -dir, a, 0, spring)}, b},

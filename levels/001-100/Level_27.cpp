@@ -29,9 +29,7 @@ void scheme_of_Level_27(LevelDefinition& head, const Level_27_Scheme& k) {
 
 class Level_27 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_27() { scheme_of_Level_27(define(27), {.a = a, .b = b}); }
+  Level_27() { scheme_of_Level_27(define(27, references_of_Level_27), {.a = a, .b = b}); }
 
  private:
   Seconds a = 1.3, b = 2;

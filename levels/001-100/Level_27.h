@@ -9,4 +9,7 @@ struct Level_27_Scheme {
   steps::Seconds b;  // wait of every step of both routines
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_27 = {"mover1", "mover2", "mover3"};
+
 void scheme_of_Level_27(LevelDefinition& head, const Level_27_Scheme& k);

@@ -6,10 +6,8 @@ using enum EaseType;
 
 class Level_28 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_28() {
-    LevelDefinition& head = define(28);
+    LevelDefinition& head = define(28, {"mover1", "mover2"});
     head.draw_dir(-1, 1);
     head.routine("rotateRutine").cycle(8, {
         {"C1 x3", {turn({"mover1", "mover2"}, dir * -115, 0.85, 0, easeInOutSine)}, 1.45},

@@ -6,10 +6,8 @@ using enum EaseType;
 
 class Level_29 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, moverPl_1{this, "moverPl_1"}, moverPl_2{this, "moverPl_2"};
-
   Level_29() {
-    LevelDefinition& head = define(29);
+    LevelDefinition& head = define(29, {"mover1", "mover2", "moverPl_1", "moverPl_2"});
     head.draw_dir(1, -1);
     head.routine("rotateRutine")
         .opening(1, {

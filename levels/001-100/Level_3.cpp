@@ -7,11 +7,8 @@ using enum EaseType;
 
 class Level_3 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_3() {
-    LevelDefinition& head = define(3);
+    LevelDefinition& head = define(3, {"mover0", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-1, 1);
     const Names pair13 = {"mover1", "mover3"};
     const Names pair24 = {"mover2", "mover4"};

@@ -8,10 +8,8 @@ using enum EaseType;
 
 class Level_30 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_30() {
-    LevelDefinition& head = define(30);
+    LevelDefinition& head = define(30, {"moverMain", "mover1", "mover2"});
     head.draw_dir(1, -1);
     const Point up{0, 2.2}, down{0, 0.8}, middle{0, 1.5};
     const Steps first_half = {

@@ -6,10 +6,8 @@ using enum EaseType;
 
 class Level_31 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_31() {
-    LevelDefinition& head = define(31);
+    LevelDefinition& head = define(31, {"mover"});
     head.draw_dir(-1, 1);
     head.routine("rotate0Rutine").cycle(45, {
         {"C1 x4", {turn("mover", dir * -120, a, 0, easeInExpo)}, b},

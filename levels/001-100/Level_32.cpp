@@ -29,10 +29,8 @@ void scheme_of_Level_32(LevelDefinition& head, const Level_32_Scheme& k) {
 
 class Level_32 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_32() {
-    scheme_of_Level_32(define(32), {.objects = {"mover1", "mover2"}, .low = 300, .high = -300,
+    scheme_of_Level_32(define(32, {"mover1", "mover2"}), {.objects = {"mover1", "mover2"}, .low = 300, .high = -300,
                                     .short_on = dir / 3, .short_back = dir / -3, .full_back = -dir, .full_on = dir,
                                     .a = a, .b = b, .c = c, .d = d});
   }

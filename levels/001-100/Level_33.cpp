@@ -18,9 +18,7 @@ void scheme_of_Level_33(LevelDefinition& head, const Level_33_Scheme& k) {
 
 class Level_33 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_33() { scheme_of_Level_33(define(33), {.a = a, .b = b, .c = c}); }
+  Level_33() { scheme_of_Level_33(define(33, references_of_Level_33), {.a = a, .b = b, .c = c}); }
 
  private:
   Seconds a = 0.9625, b = 1.225, c = 2.3;

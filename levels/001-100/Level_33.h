@@ -14,5 +14,8 @@ struct Level_33_Scheme {
 /// Level_148's constants; Level_184 (and Level_237) behave exactly as Level_148.
 inline constexpr Level_33_Scheme Level_148_constants{.a = 0.9625, .b = 1.225, .c = 2.25};
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_33 = {"mover0", "mover1", "mover2", "mover3"};
+
 /// Writes the draw (dir = -120 or 120) and the routine `moverRoutine` into `head`.
 void scheme_of_Level_33(LevelDefinition& head, const Level_33_Scheme& k);

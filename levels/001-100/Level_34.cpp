@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_34 : public LevelScript {
  public:
-  Reference moverGr{this, "moverGr"}, moverBl{this, "moverBl"}, moverIn{this, "moverIn"};
-
   Level_34() {
-    LevelDefinition& head = define(34);
+    LevelDefinition& head = define(34, {"moverGr", "moverBl", "moverIn"});
     const Names gr_in = {"moverGr", "moverIn"};
     const Row minus_half = form({turn(gr_in, -180, a, 0, spring), turn("moverBl", 180, a, 0, spring)});
     const Row plus_half = form({turn(gr_in, 180, a, 0, spring), turn("moverBl", -180, a, 0, spring)});

@@ -38,9 +38,7 @@ void scheme_of_Level_35(LevelDefinition& head, const Level_35_Scheme& k) {
 
 class Level_35 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_35() { scheme_of_Level_35(define(35), {.a = a, .aa = aa, .b = b, .long_ease = easeInOutSine}); }
+  Level_35() { scheme_of_Level_35(define(35, references_of_Level_35), {.a = a, .aa = aa, .b = b, .long_ease = easeInOutSine}); }
 
  private:
   Seconds a = 0.775, aa = 0.95, b = 0.9;

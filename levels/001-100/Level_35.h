@@ -11,4 +11,7 @@ struct Level_35_Scheme {
   EaseType long_ease;
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_35 = {"mover"};
+
 void scheme_of_Level_35(LevelDefinition& head, const Level_35_Scheme& k);

@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_36 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_36() {
-    LevelDefinition& head = define(36);
+    LevelDefinition& head = define(36, {"moverMain", "mover1", "mover2"});
     head.draw_dir(-1, 1);
     const Names satellites = {"mover1", "mover2"};
     const Steps block = {

@@ -40,11 +40,8 @@ void scheme_of_Level_37(LevelDefinition& head, const Level_37_Scheme& k) {
 
 class Level_37 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"};
-
   Level_37() {
-    scheme_of_Level_37(define(37), {.a = a, .b = b, .NE = {1.85, 3.7}, .SE = {1.85, 0}, .SW = {-1.85, 0},
+    scheme_of_Level_37(define(37, references_of_Level_37), {.a = a, .b = b, .NE = {1.85, 3.7}, .SE = {1.85, 0}, .SW = {-1.85, 0},
                                     .NW = {-1.85, 3.7}, .c5_mover2 = {-1.85, -0.0}});
   }
 

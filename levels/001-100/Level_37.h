@@ -12,4 +12,7 @@ struct Level_37_Scheme {
   steps::Point c5_mover2;  // mover2's target in C5, stored apart from SW (the same place)
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_37 = {"mover1", "mover2", "mover3", "mover4", "mover5"};
+
 void scheme_of_Level_37(LevelDefinition& head, const Level_37_Scheme& k);

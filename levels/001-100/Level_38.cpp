@@ -36,9 +36,7 @@ void scheme_of_Level_38(LevelDefinition& head, const Level_38_Scheme& s) {
 
 class Level_38 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_38() { scheme_of_Level_38(define(38), {.objects = "mover", .time = a, .dir_low = -120, .dir_high = 120, .k = 2.05}); }
+  Level_38() { scheme_of_Level_38(define(38, {"mover"}), {.objects = "mover", .time = a, .dir_low = -120, .dir_high = 120, .k = 2.05}); }
 
  private:
   Seconds a = 0.95;

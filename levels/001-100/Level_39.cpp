@@ -7,11 +7,8 @@ using enum EaseType;
 
 class Level_39 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"};
-
   Level_39() {
-    LevelDefinition& head = define(39);
+    LevelDefinition& head = define(39, {"moverMain", "mover1", "mover2", "mover3"});
     head.draw_dir(-360, 360);
     const Steps block = {
         {"C1", {turn("mover1", -dir, a, 0.4, easeOutSine),

@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_4 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPl{this, "moverPl"};
-
   Level_4() {
-    LevelDefinition& head = define(4);
+    LevelDefinition& head = define(4, {"mover", "moverPl"});
     head.draw_dir(-1, 1);
     const Names both = {"mover", "moverPl"};
     head.routine("SpeedBoostRoutine").cycle(6, {

@@ -22,5 +22,9 @@ inline const Level_40_Scheme Level_201_fields = {.a = 0.4, .b = 0.475, .c = 2, .
                                                  .blackberry1 = Level_40_blackberry1,
                                                  .blackberry2 = Level_40_blackberry2};
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_40 = {"moverBlackberry", "moverBlackberry1", "moverBlackberry2",
+    "moverBlackberry3", "moverBlackberry4", "moverPlum", "moverPlum1", "moverPlum2", "moverPlum3", "moverPlum4"};
+
 /// Writes the head and tables of the scheme into `head`.
 void scheme_of_Level_40(LevelDefinition& head, const Level_40_Scheme& k);

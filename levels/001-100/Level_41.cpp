@@ -18,10 +18,7 @@ void scheme_of_Level_41(LevelDefinition& head, const Level_41_Scheme& k) {
 
 class Level_41 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_41() { scheme_of_Level_41(define(41), {.a = a, .b = b}); }
+  Level_41() { scheme_of_Level_41(define(41, references_of_Level_41), {.a = a, .b = b}); }
 
  private:
   Seconds a = 1.1, b = 1.4;

@@ -12,5 +12,8 @@ struct Level_41_Scheme {
 /// The constants of Level_97, which Level_188 behaves exactly as.
 inline constexpr Level_41_Scheme Level_97_constants = {.a = 1, .b = 1.3};
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_41 = {"mover0", "mover1", "mover2", "mover3", "mover4"};
+
 /// Writes the head and table of the scheme into `head` (dir = -180 or 180, routine rotate1Rutine).
 void scheme_of_Level_41(LevelDefinition& head, const Level_41_Scheme& k);

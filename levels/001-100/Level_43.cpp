@@ -27,11 +27,8 @@ void scheme_of_Level_43(LevelDefinition& head, const Level_43_Scheme& k) {
 
 class Level_43 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_43() {
-    scheme_of_Level_43(define(43), {.spinner_routine = "rotate0Rutine", .arms_routine = "rotate1234Rutine",
+    scheme_of_Level_43(define(43, references_of_Level_43), {.spinner_routine = "rotate0Rutine", .arms_routine = "rotate1234Rutine",
                                     .spinner_turn = 540, .arms_turn = 90, .arms_time = 1.2, .pause = 0.375});
   }
 };

@@ -14,5 +14,8 @@ struct Level_43_Scheme {
   steps::Seconds pause;  // of both routines
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_43 = {"mover0", "mover1", "mover2", "mover3", "mover4"};
+
 /// Writes the head and tables of the scheme into `head` (objects mover0 .. mover4).
 void scheme_of_Level_43(LevelDefinition& head, const Level_43_Scheme& k);

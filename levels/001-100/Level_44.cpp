@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_44 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_44() {
-    LevelDefinition& head = define(44);
+    LevelDefinition& head = define(44, {"mover1", "mover2"});
     head.draw_dir(-1, 1);
     const Row bounce = form({turn("mover1", dir * 120, a, 0, easeOutBounce), turn("mover2", dir * -120, a, 0, easeOutBounce)});
     const Row long_turn = form({turn("mover1", dir * -315, c, 0, easeOutSine), turn("mover2", dir * 405, c, 0, easeOutSine)});

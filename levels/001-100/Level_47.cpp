@@ -17,10 +17,7 @@ void scheme_of_Level_47(LevelDefinition& head, const Level_47_Scheme& k) {
 
 class Level_47 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_47() { scheme_of_Level_47(define(47), Level_47_constants); }
+  Level_47() { scheme_of_Level_47(define(47, references_of_Level_47), Level_47_constants); }
 };
 
 LEVEL_SCRIPT(Level_47)

@@ -17,5 +17,8 @@ inline constexpr Level_47_Scheme Level_47_constants = {
     .low = -1, .high = 1, .back = steps::dir * -90, .on = steps::dir * 90, .sat_time = 1.3, .hub_time = 1.375,
     .wait = 2.2};
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_47 = {"mover0", "mover1", "mover2", "mover3", "mover4"};
+
 /// Writes the head and tables of the scheme (routine `moverRoutine`) into `head`.
 void scheme_of_Level_47(LevelDefinition& head, const Level_47_Scheme& k);

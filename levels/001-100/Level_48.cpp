@@ -37,10 +37,8 @@ void scheme_of_Level_48(LevelDefinition& head, const Level_48_Scheme& k) {
 
 class Level_48 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_48() {
-    scheme_of_Level_48(define(48), {.one_routine = false, .shift_time = c, .shift_ease = easeInOutBack, .shift_wait = d,
+    scheme_of_Level_48(define(48, {"mover1", "mover2"}), {.one_routine = false, .shift_time = c, .shift_ease = easeInOutBack, .shift_wait = d,
                                     .run_time = a, .run_ease = easeInExpo, .before_shift_wait = b, .run_wait = b});
   }
 

@@ -20,9 +20,7 @@ void scheme_of_Level_49(LevelDefinition& head, const Level_49_Scheme& k) {
 
 class Level_49 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
-  Level_49() { scheme_of_Level_49(define(49), {.movers = {"mover1", "mover2"}, .dir_low = -110, .a = a, .b = b}); }
+  Level_49() { scheme_of_Level_49(define(49, {"mover1", "mover2"}), {.movers = {"mover1", "mover2"}, .dir_low = -110, .a = a, .b = b}); }
 
  private:
   Seconds a = 1, b = 1.65;

@@ -16,9 +16,7 @@ void scheme_of_Level_5(LevelDefinition& head, const Level_5_Scheme& k) {
 
 class Level_5 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_5() { scheme_of_Level_5(define(5), {.drop_wait = 1.75, .rise_time = 1, .rise_wait = 1.1}); }
+  Level_5() { scheme_of_Level_5(define(5, references_of_Level_5), {.drop_wait = 1.75, .rise_time = 1, .rise_wait = 1.1}); }
 };
 
 LEVEL_SCRIPT(Level_5)

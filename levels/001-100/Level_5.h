@@ -10,5 +10,8 @@ struct Level_5_Scheme {
   steps::Seconds rise_time, rise_wait;  // C2
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_5 = {"mover1", "mover2", "mover3"};
+
 /// Writes the routine `mover1Routine` into `head`; no draw.
 void scheme_of_Level_5(LevelDefinition& head, const Level_5_Scheme& k);

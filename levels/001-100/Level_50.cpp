@@ -7,11 +7,8 @@ using enum EaseType;
 
 class Level_50 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"};
-
   Level_50() {
-    LevelDefinition& head = define(50);
+    LevelDefinition& head = define(50, {"moverMain", "mover1", "mover2", "mover3"});
     head.draw_dir(-180, 180);
     const Steps block = {
         {"C1", {turn("moverMain", dir / -1.5, a, 0, easeInExpo),

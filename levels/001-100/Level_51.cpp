@@ -21,9 +21,7 @@ void scheme_of_Level_51(LevelDefinition& head, const Names& movers, const Level_
 
 class Level_51 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
-  Level_51() { scheme_of_Level_51(define(51), "mover1", times_of_Level_51); }
+  Level_51() { scheme_of_Level_51(define(51, {"mover1"}), "mover1", times_of_Level_51); }
 };
 
 LEVEL_SCRIPT(Level_51)

@@ -3,9 +3,7 @@
 
 class Level_52 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
-  Level_52() { scheme_of_Level_49(define(52), {.movers = "mover1", .dir_low = -144, .a = a, .b = b}); }
+  Level_52() { scheme_of_Level_49(define(52, {"mover1"}), {.movers = "mover1", .dir_low = -144, .a = a, .b = b}); }
 
  private:
   steps::Seconds a = 1.25, b = 1.65;

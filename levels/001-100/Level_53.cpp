@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_53 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPl{this, "moverPl"};
-
   Level_53() {
-    LevelDefinition& head = define(53);
+    LevelDefinition& head = define(53, {"mover", "moverPl"});
     head.draw_dir(-205, 205);
     const Names both = {"mover", "moverPl"};
     head.routine("rotateRutine").cycle(33, {

@@ -55,9 +55,7 @@ void scheme_of_Level_54(LevelDefinition& head, const Level_54_Scheme& k) {
 
 class Level_54 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
-  Level_54() { scheme_of_Level_54(define(54), {.a = a, .b = b}); }
+  Level_54() { scheme_of_Level_54(define(54, references_of_Level_54), {.a = a, .b = b}); }
 
  private:
   Seconds a = 1.25, b = 1.8;

@@ -11,6 +11,9 @@ struct Level_54_Scheme {
   steps::Seconds b;  // the wait of every step
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_54 = {"mover1", "mover2", "mover3", "mover4"};
+
 /// Writes the pair draw and the routines `rotatorRoutine`, `moverRoutine` (v < 0.5) and
 /// `rotator_False_Routine`, `mover_False_Routine` (otherwise) into `head`.
 void scheme_of_Level_54(LevelDefinition& head, const Level_54_Scheme& k);

@@ -6,12 +6,9 @@ using enum EaseType;
 
 class Level_55 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_55() {
     scheme_of_Level_12(
-        define(55),
+        define(55, references_of_Level_12),
         {.satellite_time = a, .satellite_ease = easeOutBack, .hub_time = a, .hub_delay = a, .wait = b});
   }
 

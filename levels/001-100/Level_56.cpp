@@ -21,10 +21,7 @@ void scheme_of_Level_56(LevelDefinition& head, const Level_56_Scheme& k) {
 
 class Level_56 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"};
-
-  Level_56() { scheme_of_Level_56(define(56), {.a = a, .b = b}); }
+  Level_56() { scheme_of_Level_56(define(56, references_of_Level_56), {.a = a, .b = b}); }
 
  private:
   Seconds a = 0.95, b = 0.975;

@@ -9,5 +9,8 @@ struct Level_56_Scheme {
   steps::Seconds b;  // the wait of every swing (b / 1.25 in the opening)
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_56 = {"mover1", "mover2", "mover3", "mover4", "mover5"};
+
 /// Writes the head and tables of the scheme into `head` (objects mover1 .. mover5).
 void scheme_of_Level_56(LevelDefinition& head, const Level_56_Scheme& k);

@@ -5,10 +5,7 @@ using namespace steps;
 
 class Level_57 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"}, mover5{this, "mover5"};
-
-  Level_57() { scheme_of_Level_6(define(57), {.a = a, .b = b}); }
+  Level_57() { scheme_of_Level_6(define(57, references_of_Level_6), {.a = a, .b = b}); }
 
  private:
   Seconds a = 0.8, b = 0.85;

@@ -27,10 +27,8 @@ void scheme_of_Level_58(LevelDefinition& head, const Level_58_Scheme& k) {
 
 class Level_58 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_58() {
-    scheme_of_Level_58(define(58), {.routine = "mover1Routine", .objects = {{"mover1", 1}, {"mover2", -1}},
+    scheme_of_Level_58(define(58, {"mover1", "mover2"}), {.routine = "mover1Routine", .objects = {{"mover1", 1}, {"mover2", -1}},
                                     .long_time = 2.55, .long_wait = 3.15, .short_time = 1.7, .short_wait = 2.3});
   }
 };

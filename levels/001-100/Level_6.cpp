@@ -36,10 +36,7 @@ void scheme_of_Level_6(LevelDefinition& head, const Level_6_Scheme& k) {
 
 class Level_6 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"}, mover5{this, "mover5"};
-
-  Level_6() { scheme_of_Level_6(define(6), {.a = a, .b = b}); }
+  Level_6() { scheme_of_Level_6(define(6, references_of_Level_6), {.a = a, .b = b}); }
 
  private:
   Seconds a = 0.95, b = 1;

@@ -10,5 +10,8 @@ struct Level_6_Scheme {
   steps::Seconds b;
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_6 = {"mover", "mover1", "mover2", "mover3", "mover4", "mover5"};
+
 /// Writes the head and tables of the scheme into `head` (objects mover, mover1 .. mover5).
 void scheme_of_Level_6(LevelDefinition& head, const Level_6_Scheme& k);

@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_60 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_60() {
-    LevelDefinition& head = define(60);
+    LevelDefinition& head = define(60, {"mover1", "mover2"});
     head.draw_dir(270, -270);
     const Steps P = {
         {"C1", {turn("mover1", dir / 3, a, 0, easeInExpo), turn("mover2", dir / -3, a, 0, easeInExpo)}, b},

@@ -7,11 +7,8 @@ using enum EaseType;
 
 class Level_61 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_61() {
-    LevelDefinition& head = define(61);
+    LevelDefinition& head = define(61, {"mover0", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-135, 135);
     const Steps block = {
         {"C1", {turn("mover0", -dir, a, 0, easeOutCubic),

@@ -3,10 +3,8 @@
 
 class Level_62 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPl{this, "moverPl"};
-
   Level_62() {
-    scheme_of_Level_38(define(62),
+    scheme_of_Level_38(define(62, {"mover", "moverPl"}),
                        {.objects = {"mover", "moverPl"}, .time = time, .dir_low = -115, .dir_high = 115, .k = 2.12});
   }
 

@@ -3,12 +3,9 @@
 
 class Level_63 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"};
-
   Level_63() {
     const steps::Point SW{-1.85, -0.05};
-    scheme_of_Level_37(define(63), {.a = a, .b = b, .NE = {1.85, 3.65}, .SE = {1.85, -0.05}, .SW = SW,
+    scheme_of_Level_37(define(63, references_of_Level_37), {.a = a, .b = b, .NE = {1.85, 3.65}, .SE = {1.85, -0.05}, .SW = SW,
                                     .NW = {-1.85, 3.65}, .c5_mover2 = SW});
   }
 

@@ -4,10 +4,8 @@
 
 class Level_64 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPl{this, "moverPl"};
-
   Level_64() {
-    scheme_of_Level_51(define(64), {"mover", "moverPl"},
+    scheme_of_Level_51(define(64, {"mover", "moverPl"}), {"mover", "moverPl"},
                        {.c1 = 1.87, .c3 = 2.21, .c5 = 2.924, .c7 = 2.516, .pause = 0.5});
   }
 };

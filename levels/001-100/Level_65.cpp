@@ -19,10 +19,7 @@ void scheme_of_Level_65(LevelDefinition& head, const Level_65_Scheme& k) {
 
 class Level_65 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover1_1{this, "mover1_1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"}, mover4{this, "mover4"};
-
-  Level_65() { scheme_of_Level_65(define(65), {.low = -1, .high = 1, .turn = dir * -120, .a = a, .b = b}); }
+  Level_65() { scheme_of_Level_65(define(65, {"mover1", "mover1_1", "mover2", "mover3", "mover4"}), {.low = -1, .high = 1, .turn = dir * -120, .a = a, .b = b}); }
 
  private:
   Seconds a = 1.3, b = 2.05;

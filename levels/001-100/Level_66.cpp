@@ -3,9 +3,7 @@
 
 class Level_66 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_66() { scheme_of_Level_27(define(66), {.a = a, .b = b}); }
+  Level_66() { scheme_of_Level_27(define(66, references_of_Level_27), {.a = a, .b = b}); }
 
  private:
   steps::Seconds a = 1, b = 1.5;

@@ -36,9 +36,7 @@ void scheme_of_Level_67(LevelDefinition& head, const Level_67_Scheme& k) {
 
 class Level_67 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverBomb{this, "moverBomb"};
-
-  Level_67() { scheme_of_Level_67(define(67), {.a = a, .b = b, .c = c, .d = d, .e = e}); }
+  Level_67() { scheme_of_Level_67(define(67, references_of_Level_67), {.a = a, .b = b, .c = c, .d = d, .e = e}); }
 
  private:
   Seconds a = 2.1, b = 2.2, c = 1.15, d = 1.25, e = 0.15;

@@ -11,5 +11,8 @@ struct Level_67_Scheme {
   steps::Seconds e;     // the pause
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_67 = {"mover", "moverBomb"};
+
 /// Writes the head (dir = -1 or 1) and the routine `rotateRutine` into `head`.
 void scheme_of_Level_67(LevelDefinition& head, const Level_67_Scheme& k);

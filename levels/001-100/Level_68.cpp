@@ -6,10 +6,7 @@ using namespace steps;
 
 class Level_68 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_68() { scheme_of_Level_11(define(68), {.spinner_turn = 630, .arms_time = a, .pause = 0.45}); }
+  Level_68() { scheme_of_Level_11(define(68, references_of_Level_11), {.spinner_turn = 630, .arms_time = a, .pause = 0.45}); }
 
  private:
   Seconds a = 1.35;

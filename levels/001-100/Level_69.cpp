@@ -21,9 +21,7 @@ void scheme_of_Level_69(LevelDefinition& head, const Level_69_Scheme& k) {
 
 class Level_69 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_69() { scheme_of_Level_69(define(69), {.movers = {"mover1", "mover2", "mover3"}, .a = a, .factor = 1.65}); }
+  Level_69() { scheme_of_Level_69(define(69, {"mover1", "mover2", "mover3"}), {.movers = {"mover1", "mover2", "mover3"}, .a = a, .factor = 1.65}); }
 
  private:
   Seconds a = 0.95;

@@ -20,3 +20,7 @@ inline const steps::Layout Level_7_start = {
     steps::mover5StartPosition, steps::mover6StartPosition, steps::mover7StartPosition, steps::mover8StartPosition,
 };
 inline const steps::Names Level_7_ring = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_7 = {"mover0", "mover1", "mover2", "mover3", "mover4", "mover5",
+    "mover6", "mover7", "mover8"};

@@ -21,10 +21,7 @@ void scheme_of_Level_71(LevelDefinition& head, const Level_71_Scheme& k) {
 
 class Level_71 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"}, mover4{this, "mover4"};
-
-  Level_71() { scheme_of_Level_71(define(71), Level_71_constants); }
+  Level_71() { scheme_of_Level_71(define(71, references_of_Level_71), Level_71_constants); }
 };
 
 LEVEL_SCRIPT(Level_71)

@@ -21,5 +21,8 @@ inline constexpr Level_71_Scheme Level_71_constants = {
     .low = -90, .high = 90, .back = -steps::dir, .on = steps::dir, .delays = {0, 0.125, 0.25, 0.375},
     .sat_time = 0.5, .sat_wait = 0.9, .hub_time = 0.9, .hub_wait = 1.5};
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_71 = {"moverMain", "mover1", "mover2", "mover3", "mover4"};
+
 /// Writes the head and tables of the scheme (routine `rotate1Rutine`) into `head`.
 void scheme_of_Level_71(LevelDefinition& head, const Level_71_Scheme& k);

@@ -22,10 +22,8 @@ void scheme_of_Level_73(LevelDefinition& head, const Level_73_Scheme& k) {
 
 class Level_73 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_73() {
-    scheme_of_Level_73(define(73), {.low = -115, .high = 115, .a = a, .b = b, .ease = EaseType::easeOutBounce});
+    scheme_of_Level_73(define(73, references_of_Level_73), {.low = -115, .high = 115, .a = a, .b = b, .ease = EaseType::easeOutBounce});
   }
 
  private:

@@ -11,5 +11,8 @@ struct Level_73_Scheme {
   EaseType ease;
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_73 = {"mover1", "mover2"};
+
 /// Writes the head and tables of the scheme (routine `rotateRutine`) into `head`.
 void scheme_of_Level_73(LevelDefinition& head, const Level_73_Scheme& k);

@@ -7,12 +7,9 @@ using enum EaseType;
 
 class Level_75 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_75() {
     scheme_of_Level_12(
-        define(75),
+        define(75, references_of_Level_12),
         {.satellite_time = a, .satellite_ease = easeInExpo, .hub_time = b, .hub_delay = c, .wait = d});
   }
 

@@ -6,10 +6,7 @@ using namespace steps;
 
 class Level_76 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover1_1{this, "mover1_1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"}, mover4{this, "mover4"};
-
-  Level_76() { scheme_of_Level_65(define(76), {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b}); }
+  Level_76() { scheme_of_Level_65(define(76, {"mover1", "mover1_1", "mover2", "mover3", "mover4"}), {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b}); }
 
  private:
   Seconds a = 1.3, b = 1.9;

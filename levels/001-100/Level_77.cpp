@@ -4,9 +4,7 @@
 
 class Level_77 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
-  Level_77() { scheme_of_Level_69(define(77), {.movers = {"mover1", "mover2"}, .a = a, .factor = 1.5}); }
+  Level_77() { scheme_of_Level_69(define(77, {"mover1", "mover2"}), {.movers = {"mover1", "mover2"}, .a = a, .factor = 1.5}); }
 
  private:
   steps::Seconds a = 0.92;

@@ -5,13 +5,8 @@ using namespace steps;
 
 class Level_79 : public LevelScript {
  public:
-  Reference moverBlackberry{this, "moverBlackberry"}, moverBlackberry1{this, "moverBlackberry1"},
-      moverBlackberry2{this, "moverBlackberry2"}, moverBlackberry3{this, "moverBlackberry3"},
-      moverBlackberry4{this, "moverBlackberry4"}, moverPlum{this, "moverPlum"}, moverPlum1{this, "moverPlum1"},
-      moverPlum2{this, "moverPlum2"}, moverPlum3{this, "moverPlum3"}, moverPlum4{this, "moverPlum4"};
-
   Level_79() {
-    scheme_of_Level_40(define(79), {.a = a, .b = b, .c = c, .d = d,
+    scheme_of_Level_40(define(79, references_of_Level_40), {.a = a, .b = b, .c = c, .d = d,
                                     .blackberry1 = {{0.07, 2.81}, {1.02, 1.86}, {0.07, 0.91}, {-0.88, 1.86}},
                                     .blackberry2 = {{0.07, 3.71}, {1.92, 1.86}, {0.07, 0.01}, {-1.78, 1.86}}});
   }

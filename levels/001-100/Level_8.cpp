@@ -21,10 +21,8 @@ void scheme_of_Level_8(LevelDefinition& head, const Level_8_Scheme& k) {
 
 class Level_8 : public LevelScript {
  public:
-  Reference mover_Bomb{this, "mover_Bomb"}, mover_Bomb_Platform{this, "mover_Bomb_Platform"}, mover_Fruits_1{this, "mover_Fruits_1"}, mover_Fruits_2{this, "mover_Fruits_2"};
-
   Level_8() {
-    scheme_of_Level_8(define(8), {.left_top = {-1.15, 2.05}, .left_bottom = {-1.15, -0.1},
+    scheme_of_Level_8(define(8, {"mover_Bomb", "mover_Bomb_Platform", "mover_Fruits_1", "mover_Fruits_2"}), {.left_top = {-1.15, 2.05}, .left_bottom = {-1.15, -0.1},
                                   .right_top = {1.15, 2.05}, .right_bottom = {1.15, -0.1},
                                   .climb_time = 0.65, .climb_wait = 0.675, .drop_time = 0.85, .drop_wait = 0.875,
                                   .platform_left = {-1.15, -0.85}, .platform_right = {1.15, -0.85},

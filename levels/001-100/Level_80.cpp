@@ -20,10 +20,8 @@ void scheme_of_Level_80(LevelDefinition& head, const Level_80_Scheme& k) {
 
 class Level_80 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_80() {
-    scheme_of_Level_80(define(80), {.long_time = a, .long_wait = b, .short_time = c, .short_wait = d,
+    scheme_of_Level_80(define(80, references_of_Level_80), {.long_time = a, .long_wait = b, .short_time = c, .short_wait = d,
                                     .ease = EaseType::easeInOutCubic});
   }
 

@@ -10,5 +10,8 @@ struct Level_80_Scheme {
   EaseType ease;                          // of every tween
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_80 = {"mover1", "mover2"};
+
 /// Writes the head and tables of the scheme into `head` (objects mover1, mover2).
 void scheme_of_Level_80(LevelDefinition& head, const Level_80_Scheme& k);

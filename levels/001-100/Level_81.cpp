@@ -3,9 +3,7 @@
 
 class Level_81 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
-  Level_81() { scheme_of_Level_19(define(81), {.a = a, .b = b}); }
+  Level_81() { scheme_of_Level_19(define(81, references_of_Level_19), {.a = a, .b = b}); }
 
  private:
   steps::Seconds a = 1.1, b = 1.85;

@@ -5,9 +5,7 @@ using enum EaseType;
 
 class Level_82 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_82() { scheme_of_Level_35(define(82), {.a = a, .aa = aa, .b = b, .long_ease = easeOutSine}); }
+  Level_82() { scheme_of_Level_35(define(82, references_of_Level_35), {.a = a, .aa = aa, .b = b, .long_ease = easeOutSine}); }
 
  private:
   steps::Seconds a = 0.725, aa = 0.85, b = 0.875;

@@ -9,11 +9,8 @@ using enum EaseType;
 
 class Level_84 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, moverBomb{this, "moverBomb"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"}, mover5{this, "mover5"};
-
   Level_84() {
-    LevelDefinition& head = define(84);
+    LevelDefinition& head = define(84, {"mover1", "moverBomb", "mover2", "mover3", "mover4", "mover5"});
     const Names centre = {"mover1", "moverBomb"};
     head.routine("mover1Routine").cycle(16, {
         {"C1 x4",  {turn(centre, -90, a, 0.15, easeInExpo)}, b},

@@ -7,11 +7,8 @@ using enum EaseType;
 
 class Level_85 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      moverGreenApple{this, "moverGreenApple"};
-
   Level_85() {
-    scheme_of_Level_20(define(85), {.with_hub = "moverGreenApple",
+    scheme_of_Level_20(define(85, {"mover", "mover1", "mover2", "mover3", "moverGreenApple"}), {.with_hub = "moverGreenApple",
                                     .a = a,
                                     .full_ease = easeInOutQuart,
                                     .back_time = b,

@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_86 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_86() {
-    LevelDefinition& head = define(86);
+    LevelDefinition& head = define(86, {"mover"});
     head.draw_dir(1, -1);
     head.routine("rotateRutine").cycle(18, {
         {"C1",  {turn("mover", dir * 300, a, 0, easeInOutSine)}, b},

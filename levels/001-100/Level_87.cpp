@@ -3,9 +3,7 @@
 
 class Level_87 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_87() { scheme_of_Level_27(define(87), {.a = a, .b = b}); }
+  Level_87() { scheme_of_Level_27(define(87, references_of_Level_27), {.a = a, .b = b}); }
 
  private:
   steps::Seconds a = 0.9, b = 1.35;

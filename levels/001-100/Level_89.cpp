@@ -5,10 +5,8 @@ using enum EaseType;
 
 class Level_89 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_89() {
-    scheme_of_Level_17(define(89), {.long_turn = 360, .long_time = 2.15, .long_ease = easeInOutCubic, .long_wait = 2.3,
+    scheme_of_Level_17(define(89, references_of_Level_17), {.long_turn = 360, .long_time = 2.15, .long_ease = easeInOutCubic, .long_wait = 2.3,
                                     .short_turn = 180, .short_time = 1.1, .short_ease = spring, .short_wait = 1.5});
   }
 };

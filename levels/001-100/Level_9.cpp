@@ -26,10 +26,7 @@ void scheme_of_Level_9(LevelDefinition& head, const Level_9_Scheme& k) {
 
 class Level_9 : public LevelScript {
  public:
-  Reference moverPlum{this, "moverPlum"}, moverBomb1{this, "moverBomb1"}, moverBomb2{this, "moverBomb2"},
-      moverBomb3{this, "moverBomb3"}, moverBomb4{this, "moverBomb4"};
-
-  Level_9() { scheme_of_Level_9(define(9), {.d = d, .out_delay = 0}); }
+  Level_9() { scheme_of_Level_9(define(9, references_of_Level_9), {.d = d, .out_delay = 0}); }
 
  private:
   Seconds d = 0.45;

@@ -11,5 +11,9 @@ struct Level_9_Scheme {
   steps::Seconds out_delay;  // their delay
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_9 = {"moverPlum", "moverBomb1", "moverBomb2", "moverBomb3",
+    "moverBomb4"};
+
 /// Writes the head and tables of the scheme (dir = -1 or 1, routine `moveBombRutine`) into `head`.
 void scheme_of_Level_9(LevelDefinition& head, const Level_9_Scheme& k);

@@ -7,12 +7,8 @@ using enum EaseType;
 
 class Level_90 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"}, mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"},
-      mover8{this, "mover8"};
-
   Level_90() {
-    LevelDefinition& head = define(90);
+    LevelDefinition& head = define(90, references_of_Level_7);
     head.record_start_positions(8);
     const Names& ring = Level_7_ring;
     const Steps X = {

@@ -3,9 +3,7 @@
 
 class Level_91 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
-  Level_91() { scheme_of_Level_51(define(91), {"mover1", "mover2"}, times_of_Level_51); }
+  Level_91() { scheme_of_Level_51(define(91, {"mover1", "mover2"}), {"mover1", "mover2"}, times_of_Level_51); }
 };
 
 LEVEL_SCRIPT(Level_91)

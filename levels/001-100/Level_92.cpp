@@ -4,11 +4,8 @@
 
 class Level_92 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_92() {
-    scheme_of_Level_43(define(92), {.spinner_routine = "mover0Rutine", .arms_routine = "moversRutine",
+    scheme_of_Level_43(define(92, references_of_Level_43), {.spinner_routine = "mover0Rutine", .arms_routine = "moversRutine",
                                     .spinner_turn = 630, .arms_turn = 135, .arms_time = 1, .pause = 0.5});
   }
 };

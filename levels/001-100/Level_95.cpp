@@ -4,10 +4,7 @@
 
 class Level_95 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_95() { scheme_of_Level_11(define(95), {.spinner_turn = 630, .arms_time = 1.4, .pause = 0.45}); }
+  Level_95() { scheme_of_Level_11(define(95, references_of_Level_11), {.spinner_turn = 630, .arms_time = 1.4, .pause = 0.45}); }
 };
 
 LEVEL_SCRIPT(Level_95)

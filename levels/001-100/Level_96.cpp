@@ -8,11 +8,8 @@ using enum EaseType;
 
 class Level_96 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"};
-
   Level_96() {
-    LevelDefinition& head = define(96);
+    LevelDefinition& head = define(96, {"moverMain", "mover1", "mover2", "mover3"});
     head.draw_dir(-360, 360);
     const Steps block = {
         {"C1", {turn("mover1", -dir, a, 0, easeInSine),

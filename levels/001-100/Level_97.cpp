@@ -5,10 +5,7 @@ using namespace steps;
 
 class Level_97 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_97() { scheme_of_Level_41(define(97), {.a = a, .b = b}); }
+  Level_97() { scheme_of_Level_41(define(97, references_of_Level_41), {.a = a, .b = b}); }
 
  private:
   Seconds a = Level_97_constants.a, b = Level_97_constants.b;

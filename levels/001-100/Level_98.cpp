@@ -3,10 +3,8 @@
 
 class Level_98 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_98() {
-    scheme_of_Level_80(define(98), {.long_time = 2, .long_wait = 2.5, .short_time = 1.55, .short_wait = 2.05,
+    scheme_of_Level_80(define(98, references_of_Level_80), {.long_time = 2, .long_wait = 2.5, .short_time = 1.55, .short_wait = 2.05,
                                     .ease = EaseType::easeOutSine});
   }
 };

@@ -5,10 +5,7 @@ using namespace steps;
 
 class Level_99 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"};
-
-  Level_99() { scheme_of_Level_56(define(99), {.a = a, .b = b}); }
+  Level_99() { scheme_of_Level_56(define(99, references_of_Level_56), {.a = a, .b = b}); }
 
  private:
   Seconds a = 0.7, b = 0.705;

@@ -6,10 +6,8 @@ using steps::Seconds;
 
 class Level_101 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_101() {
-    scheme_of_Level_73(define(101),
+    scheme_of_Level_73(define(101, references_of_Level_73),
                        {.low = -135, .high = 135, .a = a, .b = b, .ease = EaseType::easeInCubic});
   }
 

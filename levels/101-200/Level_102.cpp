@@ -6,10 +6,8 @@ using namespace steps;
 
 class Level_102 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
   Level_102() {
-    scheme_of_Level_65(define(102),
+    scheme_of_Level_65(define(102, {"mover1", "mover2", "mover3", "mover4"}),
                        {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b, .leaders = "mover1"});
   }
 

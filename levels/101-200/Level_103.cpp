@@ -6,12 +6,9 @@ using namespace steps;
 
 class Level_103 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_103() {
     scheme_of_Level_47(
-        define(103),
+        define(103, references_of_Level_47),
         {.low = -90, .high = 90, .back = -dir, .on = dir, .sat_time = 1.1, .hub_time = 1.3, .wait = 2});
   }
 };

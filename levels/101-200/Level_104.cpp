@@ -33,10 +33,8 @@ void scheme_of_Level_104(LevelDefinition& head, const Level_104_Scheme& k) {
 
 class Level_104 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
   Level_104() {
-    scheme_of_Level_104(define(104), {.objects = {"mover1", "mover2", "mover3"}, .low = -180, .high = 180,
+    scheme_of_Level_104(define(104, {"mover1", "mover2", "mover3"}), {.objects = {"mover1", "mover2", "mover3"}, .low = -180, .high = 180,
                                       .long_time = a, .long_wait = 0.85,
                                       .short_time = 0.375, .short_wait = 0.375});
   }

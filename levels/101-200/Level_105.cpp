@@ -26,10 +26,7 @@ void scheme_of_Level_105(LevelDefinition& head, const Level_105_Scheme& k) {
 
 class Level_105 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_105() { scheme_of_Level_105(define(105), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_105() { scheme_of_Level_105(define(105, references_of_Level_105), {.a = a, .b = b, .c = c, .d = d}); }
 
  private:
   Seconds a = 0.6, b = 0.65, c = 0.9, d = 1.1;

@@ -9,5 +9,8 @@ struct Level_105_Scheme {
   steps::Seconds c, d;  // hub turn time, wait
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_105 = {"mover0", "mover1", "mover2", "mover3", "mover4"};
+
 /// Writes the head and tables of the scheme (routine `moversRoutine`) into `head`.
 void scheme_of_Level_105(LevelDefinition& head, const Level_105_Scheme& k);

@@ -10,12 +10,9 @@ using enum EaseType;
 
 class Level_107 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"}, mover8{this, "mover8"},
-      mover9{this, "mover9"};
-
   Level_107() {
-    LevelDefinition& head = define(107);
+    LevelDefinition& head = define(107, {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7",
+                                         "mover8", "mover9"});
     const Steps centre = {
         {"C1 x4",  {turn("mover1", -180, a, 0, easeInOutQuart)}, b},
         {"C5 x2",  {turn("mover1", 180, a, 0, easeInOutQuart)}, b},

@@ -6,10 +6,8 @@ using namespace steps;
 
 class Level_108 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_108() {
-    scheme_of_Level_32(define(108), {.objects = "mover",
+    scheme_of_Level_32(define(108, {"mover"}), {.objects = "mover",
                                      .low = 300,
                                      .high = -300,
                                      .short_on = dir / 3,

@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_109 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_109() {
-    LevelDefinition& head = define(109);
+    LevelDefinition& head = define(109, {"mover1", "mover2"});
     const Steps rotate1 = {
         {"C1",  {move_to("mover1", {3.6, 0}, a, 0, easeInExpo)}, b},
         {"C2",  {move_to("mover1", {0.05, 0}, a, 0, easeInExpo)}, b},

@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_110 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_110() {
-    LevelDefinition& head = define(110);
+    LevelDefinition& head = define(110, {"mover"});
     head.draw_dir1_dir2(260, -260, -0.4625);
     head.routine("rotateRutine").cycle(20, {
         {"C1",  {turn("mover", dir1, time_a, 0, easeInSine)}, time_a},

@@ -8,11 +8,8 @@ using enum EaseType;
 
 class Level_111 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"}, mover5{this, "mover5"};
-
   Level_111() {
-    LevelDefinition& head = define(111);
+    LevelDefinition& head = define(111, {"mover", "mover1", "mover2", "mover3", "mover4", "mover5"});
     // Layout A, one point per object mover1 ... mover4; B and C are its mirror images.
     const Point A1{0.3187556, 2.721632}, A2{-1.071632, 1.968756}, A3{1.071632, 1.331244},
         A4{-0.3187556, 0.5783681};

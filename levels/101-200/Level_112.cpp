@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_112 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_112() {
-    LevelDefinition& head = define(112);
+    LevelDefinition& head = define(112, {"mover1", "mover2"});
     head.draw_dir(-1, 1);
     head.routine("rotateRutine").cycle(4, {
         {"C1", {turn("mover2", dir * -230, 1.86, 0, easeOutBounce)}, 2.21},

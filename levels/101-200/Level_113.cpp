@@ -6,10 +6,8 @@ using steps::Seconds;
 
 class Level_113 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_113() {
-    scheme_of_Level_13(define(113), {.a = a, .b = b, .long_ease = EaseType::easeInOutQuad, .c = c, .d = d});
+    scheme_of_Level_13(define(113, references_of_Level_13), {.a = a, .b = b, .long_ease = EaseType::easeInOutQuad, .c = c, .d = d});
   }
 
  private:

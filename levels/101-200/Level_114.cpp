@@ -6,11 +6,8 @@ using namespace steps;
 
 class Level_114 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"}, mover4{this, "mover4"};
-
   Level_114() {
-    scheme_of_Level_71(define(114), {.low = -90,
+    scheme_of_Level_71(define(114, references_of_Level_71), {.low = -90,
                                      .high = 90,
                                      .back = -dir,
                                      .on = dir,

@@ -4,10 +4,8 @@
 
 class Level_115 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_115() {
-    scheme_of_Level_80(define(115), {.long_time = 2.275, .long_wait = 2.675, .short_time = 1.75,
+    scheme_of_Level_80(define(115, references_of_Level_80), {.long_time = 2.275, .long_wait = 2.675, .short_time = 1.75,
                                      .short_wait = 2.15, .ease = EaseType::easeOutSine});
   }
 };

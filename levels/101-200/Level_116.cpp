@@ -21,9 +21,7 @@ void scheme_of_Level_116(LevelDefinition& head, const Level_116_Scheme& k) {
 
 class Level_116 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_116() { scheme_of_Level_116(define(116), {.a = a, .b = b}); }
+  Level_116() { scheme_of_Level_116(define(116, references_of_Level_116), {.a = a, .b = b}); }
 
  private:
   Seconds a = 0.85, b = 1.15;

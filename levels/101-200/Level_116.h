@@ -8,5 +8,8 @@ struct Level_116_Scheme {
   steps::Seconds a, b;  // every tween's time, every step's wait
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_116 = {"mover1", "mover2", "mover3"};
+
 /// Writes the tables of the scheme (routines `moveRutine`, `rotateRutine`; no draw) into `head`.
 void scheme_of_Level_116(LevelDefinition& head, const Level_116_Scheme& k);

@@ -6,10 +6,8 @@ using namespace steps;
 
 class Level_117 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
   Level_117() {
-    scheme_of_Level_32(define(117), {.objects = "mover1", .low = -1, .high = 1,
+    scheme_of_Level_32(define(117, {"mover1"}), {.objects = "mover1", .low = -1, .high = 1,
                                      .short_on = dir * 120, .short_back = dir * -120,
                                      .full_back = dir * -360, .full_on = dir * 360,
                                      .a = a, .b = b, .c = c, .d = d});

@@ -7,11 +7,8 @@ using enum EaseType;
 
 class Level_120 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"};
-
   Level_120() {
-    LevelDefinition& head = define(120);
+    LevelDefinition& head = define(120, {"moverMain", "mover1", "mover2", "mover3"});
     head.draw_dir(-1, 1);
     head.routine("mainSpeedBoostRoutine").cycle(6, {
         {"C1",    {turn("moverMain", dir * -240, a, 0, easeOutCubic)}, b},

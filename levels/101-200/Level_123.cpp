@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_123 : public LevelScript {
  public:
-  Reference moverBkMn{this, "moverBkMn"}, moverPl{this, "moverPl"};
-
   Level_123() {
-    LevelDefinition& head = define(123);
+    LevelDefinition& head = define(123, {"moverBkMn", "moverPl"});
     head.draw_dir(-1, 1);
     head.routine("rotateRutine").cycle(18, {
         {"C1",  {turn({"moverBkMn", "moverPl"}, dir * -310, a, 0, easeInOutQuad)}, b},

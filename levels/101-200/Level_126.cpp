@@ -8,12 +8,9 @@ using enum EaseType;
 
 class Level_126 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"}, mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"},
-      mover8{this, "mover8"};
-
   Level_126() {
-    LevelDefinition& head = define(126);
+    LevelDefinition& head = define(126, {"mover0", "mover1", "mover2", "mover3", "mover4", "mover5", "mover6",
+                                         "mover7", "mover8"});
     head.record_start_positions(8);
     const Names eight = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
     // The octagon's points, mover1's at 22.5 degrees and each further one 45 degrees on in the

@@ -6,10 +6,8 @@ using enum EaseType;
 
 class Level_127 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_127() {
-    LevelDefinition& head = define(127);
+    LevelDefinition& head = define(127, {"mover"});
     head.draw_dir(-1, 1);
     head.routine("rotateRutine").cycle(16, {
         {"C1 x2",  {turn("mover", dir * -180, a, 0, spring)}, b},

@@ -4,9 +4,7 @@
 
 class Level_128 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_128() { scheme_of_Level_5(define(128), {.drop_wait = 1.65, .rise_time = 0.85, .rise_wait = 0.875}); }
+  Level_128() { scheme_of_Level_5(define(128, references_of_Level_5), {.drop_wait = 1.65, .rise_time = 0.85, .rise_wait = 0.875}); }
 };
 
 LEVEL_SCRIPT(Level_128)

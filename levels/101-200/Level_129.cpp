@@ -6,10 +6,8 @@ using steps::Seconds;
 
 class Level_129 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
   Level_129() {
-    scheme_of_Level_104(define(129), {.objects = "mover1", .low = -240, .high = 240,
+    scheme_of_Level_104(define(129, {"mover1"}), {.objects = "mover1", .low = -240, .high = 240,
                                       .long_time = a, .long_wait = a, .short_time = b, .short_wait = c});
   }
 

@@ -19,10 +19,8 @@ void scheme_of_Level_131(LevelDefinition& head, const Level_131_Scheme& k) {
 
 class Level_131 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3_Bomb{this, "mover3_Bomb"};
-
   Level_131() {
-    scheme_of_Level_131(define(131), {.out = {{2.145, 0}, {-2.145, 0}},
+    scheme_of_Level_131(define(131, references_of_Level_131), {.out = {{2.145, 0}, {-2.145, 0}},
                                       .in = {{0.075, 0}, {-0.075, 0}},
                                       .beat = 0.825,
                                       .bomb_wait = 1.5});

@@ -12,4 +12,7 @@ struct Level_131_Scheme {
   steps::Seconds bomb_wait;  // wait of each step of moverBombRoutine
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_131 = {"mover1", "mover2", "mover3_Bomb"};
+
 void scheme_of_Level_131(LevelDefinition& head, const Level_131_Scheme& k);

@@ -6,9 +6,7 @@ using steps::Seconds;
 
 class Level_132 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_132() { scheme_of_Level_33(define(132), {.a = a, .b = b, .c = c}); }
+  Level_132() { scheme_of_Level_33(define(132, references_of_Level_33), {.a = a, .b = b, .c = c}); }
 
  private:
   Seconds a = 0.9625, b = 1.225, c = 2.2;

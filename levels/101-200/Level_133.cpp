@@ -24,9 +24,7 @@ void scheme_of_Level_133(LevelDefinition& head, const Level_133_Scheme& k) {
 
 class Level_133 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_133() { scheme_of_Level_133(define(133), {.a = a, .b = b}); }
+  Level_133() { scheme_of_Level_133(define(133, references_of_Level_133), {.a = a, .b = b}); }
 
  private:
   Seconds a = 0.9, b = 1.25;

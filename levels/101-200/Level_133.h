@@ -9,4 +9,7 @@ struct Level_133_Scheme {
   steps::Seconds b;  // wait of every step
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_133 = {"mover"};
+
 void scheme_of_Level_133(LevelDefinition& head, const Level_133_Scheme& k);

@@ -18,10 +18,8 @@ void scheme_of_Level_134(LevelDefinition& head, const Level_134_Scheme& k) {
 
 class Level_134 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
   Level_134() {
-    scheme_of_Level_134(define(134), {.objects = {"mover1", "mover2", "mover3"}, .dir_low = -1, .dir_high = 1,
+    scheme_of_Level_134(define(134, references_of_Level_134), {.objects = {"mover1", "mover2", "mover3"}, .dir_low = -1, .dir_high = 1,
                                       .long_turn = dir * -220, .kick = dir * 80,
                                       .long_time = a, .long_wait = a, .kick_time = b, .kick_wait = b});
   }

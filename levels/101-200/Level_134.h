@@ -14,4 +14,7 @@ struct Level_134_Scheme {
   steps::Seconds kick_time, kick_wait;
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_134 = {"mover1", "mover2", "mover3"};
+
 void scheme_of_Level_134(LevelDefinition& head, const Level_134_Scheme& k);

@@ -29,10 +29,7 @@ void scheme_of_Level_135(LevelDefinition& head, const Level_135_Scheme& k) {
 
 class Level_135 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_135() { scheme_of_Level_135(define(135), {.a = a, .b = b}); }
+  Level_135() { scheme_of_Level_135(define(135, references_of_Level_135), {.a = a, .b = b}); }
 
  private:
   Seconds a = 1.25, b = 1.9;

@@ -10,4 +10,7 @@ struct Level_135_Scheme {
   steps::Seconds b;  // wait of every step
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_135 = {"mover0", "mover1", "mover2", "mover3", "mover4"};
+
 void scheme_of_Level_135(LevelDefinition& head, const Level_135_Scheme& k);

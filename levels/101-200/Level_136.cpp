@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_136 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPl{this, "moverPl"};
-
   Level_136() {
-    LevelDefinition& head = define(136);
+    LevelDefinition& head = define(136, {"mover", "moverPl"});
     head.draw_dir(-120, 120);
     const Names both = {"mover", "moverPl"};
     const Step first = {"C1", {turn(both, -dir, a, 0, easeInOutSine)}, a};

@@ -21,9 +21,7 @@ void scheme_of_Level_137(LevelDefinition& head, const Level_137_Scheme& k) {
 
 class Level_137 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_137() { scheme_of_Level_137(define(137), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_137() { scheme_of_Level_137(define(137, {"mover"}), {.a = a, .b = b, .c = c, .d = d}); }
 
  private:
   Seconds a = 3.5, b = 3.55, c = 0.95, d = 1.6;

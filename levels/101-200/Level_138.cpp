@@ -31,9 +31,7 @@ void scheme_of_Level_138(LevelDefinition& head, const Level_138_Scheme& k) {
 
 class Level_138 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_138() { scheme_of_Level_138(define(138), {.a = a, .b = b}); }
+  Level_138() { scheme_of_Level_138(define(138, references_of_Level_138), {.a = a, .b = b}); }
 
  private:
   Seconds a = 0.9, b = 1.15;

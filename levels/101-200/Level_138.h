@@ -10,4 +10,7 @@ struct Level_138_Scheme {
   steps::Seconds b;  // wait of every step
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_138 = {"mover1", "mover2", "mover3"};
+
 void scheme_of_Level_138(LevelDefinition& head, const Level_138_Scheme& k);

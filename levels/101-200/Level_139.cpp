@@ -23,9 +23,7 @@ void scheme_of_Level_139(LevelDefinition& head, const Level_139_Scheme& k) {
 
 class Level_139 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_139() { scheme_of_Level_139(define(139), Level_139_constants); }
+  Level_139() { scheme_of_Level_139(define(139, references_of_Level_139), Level_139_constants); }
 };
 
 LEVEL_SCRIPT(Level_139)

@@ -19,4 +19,7 @@ inline constexpr Level_139_Scheme Level_139_constants{.long_time = 1.75,
                                                       .kick_time = 0.5,
                                                       .kick_wait = 1.15};
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_139 = {"mover"};
+
 void scheme_of_Level_139(LevelDefinition& head, const Level_139_Scheme& k);

@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_140 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_140() {
-    LevelDefinition& head = define(140);
+    LevelDefinition& head = define(140, {"mover1", "mover2"});
     head.draw_dir(-1, 1);
     head.routine("moversRoutine").cycle(5, {
         {"C1", {turn("mover1", dir * -180, 2.05, 0, easeOutBounce), turn("mover2", dir * 180, 2.05, 0, easeOutBounce)}, 2.45},

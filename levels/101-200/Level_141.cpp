@@ -42,9 +42,7 @@ void scheme_of_Level_141(LevelDefinition& head, const Level_141_Scheme& k) {
 
 class Level_141 : public LevelScript {
  public:
-  Reference moverGr{this, "moverGr"}, moverBl{this, "moverBl"}, moverIn{this, "moverIn"};
-
-  Level_141() { scheme_of_Level_141(define(141), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_141() { scheme_of_Level_141(define(141, references_of_Level_141), {.a = a, .b = b, .c = c, .d = d}); }
 
  private:
   Seconds a = 1.65, b = 2, c = 2.75, d = 3.15;

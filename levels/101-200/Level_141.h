@@ -10,4 +10,7 @@ struct Level_141_Scheme {
   steps::Seconds c, d;  // time and wait of the long spins
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_141 = {"moverGr", "moverBl", "moverIn"};
+
 void scheme_of_Level_141(LevelDefinition& head, const Level_141_Scheme& k);

@@ -21,11 +21,7 @@ void scheme_of_Level_142(LevelDefinition& head, const Level_142_Scheme& k) {
 
 class Level_142 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"}, mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"},
-      mover8{this, "mover8"};
-
-  Level_142() { scheme_of_Level_142(define(142), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_142() { scheme_of_Level_142(define(142, references_of_Level_142), {.a = a, .b = b, .c = c, .d = d}); }
 
  private:
   Seconds a = 0.9, b = 0.925, c = 0.9, d = 1.65;

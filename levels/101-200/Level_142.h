@@ -10,4 +10,8 @@ struct Level_142_Scheme {
   steps::Seconds c, d;  // time and wait of the wheel step (even steps)
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_142 = {"moverMain", "mover1", "mover2", "mover3", "mover4",
+    "mover5", "mover6", "mover7", "mover8"};
+
 void scheme_of_Level_142(LevelDefinition& head, const Level_142_Scheme& k);

@@ -31,9 +31,7 @@ void scheme_of_Level_143(LevelDefinition& head, const Level_143_Scheme& k) {
 
 class Level_143 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
-  Level_143() { scheme_of_Level_143(define(143), {.a = a, .b = b, .turn_ease = spring}); }
+  Level_143() { scheme_of_Level_143(define(143, references_of_Level_143), {.a = a, .b = b, .turn_ease = spring}); }
 
  private:
   Seconds a = 1.15, b = 2.1;

@@ -11,4 +11,7 @@ struct Level_143_Scheme {
   EaseType turn_ease;
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_143 = {"mover1", "mover2", "mover3", "mover4"};
+
 void scheme_of_Level_143(LevelDefinition& head, const Level_143_Scheme& k);

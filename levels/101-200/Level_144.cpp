@@ -17,10 +17,8 @@ void scheme_of_Level_144(LevelDefinition& head, const Level_144_Scheme& k) {
 
 class Level_144 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_144() {
-    scheme_of_Level_144(define(144), {.objects = "mover", .dir_low = -1, .dir_high = 1, .wind = dir * 120, .long_turn = dir * -360,
+    scheme_of_Level_144(define(144, {"mover"}), {.objects = "mover", .dir_low = -1, .dir_high = 1, .wind = dir * 120, .long_turn = dir * -360,
                                       .wind_ease = easeInExpo, .long_ease = easeOutSine, .a = a, .b = b, .c = c, .d = d});
   }
 

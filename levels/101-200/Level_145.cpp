@@ -25,10 +25,8 @@ void rotateRutine_of_Level_145(LevelDefinition& head, const Level_145_Scheme& k)
 
 class Level_145 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_145() {
-    LevelDefinition& head = define(145);
+    LevelDefinition& head = define(145, {"mover1", "mover2"});
     head.draw_dir(-1, 1);
     rotateRutine_of_Level_145(head, {.first = "mover1", .second = "mover2", .a = a, .b = b});
   }

@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_146 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_146() {
-    scheme_of_Level_144(define(146), {.objects = {"mover1", "mover2"}, .dir_low = 300, .dir_high = -300,
+    scheme_of_Level_144(define(146, {"mover1", "mover2"}), {.objects = {"mover1", "mover2"}, .dir_low = 300, .dir_high = -300,
                                       .wind = dir / 3, .long_turn = -dir,
                                       .wind_ease = easeInExpo, .long_ease = easeOutSine, .a = a, .b = b, .c = c, .d = d});
   }

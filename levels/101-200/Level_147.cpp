@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_147 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_147() {
-    LevelDefinition& head = define(147);
+    LevelDefinition& head = define(147, {"moverMain", "mover1", "mover2"});
     head.draw_dir(-1, 1);
     auto step = [this](const char* label, float hub, float satellites) {
       return Step(label, {turn("moverMain", dir * hub, a, 0, easeInOutSine),

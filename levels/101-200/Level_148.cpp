@@ -3,9 +3,7 @@
 
 class Level_148 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_148() { scheme_of_Level_33(define(148), Level_148_constants); }
+  Level_148() { scheme_of_Level_33(define(148, references_of_Level_33), Level_148_constants); }
 };
 
 LEVEL_SCRIPT(Level_148)

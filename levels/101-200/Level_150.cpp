@@ -8,11 +8,8 @@ using enum EaseType;
 
 class Level_150 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_150() {
-    LevelDefinition& head = define(150);
+    LevelDefinition& head = define(150, {"moverMain", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-1, 1);
     // The pair of steps 1-2: the satellites in the order mover1, mover3, mover2, mover4, 0.075 s
     // apart, then the hub in the sense of mover1.

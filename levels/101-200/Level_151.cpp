@@ -26,10 +26,7 @@ void scheme_of_Level_151(LevelDefinition& head, const Level_151_Scheme& k) {
 
 class Level_151 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_151() { scheme_of_Level_151(define(151), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_151() { scheme_of_Level_151(define(151, references_of_Level_151), {.a = a, .b = b, .c = c, .d = d}); }
 
  private:
   Seconds a = 0.75, b = 0.8, c = 1.1, d = 1.35;

@@ -11,4 +11,7 @@ struct Level_151_Scheme {
   steps::Seconds c, d;  // time and wait of the hub steps (even)
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_151 = {"mover0", "mover1", "mover2", "mover3", "mover4"};
+
 void scheme_of_Level_151(LevelDefinition& head, const Level_151_Scheme& k);

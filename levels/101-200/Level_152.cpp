@@ -7,12 +7,9 @@ using enum EaseType;
 
 class Level_152 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      moverPlumMain{this, "moverPlumMain"}, moverPlum1{this, "moverPlum1"}, moverPlum2{this, "moverPlum2"},
-      moverPlum3{this, "moverPlum3"};
-
   Level_152() {
-    LevelDefinition& head = define(152);
+    LevelDefinition& head = define(152, {"moverMain", "mover1", "mover2", "mover3", "moverPlumMain",
+                                         "moverPlum1", "moverPlum2", "moverPlum3"});
     head.draw_dir(-1, 1);
     const Names hubs = {"moverMain", "moverPlumMain"};
     // All eight turn, the satellites a whole turn after their delays and the hubs two thirds at once.

@@ -16,10 +16,7 @@ void scheme_of_Level_154(LevelDefinition& head, const Level_154_Scheme& k) {
 
 class Level_154 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};  // not used by the routine
-  Reference mover2{this, "mover2"};
-
-  Level_154() { scheme_of_Level_154(define(154), {.third_wait = 2.6}); }
+  Level_154() { scheme_of_Level_154(define(154, references_of_Level_154), {.third_wait = 2.6}); }
 };
 
 LEVEL_SCRIPT(Level_154)

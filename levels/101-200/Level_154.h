@@ -8,4 +8,7 @@ struct Level_154_Scheme {
   steps::Seconds third_wait;  // wait of C3, after the turn of -315 x dir
 };
 
+/// The reference fields of every member, in declaration order (mover1 is not used by the routine).
+inline const steps::Names references_of_Level_154 = {"mover1", "mover2"};
+
 void scheme_of_Level_154(LevelDefinition& head, const Level_154_Scheme& k);

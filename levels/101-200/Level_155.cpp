@@ -25,11 +25,8 @@ void scheme_of_Level_155(LevelDefinition& head, const Level_155_Scheme& k) {
 
 class Level_155 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_155() {
-    scheme_of_Level_155(define(155), {.spinner_routine = "rotate0Rutine", .arms_routine = "rotate1Rutine",
+    scheme_of_Level_155(define(155, references_of_Level_155), {.spinner_routine = "rotate0Rutine", .arms_routine = "rotate1Rutine",
                                       .a = a, .b = b, .spin = 720, .pause = 0.4});
   }
 

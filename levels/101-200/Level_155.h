@@ -15,4 +15,7 @@ struct Level_155_Scheme {
   steps::Seconds pause;         // spinner steps 2 and 4, arms step 5
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_155 = {"mover", "mover1", "mover2", "mover3", "mover4"};
+
 void scheme_of_Level_155(LevelDefinition& head, const Level_155_Scheme& k);

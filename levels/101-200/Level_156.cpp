@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_156 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverL{this, "moverL"}, moverR{this, "moverR"};
-
   Level_156() {
-    LevelDefinition& head = define(156);
+    LevelDefinition& head = define(156, {"mover", "moverL", "moverR"});
     head.draw_dir(-1, 1);
     head.routine("rotateRutine").cycle(2, {
         {"C1", {turn("mover", dir * -720, 6.5, 0, linear)}, 7},

@@ -23,9 +23,7 @@ void scheme_of_Level_159(LevelDefinition& head, const Level_159_Scheme& k) {
 
 class Level_159 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_159() { scheme_of_Level_159(define(159), {.a = a, .b = b}); }
+  Level_159() { scheme_of_Level_159(define(159, {"mover1", "mover2", "mover3"}), {.a = a, .b = b}); }
 
  private:
   Seconds a = 0.9, b = 1.8;

@@ -19,10 +19,7 @@ void scheme_of_Level_160(LevelDefinition& head, const Level_160_Scheme& k) {
 
 class Level_160 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_160() { scheme_of_Level_160(define(160), {.a = a, .b = b}); }
+  Level_160() { scheme_of_Level_160(define(160, references_of_Level_160), {.a = a, .b = b}); }
 
  private:
   Seconds a = 1.15, b = 1.35;

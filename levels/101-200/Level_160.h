@@ -10,4 +10,7 @@ struct Level_160_Scheme {
   steps::Seconds b;  // wait of every step
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_160 = {"mover0", "mover1", "mover2", "mover3", "mover4"};
+
 void scheme_of_Level_160(LevelDefinition& head, const Level_160_Scheme& k);

@@ -4,9 +4,7 @@
 
 class Level_161 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
-  Level_161() { scheme_of_Level_38(define(161), {.objects = "mover1", .time = a, .dir_low = -120, .dir_high = 120, .k = 2.166}); }
+  Level_161() { scheme_of_Level_38(define(161, references_of_Level_161), {.objects = "mover1", .time = a, .dir_low = -120, .dir_high = 120, .k = 2.166}); }
 
  private:
   steps::Seconds a = 1.1;

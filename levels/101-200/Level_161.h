@@ -4,3 +4,6 @@
 // their own constants, as Level_161 does with k = 2.166.
 
 #include "levels/001-100/Level_38.h"
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_161 = {"mover1"};

@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_162 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_162() {
-    scheme_of_Level_144(define(162), {.objects = "mover", .dir_low = -1, .dir_high = 1, .wind = dir * 45, .long_turn = dir * -180,
+    scheme_of_Level_144(define(162, {"mover"}), {.objects = "mover", .dir_low = -1, .dir_high = 1, .wind = dir * 45, .long_turn = dir * -180,
                                       .wind_ease = easeInExpo, .long_ease = easeOutBounce, .a = a, .b = b, .c = c, .d = d});
   }
 

@@ -3,9 +3,7 @@
 
 class Level_164 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_164() { scheme_of_Level_138(define(164), {.a = a, .b = b}); }
+  Level_164() { scheme_of_Level_138(define(164, references_of_Level_138), {.a = a, .b = b}); }
 
  private:
   steps::Seconds a = 0.8, b = 1.05;

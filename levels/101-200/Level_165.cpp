@@ -5,9 +5,7 @@ using enum EaseType;
 
 class Level_165 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_165() { scheme_of_Level_35(define(165), {.a = a, .aa = aa, .b = b, .long_ease = easeOutSine}); }
+  Level_165() { scheme_of_Level_35(define(165, references_of_Level_35), {.a = a, .aa = aa, .b = b, .long_ease = easeOutSine}); }
 
  private:
   steps::Seconds a = 0.725, aa = 0.85, b = 0.875;

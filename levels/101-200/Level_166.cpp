@@ -20,10 +20,7 @@ void scheme_of_Level_166(LevelDefinition& head, const Level_166_Scheme& k) {
 
 class Level_166 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_166() { scheme_of_Level_166(define(166), Level_166_constants); }
+  Level_166() { scheme_of_Level_166(define(166, {"mover0", "mover1", "mover2", "mover3", "mover4"}), Level_166_constants); }
 };
 
 LEVEL_SCRIPT(Level_166)

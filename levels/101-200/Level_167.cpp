@@ -3,9 +3,7 @@
 
 class Level_167 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_167() { scheme_of_Level_137(define(167), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_167() { scheme_of_Level_137(define(167, {"mover"}), {.a = a, .b = b, .c = c, .d = d}); }
 
  private:
   steps::Seconds a = 3.5, b = 3.55, c = 0.8, d = 1.3;

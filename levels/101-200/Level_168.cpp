@@ -26,9 +26,7 @@ void scheme_of_Level_168(LevelDefinition& head, const Level_168_Scheme& k) {
 
 class Level_168 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
-  Level_168() { scheme_of_Level_168(define(168), {.a = a}); }
+  Level_168() { scheme_of_Level_168(define(168, references_of_Level_168), {.a = a}); }
 
  private:
   Seconds a = 1.04;

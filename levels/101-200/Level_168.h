@@ -8,4 +8,7 @@ struct Level_168_Scheme {
   steps::Seconds a;  // time and wait of every step
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_168 = {"mover1"};
+
 void scheme_of_Level_168(LevelDefinition& head, const Level_168_Scheme& k);

@@ -3,10 +3,7 @@
 
 class Level_169 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_169() { scheme_of_Level_151(define(169), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_169() { scheme_of_Level_151(define(169, references_of_Level_151), {.a = a, .b = b, .c = c, .d = d}); }
 
  private:
   steps::Seconds a = 0.6, b = 0.65, c = 1.15, d = 1.6;

@@ -3,10 +3,8 @@
 
 class Level_170 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3_Bomb{this, "mover3_Bomb"};
-
   Level_170() {
-    scheme_of_Level_131(define(170), {.out = {{2.15, 0}, {-2.15, 0}},
+    scheme_of_Level_131(define(170, references_of_Level_131), {.out = {{2.15, 0}, {-2.15, 0}},
                                       .in = {{0, 0}, {0, 0}},
                                       .beat = 0.85,
                                       .bomb_wait = 1.25});

@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_171 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"};
-
   Level_171() {
-    LevelDefinition& head = define(171);
+    LevelDefinition& head = define(171, {"moverMain"});
     head.draw_dir(-1, 1);
     const Row back = turn("moverMain", dir * -120, a, 0, easeOutBounce);
     const Row on = turn("moverMain", dir * 120, a, 0, easeOutBounce);

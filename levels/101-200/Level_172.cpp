@@ -21,9 +21,7 @@ void scheme_of_Level_172(LevelDefinition& head, const Level_172_Scheme& k) {
 
 class Level_172 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, moverBanana{this, "moverBanana"};
-
-  Level_172() { scheme_of_Level_172(define(172), {.objects = {"moverMain", "moverBanana"}, .a = a, .b = b}); }
+  Level_172() { scheme_of_Level_172(define(172, {"moverMain", "moverBanana"}), {.objects = {"moverMain", "moverBanana"}, .a = a, .b = b}); }
 
  private:
   Seconds a = 4, b = 4.75;

@@ -7,11 +7,8 @@ using steps::Seconds;
 
 class Level_173 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"}, mover8{this, "mover8"},
-      mover9{this, "mover9"};
-
-  Level_173() { scheme_of_Level_74(define(173), {.a = a, .b = b}); }
+  Level_173() { scheme_of_Level_74(define(173, {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6",
+                                                "mover7", "mover8", "mover9"}), {.a = a, .b = b}); }
 
  private:
   Seconds a = 0.95, b = 1.3;

@@ -40,9 +40,7 @@ void scheme_of_Level_174(LevelDefinition& head, const Level_174_Scheme& k) {
 
 class Level_174 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"};
-
-  Level_174() { scheme_of_Level_174(define(174), Level_174_constants); }
+  Level_174() { scheme_of_Level_174(define(174, references_of_Level_174), Level_174_constants); }
 };
 
 LEVEL_SCRIPT(Level_174)

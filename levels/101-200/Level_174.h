@@ -24,4 +24,7 @@ inline constexpr Level_174_Scheme Level_174_constants{.spin_time = {3.4, 3.8, 4.
                                                       .b = 0.45,
                                                       .c = 0.85};
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_174 = {"moverMain", "mover1", "mover2"};
+
 void scheme_of_Level_174(LevelDefinition& head, const Level_174_Scheme& k);

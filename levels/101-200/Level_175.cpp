@@ -28,10 +28,8 @@ void scheme_of_Level_175(LevelDefinition& head, const Level_175_Scheme& k) {
 
 class Level_175 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2_1{this, "mover2_1"}, mover2_2{this, "mover2_2"};
-
   Level_175() {
-    scheme_of_Level_175(define(175), {.dir_low = -180, .dir_high = 180, .out_time = 0.975,
+    scheme_of_Level_175(define(175, {"mover1", "mover2_1", "mover2_2"}), {.dir_low = -180, .dir_high = 180, .out_time = 0.975,
                                       .out_2_2 = dir * 0.7, .back_2_2 = dir * -0.5, .pause = 0.5});
   }
 };

@@ -23,9 +23,7 @@ void scheme_of_Level_176(LevelDefinition& head, const Level_176_Scheme& k) {
 
 class Level_176 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover2{this, "mover2"}, mover4{this, "mover4"};
-
-  Level_176() { scheme_of_Level_176(define(176), Level_176_constants); }
+  Level_176() { scheme_of_Level_176(define(176, references_of_Level_176), Level_176_constants); }
 };
 
 LEVEL_SCRIPT(Level_176)

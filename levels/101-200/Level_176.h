@@ -13,4 +13,7 @@ struct Level_176_Scheme {
 /// Level_176's own waits; Level_209 behaves exactly as Level_176.
 inline constexpr Level_176_Scheme Level_176_constants{.spin_wait = 10, .arm_wait = 5};
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_176 = {"mover0", "mover2", "mover4"};
+
 void scheme_of_Level_176(LevelDefinition& head, const Level_176_Scheme& k);

@@ -23,9 +23,7 @@ void scheme_of_Level_177(LevelDefinition& head, const Level_177_Scheme& k) {
 
 class Level_177 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_177() { scheme_of_Level_177(define(177), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_177() { scheme_of_Level_177(define(177, references_of_Level_177), {.a = a, .b = b, .c = c, .d = d}); }
 
  private:
   Seconds a = 1.55, b = 1.8, c = 1.65, d = 2.4;

@@ -9,4 +9,7 @@ struct Level_177_Scheme {
   steps::Seconds c, d;  // time and wait of the whole turns
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_177 = {"mover"};
+
 void scheme_of_Level_177(LevelDefinition& head, const Level_177_Scheme& k);

@@ -16,10 +16,8 @@ void scheme_of_Level_178(LevelDefinition& head, const Level_178_Scheme& k) {
 
 class Level_178 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover4{this, "mover4"};
-
   Level_178() {
-    scheme_of_Level_178(define(178), {.turning = {.first = "mover1", .second = "mover2", .a = a, .b = b},
+    scheme_of_Level_178(define(178, {"mover1", "mover2", "mover4"}), {.turning = {.first = "mover1", .second = "mover2", .a = a, .b = b},
                                       .bomb_ease = linear});
   }
 

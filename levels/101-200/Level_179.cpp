@@ -27,9 +27,7 @@ void scheme_of_Level_179(LevelDefinition& head, const Level_179_Scheme& k) {
 
 class Level_179 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"};
-
-  Level_179() { scheme_of_Level_179(define(179), {.a = a, .b = b}); }
+  Level_179() { scheme_of_Level_179(define(179, references_of_Level_179), {.a = a, .b = b}); }
 
  private:
   Seconds a = 1.15, b = 1.95;

@@ -10,4 +10,7 @@ struct Level_179_Scheme {
   steps::Seconds b;  // wait of every step
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_179 = {"moverMain", "mover1", "mover2"};
+
 void scheme_of_Level_179(LevelDefinition& head, const Level_179_Scheme& k);

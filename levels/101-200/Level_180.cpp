@@ -26,9 +26,7 @@ void scheme_of_Level_180(LevelDefinition& head, const Level_180_Scheme& k) {
 
 class Level_180 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
-  Level_180() { scheme_of_Level_180(define(180), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_180() { scheme_of_Level_180(define(180, references_of_Level_180), {.a = a, .b = b, .c = c, .d = d}); }
 
  private:
   Seconds a = 1.8, b = 2.6, c = 2.7, d = 3.5;

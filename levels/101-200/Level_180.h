@@ -10,4 +10,7 @@ struct Level_180_Scheme {
   steps::Seconds c, d;  // time and wait of the three-quarter turns
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_180 = {"mover1", "mover2"};
+
 void scheme_of_Level_180(LevelDefinition& head, const Level_180_Scheme& k);

@@ -4,11 +4,8 @@
 
 class Level_182 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_182() {
-    scheme_of_Level_12(define(182), {.satellite_time = a, .satellite_ease = EaseType::easeInExpo, .hub_time = b,
+    scheme_of_Level_12(define(182, references_of_Level_12), {.satellite_time = a, .satellite_ease = EaseType::easeInExpo, .hub_time = b,
                                     .hub_delay = d, .wait = c});
   }
 

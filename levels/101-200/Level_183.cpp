@@ -3,9 +3,7 @@
 
 class Level_183 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_183() { scheme_of_Level_133(define(183), {.a = a, .b = b}); }
+  Level_183() { scheme_of_Level_133(define(183, references_of_Level_133), {.a = a, .b = b}); }
 
  private:
   steps::Seconds a = 0.9, b = 1.15;

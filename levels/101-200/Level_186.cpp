@@ -4,11 +4,8 @@
 
 class Level_186 : public LevelScript {
  public:
-  Reference mover_Fruits_1{this, "mover_Fruits_1"}, mover_Fruits_2{this, "mover_Fruits_2"},
-      mover_Bomb{this, "mover_Bomb"}, mover_Bomb_Platform{this, "mover_Bomb_Platform"};
-
   Level_186() {
-    scheme_of_Level_8(define(186), {.left_top = {-1.42, 2.125},
+    scheme_of_Level_8(define(186, {"mover_Fruits_1", "mover_Fruits_2", "mover_Bomb", "mover_Bomb_Platform"}), {.left_top = {-1.42, 2.125},
                                     .left_bottom = {-1.42, -0.1},
                                     .right_top = {1.43, 2.125},
                                     .right_bottom = {1.42, -0.1},

@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_187 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
   Level_187() {
-    LevelDefinition& head = define(187);
+    LevelDefinition& head = define(187, {"mover1"});
     head.draw_dir(-1, 1);
     head.routine("mover1Routine").cycle(16, {
         {"C1 x3",  {turn("mover1", dir * 120, a, 0, spring)}, b},

@@ -4,10 +4,7 @@
 
 class Level_188 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_188() { scheme_of_Level_41(define(188), Level_97_constants); }
+  Level_188() { scheme_of_Level_41(define(188, references_of_Level_41), Level_97_constants); }
 };
 
 LEVEL_SCRIPT(Level_188)

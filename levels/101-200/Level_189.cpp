@@ -5,10 +5,7 @@
 
 class Level_189 : public LevelScript {
  public:
-  Reference moverPlum{this, "moverPlum"}, moverBomb1{this, "moverBomb1"}, moverBomb2{this, "moverBomb2"},
-      moverBomb3{this, "moverBomb3"}, moverBomb4{this, "moverBomb4"};
-
-  Level_189() { scheme_of_Level_9(define(189), {.d = d, .out_delay = 0.325}); }
+  Level_189() { scheme_of_Level_9(define(189, references_of_Level_9), {.d = d, .out_delay = 0.325}); }
 
  private:
   steps::Seconds d = 0.45;

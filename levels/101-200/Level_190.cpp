@@ -6,11 +6,8 @@ using namespace steps;
 
 class Level_190 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"}, mover4{this, "mover4"};
-
   Level_190() {
-    scheme_of_Level_71(define(190), {.low = -1,
+    scheme_of_Level_71(define(190, references_of_Level_71), {.low = -1,
                                      .high = 1,
                                      .back = dir * -90,
                                      .on = dir * 90,

@@ -5,9 +5,7 @@ using steps::Seconds;
 
 class Level_192 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_192() { scheme_of_Level_116(define(192), {.a = a, .b = b}); }
+  Level_192() { scheme_of_Level_116(define(192, references_of_Level_116), {.a = a, .b = b}); }
 
  private:
   Seconds a = 0.85, b = 1.65;

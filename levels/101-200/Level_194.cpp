@@ -7,11 +7,8 @@ using enum EaseType;
 
 class Level_194 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"},
-      mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
   Level_194() {
-    LevelDefinition& head = define(194);
+    LevelDefinition& head = define(194, {"moverMain", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-45, 45);
     head.routine("rotateMainRutine").cycle(10, {
         {"C1 x4", {turn("moverMain", dir * -2, a, 0, spring)}, b},

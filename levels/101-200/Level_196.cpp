@@ -7,11 +7,8 @@ using enum EaseType;
 
 class Level_196 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      moverGreenApple{this, "moverGreenApple"};
-
   Level_196() {
-    scheme_of_Level_20(define(196), {.with_hub = "moverGreenApple", .a = a, .full_ease = easeInOutQuart,
+    scheme_of_Level_20(define(196, {"mover", "mover1", "mover2", "mover3", "moverGreenApple"}), {.with_hub = "moverGreenApple", .a = a, .full_ease = easeInOutQuart,
                                      .back_time = b, .back_ease = easeOutQuart, .back_wait = c});
   }
 

@@ -4,10 +4,8 @@
 
 class Level_197 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_197() {
-    scheme_of_Level_38(define(197),
+    scheme_of_Level_38(define(197, {"mover"}),
                        {.objects = "mover", .time = a, .dir_low = -100, .dir_high = 100, .k = 2.2});
   }
 

@@ -6,9 +6,7 @@ using steps::Seconds;
 
 class Level_198 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_198() { scheme_of_Level_16(define(198), {.a = a, .b = b, .c = c}); }
+  Level_198() { scheme_of_Level_16(define(198, references_of_Level_16), {.a = a, .b = b, .c = c}); }
 
  private:
   Seconds a = 1.2, b = 0.55, c = 0.685;

@@ -6,10 +6,7 @@ using steps::Seconds;
 
 class Level_200 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, moverbombL{this, "moverbombL"},
-      moverbombR{this, "moverbombR"};
-
-  Level_200() { scheme_of_Level_234(define(200), {.a = a, .b = b, .c = c}); }
+  Level_200() { scheme_of_Level_234(define(200, references_of_Level_234), {.a = a, .b = b, .c = c}); }
 
  private:
   Seconds a = 1.5, b = 2, c = 0.415;

@@ -5,12 +5,7 @@
 
 class Level_201 : public LevelScript {
  public:
-  Reference moverBlackberry{this, "moverBlackberry"}, moverBlackberry1{this, "moverBlackberry1"},
-      moverBlackberry2{this, "moverBlackberry2"}, moverBlackberry3{this, "moverBlackberry3"},
-      moverBlackberry4{this, "moverBlackberry4"}, moverPlum{this, "moverPlum"}, moverPlum1{this, "moverPlum1"},
-      moverPlum2{this, "moverPlum2"}, moverPlum3{this, "moverPlum3"}, moverPlum4{this, "moverPlum4"};
-
-  Level_201() { scheme_of_Level_40(define(201), Level_201_fields); }
+  Level_201() { scheme_of_Level_40(define(201, references_of_Level_40), Level_201_fields); }
 };
 
 LEVEL_SCRIPT(Level_201)

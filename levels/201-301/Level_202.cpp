@@ -5,9 +5,7 @@ using enum EaseType;
 
 class Level_202 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
-  Level_202() { scheme_of_Level_143(define(202), {.a = a, .b = b, .turn_ease = spring}); }
+  Level_202() { scheme_of_Level_143(define(202, references_of_Level_143), {.a = a, .b = b, .turn_ease = spring}); }
 
  private:
   steps::Seconds a = 1.2, b = 1.85;

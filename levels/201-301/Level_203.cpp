@@ -46,11 +46,8 @@ void scheme_of_Level_203(LevelDefinition& head, const Level_203_Scheme& k) {
 
 class Level_203 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPlum{this, "moverPlum"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"}, mover4{this, "mover4"}, mover5{this, "mover5"};
-
   Level_203() {
-    scheme_of_Level_203(define(203), {.a = a, .b = b, .top_bottom_hub_turn = 120, .half_turn_wait = 1.15, .closing = true});
+    scheme_of_Level_203(define(203, references_of_Level_203), {.a = a, .b = b, .top_bottom_hub_turn = 120, .half_turn_wait = 1.15, .closing = true});
   }
 
  private:

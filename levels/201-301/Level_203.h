@@ -16,5 +16,9 @@ struct Level_203_Scheme {
   bool closing;  // steps 1-10 twice, the swing and the pause (23 steps); else steps 1-10 alone
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_203 = {"mover", "moverPlum", "mover1", "mover2", "mover3",
+    "mover4", "mover5"};
+
 /// Writes the routine `moveRutine` into `head`; no draw.
 void scheme_of_Level_203(LevelDefinition& head, const Level_203_Scheme& k);

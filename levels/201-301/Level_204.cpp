@@ -8,10 +8,8 @@ using enum EaseType;
 
 class Level_204 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, moverL{this, "moverL"}, moverR{this, "moverR"};
-
   Level_204() {
-    LevelDefinition& head = define(204);
+    LevelDefinition& head = define(204, {"mover", "mover1", "moverL", "moverR"});
     head.draw_dir(-1, 1);
     const Names both = {"mover", "mover1"};
     const Row back = turn(both, dir * -45, 0.55, 0, easeOutBack), on = turn(both, dir * 45, 0.55, 0, easeOutBack);

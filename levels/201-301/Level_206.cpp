@@ -21,9 +21,7 @@ void scheme_of_Level_206(LevelDefinition& head, const Level_206_Scheme& k) {
 
 class Level_206 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"};
-
-  Level_206() { scheme_of_Level_206(define(206), {.a = a, .b = b}); }
+  Level_206() { scheme_of_Level_206(define(206, references_of_Level_206), {.a = a, .b = b}); }
 
  private:
   Seconds a = 4, b = 4.65;

@@ -10,5 +10,8 @@ struct Level_206_Scheme {
   steps::Seconds b;  // wait of every step
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_206 = {"moverMain"};
+
 /// Declares the draw (1 | -1) and `moversRoutine` turning `moverMain`.
 void scheme_of_Level_206(LevelDefinition& head, const Level_206_Scheme& k);

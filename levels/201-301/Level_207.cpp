@@ -3,9 +3,7 @@
 
 class Level_207 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_207() { scheme_of_Level_137(define(207), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_207() { scheme_of_Level_137(define(207, {"mover"}), {.a = a, .b = b, .c = c, .d = d}); }
 
  private:
   steps::Seconds a = 3.3, b = 3.35, c = 0.75, d = 1.05;

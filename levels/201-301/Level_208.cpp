@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_208 : public LevelScript {
  public:
-  Reference moverPit{this, "moverPit"}, moverBan{this, "moverBan"};
-
   Level_208() {
-    LevelDefinition& head = define(208);
+    LevelDefinition& head = define(208, {"moverPit", "moverBan"});
     head.draw_dir(-120, 120);
     const Names both = {"moverPit", "moverBan"};
     const Row back = turn(both, -dir, a, 0, easeInOutSine), on = turn(both, dir, a, 0, easeInOutSine);

@@ -3,9 +3,7 @@
 
 class Level_209 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover2{this, "mover2"}, mover4{this, "mover4"};
-
-  Level_209() { scheme_of_Level_176(define(209), Level_176_constants); }
+  Level_209() { scheme_of_Level_176(define(209, references_of_Level_176), Level_176_constants); }
 };
 
 LEVEL_SCRIPT(Level_209)

@@ -4,11 +4,8 @@
 
 class Level_210 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"}, mover8{this, "mover8"},
-      mover9{this, "mover9"};
-
-  Level_210() { scheme_of_Level_74(define(210), {.a = a, .b = b}); }
+  Level_210() { scheme_of_Level_74(define(210, {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6",
+                                                "mover7", "mover8", "mover9"}), {.a = a, .b = b}); }
 
  private:
   steps::Seconds a = 0.9, b = 1.45;

@@ -20,10 +20,7 @@ void scheme_of_Level_211(LevelDefinition& head, const Level_211_Fields& f) {
 
 class Level_211 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"};
-
-  Level_211() { scheme_of_Level_211(define(211), Level_211_fields); }
+  Level_211() { scheme_of_Level_211(define(211, references_of_Level_211), Level_211_fields); }
 };
 
 LEVEL_SCRIPT(Level_211)

@@ -11,5 +11,9 @@ struct Level_211_Fields {
 };
 inline constexpr Level_211_Fields Level_211_fields = {.a = 0.7, .b = 1.9};
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_211 = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6",
+    "mover7"};
+
 /// Writes the routine `moversRoutine` (mover1 to mover7) into `head`; no draw.
 void scheme_of_Level_211(LevelDefinition& head, const Level_211_Fields& f);

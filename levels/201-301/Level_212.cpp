@@ -21,9 +21,7 @@ void scheme_of_Level_212(LevelDefinition& head, const Level_212_Scheme& k) {
 
 class Level_212 : public LevelScript {
  public:
-  Reference moverBomb{this, "moverBomb"}, moverMain{this, "moverMain"};
-
-  Level_212() { scheme_of_Level_212(define(212), {.a = a, .b = b}); }
+  Level_212() { scheme_of_Level_212(define(212, references_of_Level_212), {.a = a, .b = b}); }
 
  private:
   Seconds a = 1, b = 1.85;

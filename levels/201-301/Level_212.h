@@ -9,5 +9,8 @@ struct Level_212_Scheme {
   steps::Seconds b;  // the wait of every step
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_212 = {"moverBomb", "moverMain"};
+
 /// Writes the draw (dir = -1 or 1) and the routine `mainSpeedBoostRoutine` into `head`.
 void scheme_of_Level_212(LevelDefinition& head, const Level_212_Scheme& k);

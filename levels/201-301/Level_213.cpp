@@ -3,10 +3,7 @@
 
 class Level_213 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_213() { scheme_of_Level_151(define(213), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_213() { scheme_of_Level_151(define(213, references_of_Level_151), {.a = a, .b = b, .c = c, .d = d}); }
 
  private:
   steps::Seconds a = 0.7, b = 0.75, c = 1, d = 1.2;

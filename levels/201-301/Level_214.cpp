@@ -3,9 +3,7 @@
 
 class Level_214 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"};
-
-  Level_214() { scheme_of_Level_174(define(214), Level_174_constants); }
+  Level_214() { scheme_of_Level_174(define(214, references_of_Level_174), Level_174_constants); }
 };
 
 LEVEL_SCRIPT(Level_214)

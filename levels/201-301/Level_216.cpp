@@ -3,10 +3,7 @@
 
 class Level_216 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};  // not used by the routine
-  Reference mover2{this, "mover2"};
-
-  Level_216() { scheme_of_Level_154(define(216), {.third_wait = 2.9}); }
+  Level_216() { scheme_of_Level_154(define(216, references_of_Level_154), {.third_wait = 2.9}); }
 };
 
 LEVEL_SCRIPT(Level_216)

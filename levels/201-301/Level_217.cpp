@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_217 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_217() {
-    LevelDefinition& head = define(217);
+    LevelDefinition& head = define(217, {"mover1", "mover2"});
     head.draw_dir(-115, 115);
     const Step on = {"C1", {turn("mover1", dir, a, 0, easeOutBounce), turn("mover2", -dir, a, 0, easeOutBounce)}, b};
     const Step back = {"C2 x2", {turn("mover1", -dir, a, 0, easeOutBounce), turn("mover2", dir, a, 0, easeOutBounce)}, b};

@@ -3,10 +3,7 @@
 
 class Level_218 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_218() { scheme_of_Level_166(define(218), Level_166_constants); }
+  Level_218() { scheme_of_Level_166(define(218, {"mover0", "mover1", "mover2", "mover3", "mover4"}), Level_166_constants); }
 };
 
 LEVEL_SCRIPT(Level_218)

@@ -7,9 +7,7 @@ using steps::Seconds;
 
 class Level_219 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverBomb{this, "moverBomb"};
-
-  Level_219() { scheme_of_Level_67(define(219), {.a = a, .b = b, .c = c, .d = d, .e = e}); }
+  Level_219() { scheme_of_Level_67(define(219, references_of_Level_67), {.a = a, .b = b, .c = c, .d = d, .e = e}); }
 
  private:
   Seconds a = 2.1, b = 2.2, c = 1.15, d = 1.25, e = 0.15;

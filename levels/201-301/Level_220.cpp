@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_220 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
   Level_220() {
-    LevelDefinition& head = define(220);
+    LevelDefinition& head = define(220, {"mover1"});
     head.draw_dir(-144, 144);
     const Row on = turn("mover1", dir, a, 0, easeInBack), back = turn("mover1", -dir, a, 0, easeInBack);
     head.routine("rotateRutine").cycle(14, {

@@ -4,9 +4,7 @@
 
 class Level_221 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_221() { scheme_of_Level_177(define(221), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_221() { scheme_of_Level_177(define(221, references_of_Level_177), {.a = a, .b = b, .c = c, .d = d}); }
 
  private:
   steps::Seconds a = 1.55, b = 1.8, c = 1.65, d = 2.375;

@@ -19,10 +19,7 @@ void scheme_of_Level_222(LevelDefinition& head, const Level_222_Fields& f) {
 
 class Level_222 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, moverBombLeft{this, "moverBombLeft"},
-      moverBombRight{this, "moverBombRight"};
-
-  Level_222() { scheme_of_Level_222(define(222), Level_222_fields); }
+  Level_222() { scheme_of_Level_222(define(222, references_of_Level_222), Level_222_fields); }
 };
 
 LEVEL_SCRIPT(Level_222)

@@ -23,10 +23,7 @@ void scheme_of_Level_223(LevelDefinition& head, const Level_223_Scheme& k) {
 
 class Level_223 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_223() { scheme_of_Level_223(define(223), {.spin_time = 7.5, .spin_wait = 8, .arm_time = 2, .arm_wait = 4}); }
+  Level_223() { scheme_of_Level_223(define(223, references_of_Level_223), {.spin_time = 7.5, .spin_wait = 8, .arm_time = 2, .arm_wait = 4}); }
 };
 
 LEVEL_SCRIPT(Level_223)

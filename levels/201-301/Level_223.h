@@ -11,5 +11,8 @@ struct Level_223_Scheme {
   steps::Seconds arm_time, arm_wait;    // moversRoutine C1-C4
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_223 = {"mover0", "mover1", "mover2", "mover3", "mover4"};
+
 /// Declares the draw (-1 | 1), `mover0Rutine` and `moversRoutine`.
 void scheme_of_Level_223(LevelDefinition& head, const Level_223_Scheme& k);

@@ -4,10 +4,8 @@
 
 class Level_224 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
   Level_224() {
-    scheme_of_Level_38(define(224), {.objects = "mover1", .time = a, .dir_low = -120, .dir_high = 120, .k = 2.166});
+    scheme_of_Level_38(define(224, references_of_Level_161), {.objects = "mover1", .time = a, .dir_low = -120, .dir_high = 120, .k = 2.166});
   }
 
  private:

@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_225 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPl{this, "moverPl"};
-
   Level_225() {
-    scheme_of_Level_144(define(225), {.objects = {"mover", "moverPl"}, .dir_low = -1, .dir_high = 1,
+    scheme_of_Level_144(define(225, {"mover", "moverPl"}), {.objects = {"mover", "moverPl"}, .dir_low = -1, .dir_high = 1,
                                       .wind = dir * 45, .long_turn = dir * -180, .wind_ease = easeInExpo,
                                       .long_ease = easeOutBounce, .a = a, .b = b, .c = c, .d = d});
   }

@@ -19,9 +19,7 @@ void scheme_of_Level_226(LevelDefinition& head, const Level_226_Fields& f) {
 
 class Level_226 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
-  Level_226() { scheme_of_Level_226(define(226), Level_226_fields); }
+  Level_226() { scheme_of_Level_226(define(226, references_of_Level_226), Level_226_fields); }
 };
 
 LEVEL_SCRIPT(Level_226)

@@ -11,5 +11,8 @@ struct Level_226_Fields {
 };
 inline constexpr Level_226_Fields Level_226_fields = {.a = 2.25, .b = 2.35};
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_226 = {"mover1", "mover2"};
+
 /// Writes the draw (dir = 1 or -1) and the routine `rotateRutine` into `head`.
 void scheme_of_Level_226(LevelDefinition& head, const Level_226_Fields& f);

@@ -28,10 +28,7 @@ void scheme_of_Level_227(LevelDefinition& head, const Level_227_Scheme& k) {
 
 class Level_227 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, moverBomb_1{this, "moverBomb_1"},
-      moverBomb_2{this, "moverBomb_2"};
-
-  Level_227() { scheme_of_Level_227(define(227), {.a = a, .b = b}); }
+  Level_227() { scheme_of_Level_227(define(227, references_of_Level_227), {.a = a, .b = b}); }
 
  private:
   Seconds a = 0.85, b = 1.25;

@@ -10,5 +10,8 @@ struct Level_227_Scheme {
   steps::Seconds b;  // wait of every step of the three routines
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_227 = {"mover1", "mover2", "mover3", "moverBomb_1", "moverBomb_2"};
+
 /// Declares `moveRutine`, `rotateRutine` and `bombRutine`; no start draw.
 void scheme_of_Level_227(LevelDefinition& head, const Level_227_Scheme& k);

@@ -4,10 +4,8 @@
 
 class Level_229 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_229() {
-    scheme_of_Level_58(define(229), {.routine = "mover1Routine", .objects = {{"mover1", 1}, {"mover2", -1}},
+    scheme_of_Level_58(define(229, {"mover1", "mover2"}), {.routine = "mover1Routine", .objects = {{"mover1", 1}, {"mover2", -1}},
                                      .long_time = 2.2, .long_wait = 2.95, .short_time = 1.65, .short_wait = 2.45});
   }
 };

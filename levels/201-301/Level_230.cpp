@@ -3,10 +3,7 @@
 
 class Level_230 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_230() { scheme_of_Level_160(define(230), {.a = a, .b = b}); }
+  Level_230() { scheme_of_Level_160(define(230, references_of_Level_160), {.a = a, .b = b}); }
 
  private:
   steps::Seconds a = 1.3, b = 1.55;

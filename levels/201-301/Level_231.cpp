@@ -16,10 +16,7 @@ void scheme_of_Level_231(LevelDefinition& head, const Level_231_Scheme& k) {
 
 class Level_231 : public LevelScript {
  public:
-  Reference mover_I_{this, "mover_I_"}, mover_I_I_{this, "mover_I_I_"}, moverBomb1{this, "moverBomb1"},
-      moverBomb2{this, "moverBomb2"}, moverBomb3{this, "moverBomb3"}, moverBomb4{this, "moverBomb4"};
-
-  Level_231() { scheme_of_Level_231(define(231), {.a = a, .b = b}); }
+  Level_231() { scheme_of_Level_231(define(231, references_of_Level_231), {.a = a, .b = b}); }
 
  private:
   Seconds a = 1.05, b = 1.15;

@@ -10,5 +10,9 @@ struct Level_231_Scheme {
   steps::Seconds b;  // the wait of every step
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_231 = {"mover_I_", "mover_I_I_", "moverBomb1", "moverBomb2",
+    "moverBomb3", "moverBomb4"};
+
 /// Writes the routine `moverBombsRoutine` into `head`; no draw.
 void scheme_of_Level_231(LevelDefinition& head, const Level_231_Scheme& k);

@@ -4,9 +4,7 @@
 
 class Level_233 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
-  Level_233() { scheme_of_Level_180(define(233), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_233() { scheme_of_Level_180(define(233, references_of_Level_180), {.a = a, .b = b, .c = c, .d = d}); }
 
  private:
   steps::Seconds a = 1.8, b = 2.4, c = 2.7, d = 3.3;

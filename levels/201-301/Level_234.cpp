@@ -26,10 +26,7 @@ void scheme_of_Level_234(LevelDefinition& head, const Level_234_Scheme& k) {
 
 class Level_234 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, moverbombL{this, "moverbombL"},
-      moverbombR{this, "moverbombR"};
-
-  Level_234() { scheme_of_Level_234(define(234), {.a = a, .b = b, .c = c}); }
+  Level_234() { scheme_of_Level_234(define(234, references_of_Level_234), {.a = a, .b = b, .c = c}); }
 
  private:
   Seconds a = 1.4, b = 1.95, c = 0.4;

@@ -11,5 +11,8 @@ struct Level_234_Scheme {
   steps::Seconds c;  // the bombs' time
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_234 = {"mover1", "mover2", "moverbombL", "moverbombR"};
+
 /// Writes the routine `mover1Routine` into `head`; no draw.
 void scheme_of_Level_234(LevelDefinition& head, const Level_234_Scheme& k);

@@ -35,13 +35,10 @@ Steps jumps(const Layout& rectangle_1, const Layout& rectangle_4) {
 
 class Level_236 : public LevelScript {
  public:
-  Reference moverFruitMain{this, "moverFruitMain"}, moverFruit1_1{this, "moverFruit1_1"},
-      moverFruit1_2{this, "moverFruit1_2"}, moverFruit2_1{this, "moverFruit2_1"}, moverFruit2_2{this, "moverFruit2_2"},
-      moverBombX1_1{this, "moverBombX1_1"}, moverBombX1_2{this, "moverBombX1_2"}, moverBombX2_1{this, "moverBombX2_1"},
-      moverBombX2_2{this, "moverBombX2_2"};
-
   Level_236() {
-    LevelDefinition& head = define(236);
+    LevelDefinition& head = define(236, {"moverFruitMain", "moverFruit1_1", "moverFruit1_2", "moverFruit2_1",
+                                         "moverFruit2_2", "moverBombX1_1", "moverBombX1_2", "moverBombX2_1",
+                                         "moverBombX2_2"});
     head.draw_flag();
     // The rectangle's corners, in the order moverBombX1_1, X1_2, X2_1, X2_2.
     const Point UL{-1.85, 3.6}, UR{1.85, 3.6}, LL{-1.85, -0.1}, LR{1.85, -0.1};

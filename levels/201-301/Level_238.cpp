@@ -3,9 +3,7 @@
 
 class Level_238 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"};
-
-  Level_238() { scheme_of_Level_179(define(238), {.a = a, .b = b}); }
+  Level_238() { scheme_of_Level_179(define(238, references_of_Level_179), {.a = a, .b = b}); }
 
  private:
   steps::Seconds a = 1.15, b = 2.15;

@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_239 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_239() {
-    LevelDefinition& head = define(239);
+    LevelDefinition& head = define(239, {"mover"});
     head.draw_dir(-1, 1);
     // A block of each sense: four turns of 120 and a long turn (-600 in c, 720 in d).
     const Steps back = {

@@ -5,9 +5,7 @@
 
 class Level_240 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
-  Level_240() { scheme_of_Level_54(define(240), {.a = a, .b = b}); }
+  Level_240() { scheme_of_Level_54(define(240, references_of_Level_54), {.a = a, .b = b}); }
 
  private:
   steps::Seconds a = 1.45, b = 1.65;

@@ -7,11 +7,8 @@ using enum EaseType;
 
 class Level_241 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_241() {
-    LevelDefinition& head = define(241);
+    LevelDefinition& head = define(241, {"moverMain", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-45, 45);
     const Row back = turn("moverMain", dir * -2, a, 0, spring), on = turn("moverMain", dir * 2, a, 0, spring);
     head.routine("rotateMainRutine").cycle(10, {

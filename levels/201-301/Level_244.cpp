@@ -3,9 +3,7 @@
 
 class Level_244 : public LevelScript {
  public:
-  Reference moverGr{this, "moverGr"}, moverBl{this, "moverBl"}, moverIn{this, "moverIn"};
-
-  Level_244() { scheme_of_Level_141(define(244), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_244() { scheme_of_Level_141(define(244, references_of_Level_141), {.a = a, .b = b, .c = c, .d = d}); }
 
  private:
   steps::Seconds a = 1.5, b = 1.85, c = 2.75, d = 3.1;

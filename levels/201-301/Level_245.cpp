@@ -4,11 +4,8 @@
 
 class Level_245 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_245() {
-    scheme_of_Level_155(define(245), {.spinner_routine = "rotateMoverRutine", .arms_routine = "rotateMovers1234Rutine",
+    scheme_of_Level_155(define(245, references_of_Level_155), {.spinner_routine = "rotateMoverRutine", .arms_routine = "rotateMovers1234Rutine",
                                       .a = a, .b = b, .spin = 540, .pause = c});
   }
 

@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_246 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
   Level_246() {
-    LevelDefinition& head = define(246);
+    LevelDefinition& head = define(246, {"moverMain", "mover1", "mover2", "mover3"});
     head.draw_dir(-180, 180);
     const Names satellites = {"mover1", "mover2", "mover3"};
     head.routine("moverRoutine").cycle(7, {

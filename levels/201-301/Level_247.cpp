@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_247 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_247() {
-    LevelDefinition& head = define(247);
+    LevelDefinition& head = define(247, {"mover1", "mover2"});
     head.draw_dir(1, -1);
     // A flick with mover1 turning 45 x sign x dir and the three-quarter turn against it after.
     auto flick = [this](const char* label, float sign) {

@@ -20,10 +20,7 @@ void scheme_of_Level_248(LevelDefinition& head, const Level_248_Scheme& k) {
 
 class Level_248 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"};
-
-  Level_248() { scheme_of_Level_248(define(248), {.a = a, .b = b}); }
+  Level_248() { scheme_of_Level_248(define(248, references_of_Level_248), {.a = a, .b = b}); }
 
  private:
   Seconds a = 0.8, b = 0.825;

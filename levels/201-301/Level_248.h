@@ -10,5 +10,8 @@ struct Level_248_Scheme {
   steps::Seconds b;  // wait of every step (the opening one b / 1.25)
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_248 = {"mover1", "mover2", "mover3", "mover4", "mover5"};
+
 /// Declares the draw (-51 | 51) and `moveBombRutine`.
 void scheme_of_Level_248(LevelDefinition& head, const Level_248_Scheme& k);

@@ -4,11 +4,8 @@
 
 class Level_249 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPlum{this, "moverPlum"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"}, mover4{this, "mover4"}, mover5{this, "mover5"};
-
   Level_249() {
-    scheme_of_Level_203(define(249), {.a = a, .b = b, .top_bottom_hub_turn = -120, .half_turn_wait = 1.15, .closing = true});
+    scheme_of_Level_203(define(249, references_of_Level_203), {.a = a, .b = b, .top_bottom_hub_turn = -120, .half_turn_wait = 1.15, .closing = true});
   }
 
  private:

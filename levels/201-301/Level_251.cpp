@@ -5,10 +5,8 @@
 
 class Level_251 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_251() {
-    scheme_of_Level_51(define(251), {"mover1", "mover2"},
+    scheme_of_Level_51(define(251, {"mover1", "mover2"}), {"mover1", "mover2"},
                        {.c1 = 2, .c3 = 2.25, .c5 = 3, .c7 = 2.55, .pause = 0.45});
   }
 };

@@ -7,12 +7,9 @@ using enum EaseType;
 
 class Level_252 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-  Reference moverBombLeft{this, "moverBombLeft"}, moverBombRight{this, "moverBombRight"};
-
   Level_252() {
-    LevelDefinition& head = define(252);
+    LevelDefinition& head = define(252, {"mover0", "mover1", "mover2", "mover3", "mover4", "moverBombLeft",
+                                         "moverBombRight"});
     scheme_of_Level_166(head, {.dir_low = -135, .dir_high = 135, .spin1 = dir * -5, .spin2 = dir * 5, .spin_time = 7.5,
                                .spin_wait = 8, .arm1 = -dir, .arm2 = dir, .arm_time = 1.4, .arm_ease = easeInExpo,
                                .arm_wait = 2});

@@ -3,9 +3,7 @@
 
 class Level_253 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"};
-
-  Level_253() { scheme_of_Level_206(define(253), {.a = a, .b = b}); }
+  Level_253() { scheme_of_Level_206(define(253, references_of_Level_206), {.a = a, .b = b}); }
 
  private:
   steps::Seconds a = 3.5, b = 4;

@@ -3,9 +3,7 @@
 
 class Level_255 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
-  Level_255() { scheme_of_Level_168(define(255), {.a = a}); }
+  Level_255() { scheme_of_Level_168(define(255, references_of_Level_168), {.a = a}); }
 
  private:
   steps::Seconds a = 0.98;

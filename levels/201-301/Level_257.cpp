@@ -4,9 +4,7 @@
 
 class Level_257 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
-  Level_257() { scheme_of_Level_143(define(257), Level_257_constants); }
+  Level_257() { scheme_of_Level_143(define(257, references_of_Level_257), Level_257_constants); }
 };
 
 LEVEL_SCRIPT(Level_257)

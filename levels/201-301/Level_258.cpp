@@ -3,9 +3,7 @@
 
 class Level_258 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPl{this, "moverPl"};
-
-  Level_258() { scheme_of_Level_137(define(258), {.a = a, .b = b, .c = c, .d = d, .objects = {"mover", "moverPl"}}); }
+  Level_258() { scheme_of_Level_137(define(258, {"mover", "moverPl"}), {.a = a, .b = b, .c = c, .d = d, .objects = {"mover", "moverPl"}}); }
 
  private:
   steps::Seconds a = 3.5, b = 3.55, c = 0.9, d = 1.45;

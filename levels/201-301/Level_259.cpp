@@ -33,10 +33,8 @@ void scheme_of_Level_259(LevelDefinition& head, const Level_259_Scheme& k) {
 
 class Level_259 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
   Level_259() {
-    scheme_of_Level_259(define(259), {.a = a, .hub_ease = easeOutCubic, .b = b, .satellite_ease = easeInExpo, .c = c});
+    scheme_of_Level_259(define(259, references_of_Level_259), {.a = a, .hub_ease = easeOutCubic, .b = b, .satellite_ease = easeInExpo, .c = c});
   }
 
  private:

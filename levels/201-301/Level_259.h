@@ -14,5 +14,8 @@ struct Level_259_Scheme {
   steps::Seconds c;  // wait of every step of both routines
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names references_of_Level_259 = {"moverMain", "mover1", "mover2", "mover3"};
+
 /// Declares the draw (-1 | 1), `mainSpeedBoostRoutine` and `SpeedBoostRoutine`.
 void scheme_of_Level_259(LevelDefinition& head, const Level_259_Scheme& k);

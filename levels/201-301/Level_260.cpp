@@ -3,12 +3,7 @@
 
 class Level_260 : public LevelScript {
  public:
-  Reference moverBlackberry{this, "moverBlackberry"}, moverBlackberry1{this, "moverBlackberry1"},
-      moverBlackberry2{this, "moverBlackberry2"}, moverBlackberry3{this, "moverBlackberry3"},
-      moverBlackberry4{this, "moverBlackberry4"}, moverPlum{this, "moverPlum"}, moverPlum1{this, "moverPlum1"},
-      moverPlum2{this, "moverPlum2"}, moverPlum3{this, "moverPlum3"}, moverPlum4{this, "moverPlum4"};
-
-  Level_260() { scheme_of_Level_40(define(260), Level_201_fields); }
+  Level_260() { scheme_of_Level_40(define(260, references_of_Level_40), Level_201_fields); }
 };
 
 LEVEL_SCRIPT(Level_260)

@@ -7,11 +7,8 @@ using enum EaseType;
 
 class Level_262 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2_1{this, "mover2_1"}, mover2_2{this, "mover2_2"},
-      moverBomb{this, "moverBomb"};
-
   Level_262() {
-    LevelDefinition& head = define(262);
+    LevelDefinition& head = define(262, {"mover1", "mover2_1", "mover2_2", "moverBomb"});
     scheme_of_Level_175(head, {.dir_low = -180, .dir_high = 180, .out_time = a, .out_2_2 = dir * 0.75,
                                .back_2_2 = dir / -2.5, .pause = 0.35});
     head.routine("moverBombRoutine").cycle(2, {

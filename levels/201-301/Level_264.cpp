@@ -6,10 +6,8 @@ using namespace steps;
 
 class Level_264 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
   Level_264() {
-    scheme_of_Level_134(define(264), {.objects = {"mover1", "mover2", "mover3"}, .dir_low = -115, .dir_high = 115,
+    scheme_of_Level_134(define(264, references_of_Level_134), {.objects = {"mover1", "mover2", "mover3"}, .dir_low = -115, .dir_high = 115,
                                       .long_turn = (dir / -115) * 220, .kick = dir, .long_time = a,
                                       .long_wait = a, .kick_time = b, .kick_wait = c});
   }

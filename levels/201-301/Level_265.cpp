@@ -3,9 +3,7 @@
 
 class Level_265 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover2{this, "mover2"}, mover4{this, "mover4"};
-
-  Level_265() { scheme_of_Level_176(define(265), {.spin_wait = 9.5, .arm_wait = 4.75}); }
+  Level_265() { scheme_of_Level_176(define(265, references_of_Level_176), {.spin_wait = 9.5, .arm_wait = 4.75}); }
 };
 
 LEVEL_SCRIPT(Level_265)

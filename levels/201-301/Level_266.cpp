@@ -3,10 +3,7 @@
 
 class Level_266 : public LevelScript {
  public:
-  Reference mover_I_{this, "mover_I_"}, mover_I_I_{this, "mover_I_I_"}, moverBomb1{this, "moverBomb1"},
-      moverBomb2{this, "moverBomb2"}, moverBomb3{this, "moverBomb3"}, moverBomb4{this, "moverBomb4"};
-
-  Level_266() { scheme_of_Level_231(define(266), {.a = a, .b = b}); }
+  Level_266() { scheme_of_Level_231(define(266, references_of_Level_231), {.a = a, .b = b}); }
 
  private:
   steps::Seconds a = 0.975, b = 1;

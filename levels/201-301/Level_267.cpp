@@ -3,10 +3,7 @@
 
 class Level_267 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_267() { scheme_of_Level_223(define(267), {.spin_time = 7.1, .spin_wait = 7.6, .arm_time = 1.9, .arm_wait = 3.8}); }
+  Level_267() { scheme_of_Level_223(define(267, references_of_Level_223), {.spin_time = 7.1, .spin_wait = 7.6, .arm_time = 1.9, .arm_wait = 3.8}); }
 };
 
 LEVEL_SCRIPT(Level_267)

@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_268 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
   Level_268() {
-    scheme_of_Level_144(define(268), {.objects = "mover1", .dir_low = -1, .dir_high = 1, .wind = dir * 120,
+    scheme_of_Level_144(define(268, {"mover1"}), {.objects = "mover1", .dir_low = -1, .dir_high = 1, .wind = dir * 120,
                                       .long_turn = dir * -360, .wind_ease = easeInExpo, .long_ease = easeOutSine,
                                       .a = a, .b = b, .c = c, .d = d});
   }

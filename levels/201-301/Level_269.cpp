@@ -7,12 +7,8 @@ using enum EaseType;
 
 class Level_269 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-  Reference mover3_Bomb{this, "mover3_Bomb"};
-
   Level_269() {
-    LevelDefinition& head = define(269);
+    LevelDefinition& head = define(269, {"mover0", "mover1", "mover2", "mover3", "mover4", "mover3_Bomb"});
     scheme_of_Level_166(head, {.dir_low = -135, .dir_high = 135, .spin1 = dir * -2.5, .spin2 = dir * 2.5,
                                .spin_time = 5.1, .spin_wait = 5.6, .arm1 = -dir, .arm2 = dir, .arm_time = 0.8,
                                .arm_ease = easeOutCubic, .arm_wait = 1.4});

@@ -3,10 +3,7 @@
 
 class Level_272 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, moverbombL{this, "moverbombL"},
-      moverbombR{this, "moverbombR"};
-
-  Level_272() { scheme_of_Level_234(define(272), {.a = a, .b = b, .c = c}); }
+  Level_272() { scheme_of_Level_234(define(272, references_of_Level_234), {.a = a, .b = b, .c = c}); }
 
  private:
   steps::Seconds a = 1.35, b = 1.725, c = 0.4;

@@ -8,11 +8,9 @@ using enum EaseType;
 
 class Level_275 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"}, moverBomb{this, "moverBomb"}, moverMainPl{this, "moverMainPl"};
-
   Level_275() {
-    LevelDefinition& head = define(275);
+    LevelDefinition& head = define(275, {"moverMain", "mover1", "mover2", "mover3", "mover4", "moverBomb",
+                                         "moverMainPl"});
     head.draw_dir(-1, 1);
     const Names hub_group = {"moverMain", "moverMainPl", "moverBomb"};
     const Row S_minus = form({turn("mover1", dir * -90, a, 0, easeInExpo), turn("mover3", dir * -90, a, 0.075, easeInExpo),

@@ -3,9 +3,7 @@
 
 class Level_276 : public LevelScript {
  public:
-  Reference moverBomb{this, "moverBomb"}, moverMain{this, "moverMain"};
-
-  Level_276() { scheme_of_Level_212(define(276), {.a = a, .b = b}); }
+  Level_276() { scheme_of_Level_212(define(276, references_of_Level_212), {.a = a, .b = b}); }
 
  private:
   steps::Seconds a = 1, b = 1.8;

@@ -3,9 +3,7 @@
 
 class Level_277 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"};
-
-  Level_277() { scheme_of_Level_206(define(277), {.a = a, .b = b}); }
+  Level_277() { scheme_of_Level_206(define(277, references_of_Level_206), {.a = a, .b = b}); }
 
  private:
   steps::Seconds a = 3.25, b = 3.75;

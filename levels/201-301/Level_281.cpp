@@ -3,10 +3,7 @@
 
 class Level_281 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"};
-
-  Level_281() { scheme_of_Level_248(define(281), {.a = a, .b = b}); }
+  Level_281() { scheme_of_Level_248(define(281, references_of_Level_248), {.a = a, .b = b}); }
 
  private:
   steps::Seconds a = 0.9, b = 0.935;

@@ -3,10 +3,7 @@
 
 class Level_282 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, moverBombLeft{this, "moverBombLeft"},
-      moverBombRight{this, "moverBombRight"};
-
-  Level_282() { scheme_of_Level_222(define(282), Level_222_fields); }
+  Level_282() { scheme_of_Level_222(define(282, references_of_Level_222), Level_222_fields); }
 };
 
 LEVEL_SCRIPT(Level_282)

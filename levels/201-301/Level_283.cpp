@@ -3,10 +3,7 @@
 
 class Level_283 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_283() { scheme_of_Level_160(define(283), {.a = a, .b = b}); }
+  Level_283() { scheme_of_Level_160(define(283, references_of_Level_160), {.a = a, .b = b}); }
 
  private:
   steps::Seconds a = 1.2, b = 1.45;

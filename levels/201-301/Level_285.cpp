@@ -3,10 +3,7 @@
 
 class Level_285 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_285() { scheme_of_Level_135(define(285), {.a = a, .b = b}); }
+  Level_285() { scheme_of_Level_135(define(285, references_of_Level_135), {.a = a, .b = b}); }
 
  private:
   steps::Seconds a = 1.55, b = 2.5;

@@ -4,9 +4,7 @@
 
 class Level_286 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
-  Level_286() { scheme_of_Level_54(define(286), {.a = a, .b = b}); }
+  Level_286() { scheme_of_Level_54(define(286, references_of_Level_54), {.a = a, .b = b}); }
 
  private:
   steps::Seconds a = 1.45, b = 2.15;

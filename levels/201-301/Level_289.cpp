@@ -3,10 +3,8 @@
 
 class Level_289 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_289() {
-    scheme_of_Level_174(define(289), {.spin_time = {3, 3.3, 3.7, 4.3, 4.7, 1},
+    scheme_of_Level_174(define(289, references_of_Level_174), {.spin_time = {3, 3.3, 3.7, 4.3, 4.7, 1},
                                       .spin_wait = {3.1, 3.4, 3.8, 4.4, 4.8, 1.1},
                                       .a = a, .b = b, .c = c});
   }

@@ -4,10 +4,8 @@
 
 class Level_291 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, moverBomb{this, "moverBomb"};
-
   Level_291() {
-    scheme_of_Level_58(define(291), {.routine = "mover1Routine",
+    scheme_of_Level_58(define(291, {"mover1", "mover2", "moverBomb"}), {.routine = "mover1Routine",
                                      .objects = {{"mover1", 1}, {"mover2", -1}, {"moverBomb", 1}},
                                      .long_time = 2.65, .long_wait = 3.05, .short_time = 1.76, .short_wait = 2.16});
   }

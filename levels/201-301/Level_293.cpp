@@ -3,13 +3,8 @@
 
 class Level_293 : public LevelScript {
  public:
-  Reference moverBlackberry{this, "moverBlackberry"}, moverBlackberry1{this, "moverBlackberry1"},
-      moverBlackberry2{this, "moverBlackberry2"}, moverBlackberry3{this, "moverBlackberry3"},
-      moverBlackberry4{this, "moverBlackberry4"}, moverPlum{this, "moverPlum"}, moverPlum1{this, "moverPlum1"},
-      moverPlum2{this, "moverPlum2"}, moverPlum3{this, "moverPlum3"}, moverPlum4{this, "moverPlum4"};
-
   Level_293() {
-    scheme_of_Level_40(define(293), {.a = a, .b = b, .c = c, .d = d,
+    scheme_of_Level_40(define(293, references_of_Level_40), {.a = a, .b = b, .c = c, .d = d,
                                      .blackberry1 = Level_40_blackberry1, .blackberry2 = Level_40_blackberry2});
   }
 

@@ -3,11 +3,7 @@
 
 class Level_294 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"}, mover8{this, "mover8"},
-      mover9{this, "mover9"};
-
-  Level_294() { scheme_of_Level_74(define(294), Level_263_constants); }
+  Level_294() { scheme_of_Level_74(define(294, references_of_Level_263), Level_263_constants); }
 };
 
 LEVEL_SCRIPT(Level_294)

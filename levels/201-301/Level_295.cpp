@@ -5,10 +5,8 @@ using enum EaseType;
 
 class Level_295 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
   Level_295() {
-    scheme_of_Level_259(define(295), {.a = a, .hub_ease = easeOutBack, .b = b, .satellite_ease = easeOutBack, .c = c});
+    scheme_of_Level_259(define(295, references_of_Level_259), {.a = a, .hub_ease = easeOutBack, .b = b, .satellite_ease = easeOutBack, .c = c});
   }
 
  private:

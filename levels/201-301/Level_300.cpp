@@ -6,11 +6,8 @@ using enum EaseType;
 
 class Level_300 : public LevelScript {
  public:
-  Reference mover1S{this, "mover1S"}, mover1P{this, "mover1P"}, mover2S{this, "mover2S"}, mover2P{this, "mover2P"},
-      mover4{this, "mover4"};
-
   Level_300() {
-    scheme_of_Level_178(define(300), {.turning = {.first = {"mover1S", "mover1P"}, .second = {"mover2S", "mover2P"},
+    scheme_of_Level_178(define(300, {"mover1S", "mover1P", "mover2S", "mover2P", "mover4"}), {.turning = {.first = {"mover1S", "mover1P"}, .second = {"mover2S", "mover2P"},
                                                   .a = a, .b = b},
                                       .bomb_ease = easeInOutCubic});
   }

@@ -3,9 +3,7 @@
 
 class Level_301 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_301() { scheme_of_Level_139(define(301), Level_139_constants); }
+  Level_301() { scheme_of_Level_139(define(301, references_of_Level_139), Level_139_constants); }
 };
 
 LEVEL_SCRIPT(Level_301)

@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_399 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_399() {
-    LevelDefinition& head = define(399);
+    LevelDefinition& head = define(399, {"mover"});
     head.draw_dir(-1, 1);
     head.routine("rotateRutine").cycle(2, {
         {"C1", {turn("mover", dir * -1440, a, 0, easeInOutSine)}, b},
