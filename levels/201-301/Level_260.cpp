@@ -1,9 +1,12 @@
-// Level 260 (layout morph): behaves exactly as Level 201.
-#include "levels/001-100/Level_40.h"
+// Level 260 (layout morph, ring trade): behaves exactly as Level 201.
+#include "levels/families/layout_morph.h"
 
 class Level_260 : public LevelScript {
  public:
-  Level_260() { scheme_of_Level_40(define(260, references_of_Level_40), Level_201_fields); }
+  Level_260() {
+    using namespace layout_morph;
+    ring_trade(define(260, ring_trade_references), Level_201_constants);
+  }
 };
 
 LEVEL_SCRIPT(Level_260)

@@ -1,11 +1,13 @@
-// Level 293 (layout morph): the scheme of Level 40 as Level 201 runs it, a little slower.
-#include "levels/001-100/Level_40.h"
+// Level 293 (layout morph, ring trade): the scheme of Level 40 as Level 201 runs it, a little
+// slower.
+#include "levels/families/layout_morph.h"
 
 class Level_293 : public LevelScript {
  public:
   Level_293() {
-    scheme_of_Level_40(define(293, references_of_Level_40), {.a = a, .b = b, .c = c, .d = d,
-                                     .blackberry1 = Level_40_blackberry1, .blackberry2 = Level_40_blackberry2});
+    using namespace layout_morph;
+    ring_trade(define(293, ring_trade_references),
+               {.a = a, .b = b, .c = c, .d = d, .blackberry1 = blackberries_small, .blackberry2 = blackberries_large});
   }
 
  private:
