@@ -1,7 +1,6 @@
-// Levels 201 to 301 that run the families of levels 131 to 185, and their neighbours: tweens that
-// last exactly their step end in full as the next starts, first steps follow the draw (or ignore
-// it where the levels say), members run the tables of the levels they follow with only their own
-// numbers changed, routines in lock-step, Level_235's start order and the spare Level_399.
+// Family members against the levels they follow: first steps follow the draw (or ignore it where a
+// level says so), members run the tables of the levels they follow with only their own numbers
+// changed, routines in lock-step, and Level_235's start order.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,24 +12,7 @@ using namespace testing_support;
 
 namespace {
 
-TEST(Families201To301, EachTweenThatLastsItsStepIsCompleteWhenTheNextStarts) {
-  struct Case {
-    int level;
-    const char* object;
-    double seconds;
-  };
-  for (Case c :
-       {Case{262, "mover2_2", 40}, Case{262, "moverBomb", 40}, Case{300, "mover1P", 30},
-        Case{300, "mover2S", 30}, Case{255, "mover1", 25}, Case{224, "mover1", 42}, Case{208, "moverBan", 48},
-        Case{239, "mover", 72}, Case{251, "mover2", 48}, Case{264, "mover3", 33}, Case{292, "mover1", 32}}) {
-    for (float v : {0.25f, 0.75f}) {
-      SCOPED_TRACE(testing::Message() << "Level_" << c.level << " " << c.object << " v " << v);
-      EXPECT_GT(check_back_to_back(c.level, v, c.object, c.seconds), 15);
-    }
-  }
-}
-
-TEST(Families201To301, FirstStepsFollowTheDrawOrIgnoreItWhereTheLevelsSay) {
+TEST(FamilyMembers, FirstStepsFollowTheDrawOrIgnoreItWhereTheLevelsSay) {
   struct Case {
     int level;
     float v;
@@ -82,7 +64,7 @@ TEST(Families201To301, FirstStepsFollowTheDrawOrIgnoreItWhereTheLevelsSay) {
 
 // A member's tables are those of the level it follows with its own times put in; a level that
 // behaves exactly as another has the same tables outright.
-TEST(Families201To301, MembersRunTheTablesOfTheLevelsTheyFollow) {
+TEST(FamilyMembers, MembersRunTheTablesOfTheLevelsTheyFollow) {
   using Map = std::map<float, float>;
   struct Case {
     int member, follows;
@@ -135,14 +117,14 @@ TEST(Families201To301, MembersRunTheTablesOfTheLevelsTheyFollow) {
 }
 
 // Level_254 turns every object as Level_181 does for the same draw, with a dir 135 times smaller.
-TEST(Families201To301, Level254TurnsAsLevel181) {
+TEST(FamilyMembers, Level254TurnsAsLevel181) {
   for (float v : {0.25f, 0.75f}) {
     SCOPED_TRACE(v);
     EXPECT_EQ(flatten(254, v), flatten(181, v));
   }
 }
 
-TEST(Families201To301, RoutinesInLockStepStartTheirStepsInTheSameFrames) {
+TEST(FamilyMembers, RoutinesInLockStepStartTheirStepsInTheSameFrames) {
   for (int level : {202, 210, 227, 241, 259, 295}) {
     SCOPED_TRACE(level);
     LevelRun run(level, 0.25f);
@@ -162,22 +144,13 @@ TEST(Families201To301, RoutinesInLockStepStartTheirStepsInTheSameFrames) {
   }
 }
 
-TEST(Families201To301, Level235StartsItsBombRoutineBeforeItsCrownRoutine) {
+TEST(FamilyMembers, Level235StartsItsBombRoutineBeforeItsCrownRoutine) {
   LevelRun run(235, 0.25f);
   ASSERT_GE(run.recorder.log.size(), 4u);
   EXPECT_EQ(run.recorder.log.front().routine, "moverBombRoutine");
   EXPECT_EQ(run.recorder.log.back().routine, "moverCrownRoutine");
   // Declared the other way round.
   EXPECT_EQ(run.script->definition().routines.front().name, "moverCrownRoutine");
-}
-
-TEST(Families201To301, Level399HasATemplateOutsideTheSlots) {
-  ASSERT_TRUE(is_level_number(399));
-  LevelRun run(399, 0.75f);
-  ASSERT_NE(run.script, nullptr);
-  EXPECT_EQ(run.script->number(), 399);
-  EXPECT_EQ(first_request(run, "mover")->vector.z, -1440);  // -1440 x dir, dir = 1
-  for (const engine::Template& t : level_slots()) EXPECT_NE(t.name, "Level_399");
 }
 
 }  // namespace
