@@ -1,9 +1,12 @@
-// Level 266 (sliders): the scheme of Level 231, quicker.
-#include "levels/201-301/Level_231.h"
+// Level 266 (sliders, side sweeps): the scheme of Level 231, quicker.
+#include "levels/families/sliders.h"
 
 class Level_266 : public LevelScript {
  public:
-  Level_266() { scheme_of_Level_231(define(266, references_of_Level_231), {.a = a, .b = b}); }
+  Level_266() {
+    using namespace sliders;
+    side_sweeps(define(266, side_sweeps_references), {.a = a, .b = b});
+  }
 
  private:
   steps::Seconds a = 0.975, b = 1;

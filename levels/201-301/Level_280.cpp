@@ -1,9 +1,12 @@
-// Level 280 (wave sliders): behaves exactly as Level 211.
-#include "levels/201-301/Level_211.h"
+// Level 280 (sliders, wave column): behaves exactly as Level 211.
+#include "levels/families/sliders.h"
 
 class Level_280 : public LevelScript {
  public:
-  Level_280() { scheme_of_Level_211(define(280, references_of_Level_211), Level_211_fields); }
+  Level_280() {
+    using namespace sliders;
+    wave_column(define(280, wave_column_references), Level_211_constants);
+  }
 };
 
 LEVEL_SCRIPT(Level_280)

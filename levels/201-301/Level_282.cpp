@@ -1,9 +1,12 @@
-// Level 282 (sliders): behaves exactly as Level 222.
-#include "levels/201-301/Level_222.h"
+// Level 282 (sliders, shuttles and bomb arms): behaves exactly as Level 222.
+#include "levels/families/sliders.h"
 
 class Level_282 : public LevelScript {
  public:
-  Level_282() { scheme_of_Level_222(define(282, references_of_Level_222), Level_222_fields); }
+  Level_282() {
+    using namespace sliders;
+    shuttles_and_bomb_arms(define(282, shuttles_and_bomb_arms_references), Level_222_constants);
+  }
 };
 
 LEVEL_SCRIPT(Level_282)
