@@ -1,9 +1,12 @@
-// Level 209 (spinner and arms): behaves exactly as Level 176.
-#include "levels/101-200/Level_176.h"
+// Level 209 (spinner and arms, following arms): behaves exactly as Level 176.
+#include "levels/families/spinner_and_arms.h"
 
 class Level_209 : public LevelScript {
  public:
-  Level_209() { scheme_of_Level_176(define(209, references_of_Level_176), Level_176_constants); }
+  Level_209() {
+    using namespace spinner_and_arms;
+    following_arms(define(209, following_arms_references), Level_176_constants);
+  }
 };
 
 LEVEL_SCRIPT(Level_209)
