@@ -1,16 +1,17 @@
-// Level 107 (corner walkers): a centre turns by half turns while four walkers step round the outer
-// square and four round the inner square the other way, nine routines in lock-step; the centre turns
-// by -720 over the cycle.
-#include "levels/001-100/Level_74.h"
+// Level 107 (corner walkers, on the grid's two squares): a centre turns by half turns while four walkers
+// step round the outer square and four round the inner square the other way, nine routines in
+// lock-step; the centre turns by -720 over the cycle.
+#include "levels/families/corner_walkers.h"
 
 using namespace steps;
-using namespace outer_square_of_Level_74;
-namespace in = inner_square_of_Level_74;
+using namespace corner_walkers::outer_square;
+namespace in = corner_walkers::inner_square;
 using enum EaseType;
 
 class Level_107 : public LevelScript {
  public:
   Level_107() {
+    using namespace corner_walkers;
     LevelDefinition& head = define(107, {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7",
                                          "mover8", "mover9"});
     const Steps centre = {
