@@ -1,6 +1,6 @@
-// Level 75 (hub and satellites): the scheme of Level 12 with easing-in satellites and a shorter hub
-// turn that ends well before the step's wait.
-#include "levels/001-100/Level_12.h"
+// Level 75 (hub and satellites, pairs then hub): the scheme of Level 12 with easing-in satellites
+// and a shorter hub turn that ends well before the step's wait.
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,8 +8,9 @@ using enum EaseType;
 class Level_75 : public LevelScript {
  public:
   Level_75() {
-    scheme_of_Level_12(
-        define(75, references_of_Level_12),
+    using namespace hub_and_satellites;
+    pairs_then_hub(
+        define(75, pairs_then_hub_references),
         {.satellite_time = a, .satellite_ease = easeInExpo, .hub_time = b, .hub_delay = c, .wait = d});
   }
 

@@ -1,10 +1,13 @@
-// Level 188 (hub and satellites): behaves exactly as Level 97, the scheme of Level 41 with a = 1 and
-// b = 1.3; every object's turns add up to 0 over the cycle.
-#include "levels/001-100/Level_41.h"
+// Level 188 (hub and satellites, half-turn pairs): behaves exactly as Level 97, the scheme of Level
+// 41 with a = 1 and b = 1.3; every object's turns add up to 0 over the cycle.
+#include "levels/families/hub_and_satellites.h"
 
 class Level_188 : public LevelScript {
  public:
-  Level_188() { scheme_of_Level_41(define(188, references_of_Level_41), Level_97_constants); }
+  Level_188() {
+    using namespace hub_and_satellites;
+    half_turn_pairs(define(188, half_turn_pairs_references), Level_97_constants);
+  }
 };
 
 LEVEL_SCRIPT(Level_188)
