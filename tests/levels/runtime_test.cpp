@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "level_fixture.h"
-#include "levels/001-100/Level_32.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -299,9 +299,10 @@ TEST(LevelRuntimeDeathTest, LevelsWithWrongCountsOrUnknownOrDoubledObjectsAreRej
 class SwingWithAnUnmirroredTurnBack : public LevelScript {
  public:
   SwingWithAnUnmirroredTurnBack() {
-    scheme_of_Level_32(define(9008, {"mover"}), {.objects = "mover", .low = 300, .high = -300, .short_on = dir / 3,
-                                                 .short_back = dir / -3, .full_back = -dir, .full_on = dir * 0.5f,
-                                                 .a = 1, .b = 1, .c = 1, .d = 1});
+    rotors::mirrored_nine_pair_swing(define(9008, {"mover"}),
+                                     {.objects = "mover", .low = 300, .high = -300, .short_on = dir / 3,
+                                      .short_back = dir / -3, .full_back = -dir, .full_on = dir * 0.5f,
+                                      .a = 1, .b = 1, .c = 1, .d = 1});
   }
 };
 
