@@ -1,5 +1,5 @@
-// Level 1 (wave sliders): two rows of five move between two lines in opposition, each object
-// 0.125 s after its neighbour: left to right in C1 and C2, right to left in C3 and C4.
+// Level 1 (sliders, a wave of its own): two rows of five move between two lines in opposition, each
+// object 0.125 s after its neighbour: left to right in C1 and C2, right to left in C3 and C4.
 #include "levels/level_script.h"
 
 using namespace steps;

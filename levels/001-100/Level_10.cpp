@@ -1,6 +1,6 @@
-// Level 10 (hub and satellites): an eight-spoke wheel. The satellites make two full turns, the hub
-// half a turn, then the hub a quarter back while the satellites make half a turn; the cycle's turns
-// add up to 0.
+// Level 10 (hub and satellites, a shape of its own): an eight-spoke wheel. The satellites make two
+// full turns, the hub half a turn, then the hub a quarter back while the satellites make half a
+// turn; the cycle's turns add up to 0.
 #include "levels/level_script.h"
 
 using namespace steps;

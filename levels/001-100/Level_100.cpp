@@ -1,5 +1,5 @@
-// Level 100 (counter-rotors): a pair turns by 155 times dir and 90 back, in fourteen signed pairs of
-// which the second seven negate the first.
+// Level 100 (counter-rotors, a shape of its own): a pair turns by 155 times dir and 90 back, in
+// fourteen signed pairs of which the second seven negate the first.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,4 +1,4 @@
-// Level 13 (rotor, swing and kick): one object swings by 440 and kicks back a quarter turn; the
+// Level 13 (rotors, swing and kick): one object swings by 440 and kicks back a quarter turn; the
 // cycle's turns add up to 0.
 #include "levels/families/rotors.h"
 

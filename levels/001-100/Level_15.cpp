@@ -1,6 +1,7 @@
-// Level 15 (layout morph with a flag): bombs jump between the corners of a square and a small
-// diamond, fruits between a small diamond and larger ones, turning as they go, while the main fruit
-// turns between the jumps; the flag drawn at start picks one of two cycles for good.
+// Level 15 (layout morph, a shape of its own with a flag): bombs jump between the corners of a
+// square and a small diamond, fruits between a small diamond and larger ones, turning as they go,
+// while the main fruit turns between the jumps; the flag drawn at start picks one of two cycles for
+// good.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,6 +1,6 @@
-// Level 16 (rotor, flip and kick of three): three objects turn together through fourteen pairs of a
-// long turn and a short kick back, the flip and kick of Level 134 by 220 and 115 degrees; the cycle
-// nets 0.
+// Level 16 (rotors, flip and kick of three): three objects turn together through fourteen pairs of
+// a long turn and a short kick back, the flip and kick of Level 134 by 220 and 115 degrees; the
+// cycle nets 0.
 #include "levels/families/rotors.h"
 
 using namespace steps;

@@ -1,5 +1,5 @@
-// Level 17 (rotor, long and short rocking): one object rocks by whole and one-and-a-half turns on a
-// spring; the cycle's turns add up to 0.
+// Level 17 (rotors, long and short rocking): one object rocks by whole and one-and-a-half turns on
+// a spring; the cycle's turns add up to 0.
 #include "levels/families/rotors.h"
 
 using namespace steps;

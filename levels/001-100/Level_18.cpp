@@ -1,4 +1,4 @@
-// Level 18 (rotor, turns and kicks): one object turns by 300 and 240 with kicks of 120 back; each
+// Level 18 (rotors, turns and kicks): one object turns by 300 and 240 with kicks of 120 back; each
 // cycle leaves it half a turn on. The scheme of Level 139 with its own times: each long turn ends
 // as its step does.
 #include "levels/families/rotors.h"

@@ -1,4 +1,5 @@
-// Level 2 (sliders): two objects part to either side and meet again at the origin.
+// Level 2 (sliders, a shape of its own): two objects part to either side and meet again at the
+// origin.
 #include "levels/level_script.h"
 
 using namespace steps;

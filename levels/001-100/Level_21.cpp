@@ -1,5 +1,6 @@
-// Level 21 (hub and satellites): the hub with mover1 and mover3 turns 135 degrees one way while
-// mover2 and mover4 turn the other, eight steps each way; the cycle's turns add up to 0.
+// Level 21 (hub and satellites, a shape of its own): the hub with mover1 and mover3 turns 135
+// degrees one way while mover2 and mover4 turn the other, eight steps each way; the cycle's turns
+// add up to 0.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,4 +1,5 @@
-// Level 22 (sliders): three bombs cross from side to side, the middle one against the others, while two bars trade heights.
+// Level 22 (sliders, a shape of its own): three bombs cross from side to side, the middle one
+// against the others, while two bars trade heights.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,5 +1,5 @@
-// Level 23 (counter-rotors): a pair turns by opposite quarter-turn multiples; the second half of the
-// cycle undoes the first.
+// Level 23 (counter-rotors, a shape of its own): a pair turns by opposite quarter-turn multiples;
+// the second half of the cycle undoes the first.
 #include "levels/level_script.h"
 
 using namespace steps;

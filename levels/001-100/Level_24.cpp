@@ -1,4 +1,5 @@
-// Level 24 (sliders): two objects swap heights, six times slowly with a bounce, then four times fast.
+// Level 24 (sliders, a shape of its own): two objects swap heights, six times slowly with a bounce,
+// then four times fast.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,5 +1,5 @@
-// Level 25 (counter-rotors): one object swings against two; three long swings with short swings
-// back, a spin, and the same again with every angle negated.
+// Level 25 (counter-rotors, a shape of its own): one object swings against two; three long swings
+// with short swings back, a spin, and the same again with every angle negated.
 #include "levels/level_script.h"
 
 using namespace steps;

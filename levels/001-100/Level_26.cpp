@@ -1,4 +1,5 @@
-// Level 26 (rotor): one object flips by half turns on a spring; each cycle adds one full turn.
+// Level 26 (rotors, a shape of its own): one object flips by half turns on a spring; each cycle
+// adds one full turn.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,4 +1,5 @@
-// Level 28 (rotor): two objects turn together by 115 three times, then 330 back, and the same mirrored.
+// Level 28 (rotors, a shape of its own): two objects turn together by 115 three times, then 330
+// back, and the same mirrored.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,4 +1,5 @@
-// Level 29 (rotor): four objects turn a quarter turn once, then swing between -90 and 90 on a spring.
+// Level 29 (rotors, a shape of its own): four objects turn a quarter turn once, then swing between
+// -90 and 90 on a spring.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,5 +1,6 @@
-// Level 3 (spinner and arms): the spinner turns one and a half turns and back at constant speed while
-// two pairs of arms step by 135 degrees in opposite senses, four steps out and four back.
+// Level 3 (spinner and arms, a shape of its own): the spinner turns one and a half turns and back
+// at constant speed while two pairs of arms step by 135 degrees in opposite senses, four steps out
+// and four back.
 #include "levels/level_script.h"
 
 using namespace steps;

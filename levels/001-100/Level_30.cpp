@@ -1,6 +1,6 @@
-// Level 30 (turn and slide): a spinner turns back and forth through more than a whole turn while
-// two companions split up and down between its spins and meet again; each half cycle leaves the
-// spinner a half turn further on (180 x dir).
+// Level 30 (turn and slide, a shape of its own): a spinner turns back and forth through more than a
+// whole turn while two companions split up and down between its spins and meet again; each half
+// cycle leaves the spinner a half turn further on (180 x dir).
 #include "levels/level_script.h"
 
 using namespace steps;

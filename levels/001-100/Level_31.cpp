@@ -1,4 +1,5 @@
-// Level 31 (rotor): nine groups of four kicks of 120 and a long spin; each cycle adds 1680 x dir.
+// Level 31 (rotors, a shape of its own): nine groups of four kicks of 120 and a long spin; each
+// cycle adds 1680 x dir.
 #include "levels/level_script.h"
 
 using namespace steps;

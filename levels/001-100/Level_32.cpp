@@ -1,4 +1,4 @@
-// Level 32 (rotor, mirrored nine-pair swing): two objects turn together by a short turn and a long
+// Level 32 (rotors, mirrored nine-pair swing): two objects turn together by a short turn and a long
 // turn back, nine times a cycle: the nine-pair swing of Level 144 by a third of dir and dir.
 #include "levels/families/rotors.h"
 

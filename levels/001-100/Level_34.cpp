@@ -1,5 +1,6 @@
-// Level 34 (counter-rotors): three objects on springs; moverBl always against moverGr, moverIn with
-// moverGr by one, two or 7/3 times its angle. The cycle leaves them turned, so they drift.
+// Level 34 (counter-rotors, a shape of its own): three objects on springs; moverBl always against
+// moverGr, moverIn with moverGr by one, two or 7/3 times its angle. The cycle leaves them turned,
+// so they drift.
 #include "levels/level_script.h"
 
 using namespace steps;

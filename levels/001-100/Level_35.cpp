@@ -1,4 +1,4 @@
-// Level 35 (rotor, rocking and long turn): one object rocks with long turns between; the cycle's
+// Level 35 (rotors, rocking and long turn): one object rocks with long turns between; the cycle's
 // turns add up to 0.
 #include "levels/families/rotors.h"
 

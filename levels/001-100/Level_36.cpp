@@ -1,5 +1,5 @@
-// Level 36 (hub and satellites): hub and satellites turn the same way, a half turn of one with a
-// quarter turn of the other, swapping every step; the cycle's turns add up to 0.
+// Level 36 (hub and satellites, a shape of its own): hub and satellites turn the same way, a half
+// turn of one with a quarter turn of the other, swapping every step; the cycle's turns add up to 0.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,4 +1,4 @@
-// Level 38 (rotor, rocker): one object rocks by 120 with longer turns of 246 between; each cycle
+// Level 38 (rotors, rocker): one object rocks by 120 with longer turns of 246 between; each cycle
 // leaves it -1.05 x dir further on.
 #include "levels/families/rotors.h"
 

@@ -1,5 +1,5 @@
-// Level 39 (hub and satellites): the satellites make a full turn one after another while the hub
-// turns two thirds of a turn the same way; the cycle's turns add up to 0.
+// Level 39 (hub and satellites, a shape of its own): the satellites make a full turn one after
+// another while the hub turns two thirds of a turn the same way; the cycle's turns add up to 0.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,5 +1,5 @@
-// Level 4 (rotor): a platform and its fruit tray turn together through long swings; each cycle
-// leaves them a quarter turn further on.
+// Level 4 (rotors, a shape of its own): a platform and its fruit tray turn together through long
+// swings; each cycle leaves them a quarter turn further on.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,5 +1,5 @@
-// Level 42 (wave sliders): a column of six swings from side to side, each object 0.1 s after the
-// one above it.
+// Level 42 (sliders, a wave of its own): a column of six swings from side to side, each object 0.1
+// s after the one above it.
 #include "levels/level_script.h"
 
 using namespace steps;

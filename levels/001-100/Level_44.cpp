@@ -1,5 +1,6 @@
-// Level 44 (counter-rotors): three bouncing third-turns against each other, then a long turn that
-// leaves both 45 degrees the same way; the opening runs that half once before the cycle.
+// Level 44 (counter-rotors, a shape of its own): three bouncing third-turns against each other,
+// then a long turn that leaves both 45 degrees the same way; the opening runs that half once before
+// the cycle.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,6 +1,6 @@
-// Level 45 (hub and satellites): two eight-spoke wheels in lock-step, a routine each. The
-// satellites make two full turns and half a turn back, the hub three eighths of a turn between;
-// per cycle the satellites turn by dir * -1.5 and the hubs by three eighths of -dir.
+// Level 45 (hub and satellites, a shape of its own): two eight-spoke wheels in lock-step, a routine
+// each. The satellites make two full turns and half a turn back, the hub three eighths of a turn
+// between; per cycle the satellites turn by dir * -1.5 and the hubs by three eighths of -dir.
 #include "levels/level_script.h"
 
 using namespace steps;

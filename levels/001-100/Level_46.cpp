@@ -1,5 +1,6 @@
-// Level 46 (counter-rotors): a pair turns in opposite senses by unequal angles, long smooth turns
-// alternating with short spring turns; the cycle leaves them turned, so they drift.
+// Level 46 (counter-rotors, a shape of its own): a pair turns in opposite senses by unequal angles,
+// long smooth turns alternating with short spring turns; the cycle leaves them turned, so they
+// drift.
 #include "levels/level_script.h"
 
 using namespace steps;

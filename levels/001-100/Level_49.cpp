@@ -1,4 +1,4 @@
-// Level 49 (rotor, sign pattern): two objects turn together by dir or -dir (110 degrees) in a
+// Level 49 (rotors, sign pattern): two objects turn together by dir or -dir (110 degrees) in a
 // pattern of signs; the cycle's turns add up to 0.
 #include "levels/families/rotors.h"
 

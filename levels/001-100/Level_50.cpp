@@ -1,5 +1,6 @@
-// Level 50 (hub and satellites): the hub turns by 120 degrees at once and the three satellites half
-// a turn the same way a little later; per cycle the hub turns by dir / 1.5 and the satellites by dir.
+// Level 50 (hub and satellites, a shape of its own): the hub turns by 120 degrees at once and the
+// three satellites half a turn the same way a little later; per cycle the hub turns by dir / 1.5
+// and the satellites by dir.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,4 +1,4 @@
-// Level 51 (rotor, bouncing turns): one object makes four bouncing turns with pauses between; each
+// Level 51 (rotors, bouncing turns): one object makes four bouncing turns with pauses between; each
 // cycle leaves it turned a further -10 x dir.
 #include "levels/families/rotors.h"
 

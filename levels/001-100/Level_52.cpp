@@ -1,4 +1,5 @@
-// Level 52 (rotor, sign pattern): the scheme of Level 49 for one object, by 144 degrees and slower.
+// Level 52 (rotors, sign pattern): the scheme of Level 49 for one object, by 144 degrees and
+// slower.
 #include "levels/families/rotors.h"
 
 class Level_52 : public LevelScript {

@@ -1,5 +1,6 @@
-// Level 59 (wave rotor): a row of four turns a third of a turn in every step, the leader at once and
-// the followers one after another on a spring; per cycle every object turns by dir * -240.
+// Level 59 (wave rotors, a shape of its own): a row of four turns a third of a turn in every step,
+// the leader at once and the followers one after another on a spring; per cycle every object turns
+// by dir * -240.
 #include "levels/level_script.h"
 
 using namespace steps;

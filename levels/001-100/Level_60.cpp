@@ -1,5 +1,5 @@
-// Level 60 (counter-rotors): a pair kicks by a third of dir and turns a full dir the other way, in
-// nine signed pairs; the cycle leaves them turned by two thirds of dir.
+// Level 60 (counter-rotors, a shape of its own): a pair kicks by a third of dir and turns a full
+// dir the other way, in nine signed pairs; the cycle leaves them turned by two thirds of dir.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,5 +1,6 @@
-// Level 61 (hub and satellites): the hub with mover1 and mover3 turns 135 degrees one way while
-// mover2 and mover4 turn the other; per cycle the first three turn by dir, the other two by -dir.
+// Level 61 (hub and satellites, a shape of its own): the hub with mover1 and mover3 turns 135
+// degrees one way while mover2 and mover4 turn the other; per cycle the first three turn by dir,
+// the other two by -dir.
 #include "levels/level_script.h"
 
 using namespace steps;

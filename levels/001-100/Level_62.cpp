@@ -1,4 +1,4 @@
-// Level 62 (rotor, rocker): the scheme of Level 38 on a platform and its tray, by 115 and 2.12
+// Level 62 (rotors, rocker): the scheme of Level 38 on a platform and its tray, by 115 and 2.12
 // times that.
 #include "levels/families/rotors.h"
 

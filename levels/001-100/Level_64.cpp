@@ -1,4 +1,4 @@
-// Level 64 (rotor, bouncing turns): the scheme of Level 51 for a platform and its tray, a little
+// Level 64 (rotors, bouncing turns): the scheme of Level 51 for a platform and its tray, a little
 // faster, with longer pauses.
 #include "levels/families/rotors.h"
 

@@ -1,4 +1,4 @@
-// Level 65 (wave rotor, leaders and followers): two leaders and three followers turn a third of a
+// Level 65 (wave rotors, leaders and followers): two leaders and three followers turn a third of a
 // turn along the row on a spring; per cycle every object turns by 240 x dir.
 #include "levels/families/wave_rotors.h"
 

@@ -1,4 +1,4 @@
-// Level 69 (rotor, meeting rocks): three objects turn together by -dir and dir x 1.65 (125 and
+// Level 69 (rotors, meeting rocks): three objects turn together by -dir and dir x 1.65 (125 and
 // 206.25 degrees); the cycle's turns add up to 0.65 x dir.
 #include "levels/families/rotors.h"
 

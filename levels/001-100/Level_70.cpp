@@ -1,4 +1,5 @@
-// Level 70 (sliders): four objects gather towards the middle and burst out again with a bounce.
+// Level 70 (sliders, a shape of its own): four objects gather towards the middle and burst out
+// again with a bounce.
 #include "levels/level_script.h"
 
 using namespace steps;

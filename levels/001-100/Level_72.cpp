@@ -1,5 +1,5 @@
-// Level 72 (counter-rotors): one object swings against two, a long swing and a shorter swing back,
-// in ten signed pairs; the cycle leaves them turned.
+// Level 72 (counter-rotors, a shape of its own): one object swings against two, a long swing and a
+// shorter swing back, in ten signed pairs; the cycle leaves them turned.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,4 +1,4 @@
-// Level 76 (wave rotor, leaders and followers): the scheme of Level 65 with dir holding the angle
+// Level 76 (wave rotors, leaders and followers): the scheme of Level 65 with dir holding the angle
 // itself and a shorter wait; per cycle every object turns by 2 x dir.
 #include "levels/families/wave_rotors.h"
 

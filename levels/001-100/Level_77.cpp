@@ -1,4 +1,4 @@
-// Level 77 (rotor, meeting rocks): the scheme of Level 69 for two objects, a little faster, by dir
+// Level 77 (rotors, meeting rocks): the scheme of Level 69 for two objects, a little faster, by dir
 // x 1.5; the cycle's turns add up to 0.5 x dir.
 #include "levels/families/rotors.h"
 

@@ -1,4 +1,4 @@
-// Level 82 (rotor, rocking and long turn): the scheme of Level 35, a little faster, its long turns
+// Level 82 (rotors, rocking and long turn): the scheme of Level 35, a little faster, its long turns
 // easing out.
 #include "levels/families/rotors.h"
 

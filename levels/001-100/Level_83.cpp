@@ -1,5 +1,5 @@
-// Level 83 (wave rotor): a row of four turns a third of a turn in every step, the followers 0.3 to
-// 0.6 s behind the leader; the cycle's turns add up to 0.
+// Level 83 (wave rotors, a shape of its own): a row of four turns a third of a turn in every step,
+// the followers 0.3 to 0.6 s behind the leader; the cycle's turns add up to 0.
 #include "levels/level_script.h"
 
 using namespace steps;

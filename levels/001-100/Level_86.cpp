@@ -1,5 +1,5 @@
-// Level 86 (rotor): one object makes nine long turns of 300 (times dir), each kicked back by 180;
-// the cycle's turns add up to -120 x dir.
+// Level 86 (rotors, a shape of its own): one object makes nine long turns of 300 (times dir), each
+// kicked back by 180; the cycle's turns add up to -120 x dir.
 #include "levels/level_script.h"
 
 using namespace steps;

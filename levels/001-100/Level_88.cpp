@@ -1,6 +1,6 @@
-// Level 88 (hub and satellites): an eight-spoke wheel. The hub makes half a turn alone, then turns
-// a quarter back while the satellites make half a turn; per cycle the hub turns by dir / -4 and the
-// satellites by dir / -2.
+// Level 88 (hub and satellites, a shape of its own): an eight-spoke wheel. The hub makes half a
+// turn alone, then turns a quarter back while the satellites make half a turn; per cycle the hub
+// turns by dir / -4 and the satellites by dir / -2.
 #include "levels/level_script.h"
 
 using namespace steps;

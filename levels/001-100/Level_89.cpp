@@ -1,4 +1,4 @@
-// Level 89 (rotor, long and short rocking): the scheme of Level 17 with half and whole turns,
+// Level 89 (rotors, long and short rocking): the scheme of Level 17 with half and whole turns,
 // faster.
 #include "levels/families/rotors.h"
 

@@ -1,4 +1,4 @@
-// Level 91 (rotor, bouncing turns): the scheme of Level 51 for two objects turned together.
+// Level 91 (rotors, bouncing turns): the scheme of Level 51 for two objects turned together.
 #include "levels/families/rotors.h"
 
 class Level_91 : public LevelScript {

@@ -1,5 +1,6 @@
-// Level 93 (hub and satellites): the hub turns quarter turns, four each way and one each way, while
-// the satellites rock by 45 degrees in opposite pairs on the same beat; the cycle's turns add up to 0.
+// Level 93 (hub and satellites, a shape of its own): the hub turns quarter turns, four each way and
+// one each way, while the satellites rock by 45 degrees in opposite pairs on the same beat; the
+// cycle's turns add up to 0.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,6 +1,6 @@
-// Level 96 (hub and satellites): the hub and three satellites make a full turn, the satellites one
-// after another, then the hub turns a third back alone; per cycle the satellites turn by -dir and
-// the hub by two thirds of -dir.
+// Level 96 (hub and satellites, a shape of its own): the hub and three satellites make a full turn,
+// the satellites one after another, then the hub turns a third back alone; per cycle the satellites
+// turn by -dir and the hub by two thirds of -dir.
 #include "levels/level_script.h"
 
 using namespace steps;

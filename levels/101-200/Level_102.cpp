@@ -1,4 +1,4 @@
-// Level 102 (wave rotor, leaders and followers): the scheme of Level 65 with one leader: a row of
+// Level 102 (wave rotors, leaders and followers): the scheme of Level 65 with one leader: a row of
 // four makes the same turn in each step, each following the one before it by 0.1 s; every object
 // turns by 2 x dir per cycle.
 #include "levels/families/wave_rotors.h"

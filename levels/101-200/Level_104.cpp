@@ -1,4 +1,4 @@
-// Level 104 (rotor, long turns and short backs): three objects turn together by a whole dir and
+// Level 104 (rotors, long turns and short backs): three objects turn together by a whole dir and
 // kick back by dir / 2.4 in a fixed order of senses; the cycle's turns add up to 2 x dir - 2 x (dir
 // / 2.4). Each short turn starts while the long turn before it still runs and cuts it short.
 #include "levels/families/rotors.h"

@@ -1,5 +1,5 @@
-// Level 106 (counter-rotors): two fruit holders turn together against a bomb holder, by other angles;
-// each half of the cycle ends with a pause.
+// Level 106 (counter-rotors, a shape of its own): two fruit holders turn together against a bomb
+// holder, by other angles; each half of the cycle ends with a pause.
 #include "levels/level_script.h"
 
 using namespace steps;

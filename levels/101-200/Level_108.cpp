@@ -1,4 +1,4 @@
-// Level 108 (rotor, mirrored nine-pair swing): the scheme of Level 32 on one object, a little
+// Level 108 (rotors, mirrored nine-pair swing): the scheme of Level 32 on one object, a little
 // faster; short turns of a third of dir alternate with full turns of dir the other way, and the
 // cycle's turns add up to 2 x dir / 3.
 #include "levels/families/rotors.h"

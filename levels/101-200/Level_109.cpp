@@ -1,5 +1,6 @@
-// Level 109 (sliders): one object shuttles along y = 0 between x = 3.6 and 0.05, with a shorter
-// shuttle after the second and the fifth long one; the other does the same in mirror about x = 0.
+// Level 109 (sliders, a shape of its own): one object shuttles along y = 0 between x = 3.6 and
+// 0.05, with a shorter shuttle after the second and the fifth long one; the other does the same in
+// mirror about x = 0.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,5 +1,5 @@
-// Level 110 (rotor): one object turns by dir1 and then a shorter dir2 back, in a fixed order of senses;
-// the cycle's turns add up to 2 x (dir1 + dir2).
+// Level 110 (rotors, a shape of its own): one object turns by dir1 and then a shorter dir2 back, in
+// a fixed order of senses; the cycle's turns add up to 2 x (dir1 + dir2).
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,5 +1,5 @@
-// Level 112 (rotor): four bouncing turns of different sizes and senses; the cycle's turns add up to
-// dir x -10.
+// Level 112 (rotors, a shape of its own): four bouncing turns of different sizes and senses; the
+// cycle's turns add up to dir x -10.
 #include "levels/level_script.h"
 
 using namespace steps;

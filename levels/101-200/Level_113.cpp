@@ -1,4 +1,4 @@
-// Level 113 (rotor, swing and kick): the scheme of Level 13, faster, its swings by 440 easing in
+// Level 113 (rotors, swing and kick): the scheme of Level 13, faster, its swings by 440 easing in
 // and out on a quadratic; the cycle's turns add up to 0.
 #include "levels/families/rotors.h"
 

@@ -1,4 +1,4 @@
-// Level 117 (rotor, mirrored nine-pair swing): the scheme of Level 32, which Level 108 follows,
+// Level 117 (rotors, mirrored nine-pair swing): the scheme of Level 32, which Level 108 follows,
 // with turns of 120 and 360; the cycle's turns add up to dir x 240.
 #include "levels/families/rotors.h"
 

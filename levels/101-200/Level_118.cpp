@@ -1,5 +1,5 @@
-// Level 118 (spinner and arms): the spinner turns 630 at constant speed and back while two bomb arms
-// swing a quarter turn in mirror on a beat of their own.
+// Level 118 (spinner and arms, a shape of its own): the spinner turns 630 at constant speed and
+// back while two bomb arms swing a quarter turn in mirror on a beat of their own.
 #include "levels/level_script.h"
 
 using namespace steps;

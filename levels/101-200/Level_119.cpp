@@ -1,5 +1,5 @@
-// Level 119 (counter-rotors): two objects turn together and a bomb holder always by the opposite angle;
-// short turns alternate with turns of a whole dir.
+// Level 119 (counter-rotors, a shape of its own): two objects turn together and a bomb holder
+// always by the opposite angle; short turns alternate with turns of a whole dir.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,5 +1,5 @@
-// Level 120 (hub and satellites): the hub turns by 240 and its three satellites by 120, each 0.1 s
-// after the one before, in lock-step routines of their own.
+// Level 120 (hub and satellites, a shape of its own): the hub turns by 240 and its three satellites
+// by 120, each 0.1 s after the one before, in lock-step routines of their own.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,5 +1,5 @@
-// Level 121 (rotor): two objects rock together by dir, with one wide swing in each half of the cycle;
-// the cycle's turns add up to 0.
+// Level 121 (rotors, a shape of its own): two objects rock together by dir, with one wide swing in
+// each half of the cycle; the cycle's turns add up to 0.
 #include "levels/level_script.h"
 
 using namespace steps;

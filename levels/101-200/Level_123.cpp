@@ -1,5 +1,5 @@
-// Level 123 (rotor): two objects turn together by 310 and spring back 110; the cycle's turns add up
-// to dir x -600.
+// Level 123 (rotors, a shape of its own): two objects turn together by 310 and spring back 110; the
+// cycle's turns add up to dir x -600.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,4 +1,5 @@
-// Level 127 (rotor): half turns only, on a spring; the cycle's turns add up to dir x -360.
+// Level 127 (rotors, a shape of its own): half turns only, on a spring; the cycle's turns add up to
+// dir x -360.
 #include "levels/level_script.h"
 
 using namespace steps;

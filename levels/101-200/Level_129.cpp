@@ -1,4 +1,4 @@
-// Level 129 (rotor, long turns and short backs): the scheme of Level 104 on one object, by 240 and
+// Level 129 (rotors, long turns and short backs): the scheme of Level 104 on one object, by 240 and
 // 240 / 2.4, each long turn running its whole wait; the cycle's turns add up to 2 x dir - 2 x (dir
 // / 2.4).
 #include "levels/families/rotors.h"

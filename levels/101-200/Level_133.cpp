@@ -1,4 +1,4 @@
-// Level 133 (rotor, fourteen signed turns): one object rocks by 108 degrees, mostly one way; each
+// Level 133 (rotors, fourteen signed turns): one object rocks by 108 degrees, mostly one way; each
 // cycle leaves it -432 x dir further on.
 #include "levels/families/rotors.h"
 

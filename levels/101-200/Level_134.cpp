@@ -1,4 +1,4 @@
-// Level 134 (rotor, flip and kick): three objects flip 220 degrees and kick back 80 without rest,
+// Level 134 (rotors, flip and kick): three objects flip 220 degrees and kick back 80 without rest,
 // fourteen times a cycle; the cycle nets 0.
 #include "levels/families/rotors.h"
 

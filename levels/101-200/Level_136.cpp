@@ -1,5 +1,5 @@
-// Level 136 (rotor): a platform and its tray rock together without rest, with kicks of 1.75 x dir;
-// each cycle leaves them half a turn further on.
+// Level 136 (rotors, a shape of its own): a platform and its tray rock together without rest, with
+// kicks of 1.75 x dir; each cycle leaves them half a turn further on.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,4 +1,4 @@
-// Level 137 (rotor, long turns and turns back): one object makes long turns of 515, 535 and 505
+// Level 137 (rotors, long turns and turns back): one object makes long turns of 515, 535 and 505
 // degrees with short turns back, first one way, then the other; the cycle nets 0.
 #include "levels/families/rotors.h"
 

@@ -1,5 +1,5 @@
-// Level 139 (rotor, turns and kicks): one object makes long turns with short kicks back; each cycle
-// leaves it half a turn further on.
+// Level 139 (rotors, turns and kicks): one object makes long turns with short kicks back; each
+// cycle leaves it half a turn further on.
 #include "levels/families/rotors.h"
 
 using namespace steps;

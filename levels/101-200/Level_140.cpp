@@ -1,5 +1,6 @@
-// Level 140 (counter-rotor): two objects turn against each other by a half, three quarters, a
-// whole, three quarters and a half turn with a bounce; each cycle leaves them half a turn on.
+// Level 140 (counter-rotors, a shape of its own): two objects turn against each other by a half,
+// three quarters, a whole, three quarters and a half turn with a bounce; each cycle leaves them
+// half a turn on.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,5 +1,5 @@
-// Level 144 (rotor, nine-pair swing): one object winds up a third of a turn and swings a whole turn
-// the other way, nine times a cycle; each cycle leaves it 240 x dir further on.
+// Level 144 (rotors, nine-pair swing): one object winds up a third of a turn and swings a whole
+// turn the other way, nine times a cycle; each cycle leaves it 240 x dir further on.
 #include "levels/families/rotors.h"
 
 using namespace steps;

@@ -1,4 +1,4 @@
-// Level 146 (rotor, nine-pair swing): the nine-pair swing of Level 144 on two objects, by a third
+// Level 146 (rotors, nine-pair swing): the nine-pair swing of Level 144 on two objects, by a third
 // of dir and dir; each cycle leaves them 2 x dir / 3 further on.
 #include "levels/families/rotors.h"
 

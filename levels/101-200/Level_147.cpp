@@ -1,5 +1,6 @@
-// Level 147 (hub and satellites): hub and satellites turn together, trading half and quarter
-// turns, one and a half turns one way, a pause, and the same back; the cycle nets 0.
+// Level 147 (hub and satellites, a shape of its own): hub and satellites turn together, trading
+// half and quarter turns, one and a half turns one way, a pause, and the same back; the cycle nets
+// 0.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,6 +1,6 @@
-// Level 149 (sliders): two objects shuttle from side to side in opposition, each hopping between
-// its two lanes four times a cycle; the second routine is the first with every target mirrored
-// through the origin.
+// Level 149 (sliders, a shape of its own): two objects shuttle from side to side in opposition,
+// each hopping between its two lanes four times a cycle; the second routine is the first with every
+// target mirrored through the origin.
 #include "levels/level_script.h"
 
 using namespace steps;

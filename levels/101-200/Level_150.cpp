@@ -1,6 +1,6 @@
-// Level 150 (hub and satellites): four satellites turn a quarter turn one after another, then the
-// hub turns a quarter turn alone in the sense of the first; eighteen such pairs net a whole turn
-// each way.
+// Level 150 (hub and satellites, a shape of its own): four satellites turn a quarter turn one after
+// another, then the hub turns a quarter turn alone in the sense of the first; eighteen such pairs
+// net a whole turn each way.
 #include "levels/level_script.h"
 
 using namespace steps;

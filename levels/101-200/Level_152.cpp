@@ -1,5 +1,6 @@
-// Level 152 (hub and satellites): two alike groups; the hubs turn two thirds of a turn while their
-// satellites make a whole turn, starting one after another, then the hubs turn a third back alone.
+// Level 152 (hub and satellites, a shape of its own): two alike groups; the hubs turn two thirds of
+// a turn while their satellites make a whole turn, starting one after another, then the hubs turn a
+// third back alone.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,4 +1,4 @@
-// Level 154 (rotor, spring rocking): one object rocks through four spring turns that sum to 0.
+// Level 154 (rotors, spring rocking): one object rocks through four spring turns that sum to 0.
 #include "levels/families/rotors.h"
 
 using namespace steps;

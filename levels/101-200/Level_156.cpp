@@ -1,5 +1,5 @@
-// Level 156 (spinner and arms): a spinner turns two whole turns and back at constant speed while
-// two bomb arms swing out and home on a beat of their own.
+// Level 156 (spinner and arms, a shape of its own): a spinner turns two whole turns and back at
+// constant speed while two bomb arms swing out and home on a beat of their own.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,5 +1,5 @@
-// Level 158 (hub and satellites): a wave of four satellite turns alternates with a hub turn against
-// the first satellite; each cycle turns every object a whole turn.
+// Level 158 (hub and satellites, a shape of its own): a wave of four satellite turns alternates
+// with a hub turn against the first satellite; each cycle turns every object a whole turn.
 #include "levels/level_script.h"
 
 using namespace steps;

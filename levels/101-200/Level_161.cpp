@@ -1,5 +1,5 @@
-// Level 161 (rotor, rocker): the scheme of Level 38 by 120 degrees with larger turns of 2.166 times
-// that, without rest; each cycle leaves the object -1.166 x dir further on.
+// Level 161 (rotors, rocker): the scheme of Level 38 by 120 degrees with larger turns of 2.166
+// times that, without rest; each cycle leaves the object -1.166 x dir further on.
 #include "levels/families/rotors.h"
 
 class Level_161 : public LevelScript {

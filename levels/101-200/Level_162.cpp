@@ -1,4 +1,4 @@
-// Level 162 (rotor, nine-pair swing): the nine-pair swing of Level 144 by 45 and 180 degrees, the
+// Level 162 (rotors, nine-pair swing): the nine-pair swing of Level 144 by 45 and 180 degrees, the
 // long turns bouncing; each cycle leaves the object 135 x dir further on.
 #include "levels/families/rotors.h"
 

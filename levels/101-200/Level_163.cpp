@@ -1,5 +1,5 @@
-// Level 163 (hub and satellites): the hub turns first and its three satellites follow, all by the
-// same angle; each cycle leaves every object dir further on.
+// Level 163 (hub and satellites, a shape of its own): the hub turns first and its three satellites
+// follow, all by the same angle; each cycle leaves every object dir further on.
 #include "levels/level_script.h"
 
 using namespace steps;

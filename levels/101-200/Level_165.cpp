@@ -1,5 +1,5 @@
-// Level 165 (rotor, rocking and long turn): the scheme of Level 35, a little faster, its long turns
-// easing out.
+// Level 165 (rotors, rocking and long turn): the scheme of Level 35, a little faster, its long
+// turns easing out.
 #include "levels/families/rotors.h"
 
 using enum EaseType;

@@ -1,4 +1,4 @@
-// Level 167 (rotor, long turns and turns back): the scheme of Level 137 with quicker short turns.
+// Level 167 (rotors, long turns and turns back): the scheme of Level 137 with quicker short turns.
 #include "levels/families/rotors.h"
 
 class Level_167 : public LevelScript {

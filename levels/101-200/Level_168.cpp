@@ -1,5 +1,5 @@
-// Level 168 (rotor, rock and swing): one object rocks without rest, swinging further twice a cycle;
-// the cycle nets 0.
+// Level 168 (rotors, rock and swing): one object rocks without rest, swinging further twice a
+// cycle; the cycle nets 0.
 #include "levels/families/rotors.h"
 
 using namespace steps;

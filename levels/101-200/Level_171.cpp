@@ -1,5 +1,5 @@
-// Level 171 (rotor): one object swings by 120 degrees with a bounce and rests between swings; each
-// cycle leaves it a third of a turn on.
+// Level 171 (rotors, a shape of its own): one object swings by 120 degrees with a bounce and rests
+// between swings; each cycle leaves it a third of a turn on.
 #include "levels/level_script.h"
 
 using namespace steps;

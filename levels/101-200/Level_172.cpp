@@ -1,5 +1,5 @@
-// Level 172 (rotor, steady turns): two objects turn 240 degrees at a time at constant speed, mostly
-// one way; each cycle leaves them four thirds of a turn on.
+// Level 172 (rotors, steady turns): two objects turn 240 degrees at a time at constant speed,
+// mostly one way; each cycle leaves them four thirds of a turn on.
 #include "levels/families/rotors.h"
 
 using namespace steps;

@@ -1,4 +1,4 @@
-// Level 177 (rotor, spring half turns): groups of three spring half turns each closed by a whole
+// Level 177 (rotors, spring half turns): groups of three spring half turns each closed by a whole
 // turn; each cycle nets one whole turn.
 #include "levels/families/rotors.h"
 

@@ -1,4 +1,4 @@
-// Level 183 (rotor, fourteen signed turns): the scheme of Level 133 on a shorter beat.
+// Level 183 (rotors, fourteen signed turns): the scheme of Level 133 on a shorter beat.
 #include "levels/families/rotors.h"
 
 class Level_183 : public LevelScript {

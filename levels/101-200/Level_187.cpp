@@ -1,5 +1,5 @@
-// Level 187 (rotor): springing steps of 120, each group of three closed by a spin of 480; the cycle's
-// turns add up to dir x 240.
+// Level 187 (rotors, a shape of its own): springing steps of 120, each group of three closed by a
+// spin of 480; the cycle's turns add up to dir x 240.
 #include "levels/level_script.h"
 
 using namespace steps;

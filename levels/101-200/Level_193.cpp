@@ -1,4 +1,4 @@
-// Level 193 (wave rotor, leaders and followers): the scheme of Level 65 (as Level 102 follows it)
+// Level 193 (wave rotors, leaders and followers): the scheme of Level 65 (as Level 102 follows it)
 // by 120, with a fifth object turning beside the first; every object turns by dir x 240 per cycle.
 #include "levels/families/wave_rotors.h"
 

@@ -1,5 +1,5 @@
-// Level 194 (hub and satellites): the hub turns by twice dir on a spring while its satellites rock by 45
-// in pairs, in lock-step routines of their own.
+// Level 194 (hub and satellites, a shape of its own): the hub turns by twice dir on a spring while
+// its satellites rock by 45 in pairs, in lock-step routines of their own.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,4 +1,5 @@
-// Level 195 (counter-rotors): quarter turns of a third object alone, or of a pair in opposite senses.
+// Level 195 (counter-rotors, a shape of its own): quarter turns of a third object alone, or of a
+// pair in opposite senses.
 #include "levels/level_script.h"
 
 using namespace steps;

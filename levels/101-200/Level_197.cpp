@@ -1,4 +1,4 @@
-// Level 197 (rotor, rocker): the scheme of Level 38, rocking by 100 with longer turns of 2.2 times
+// Level 197 (rotors, rocker): the scheme of Level 38, rocking by 100 with longer turns of 2.2 times
 // that; the cycle's turns add up to dir x -1.2.
 #include "levels/families/rotors.h"
 

@@ -1,5 +1,5 @@
-// Level 198 (rotor, flip and kick of three): the scheme of Level 16, a little faster; three objects
-// turn together by 220 and back 115, and the cycle's turns add up to 0.
+// Level 198 (rotors, flip and kick of three): the scheme of Level 16, a little faster; three
+// objects turn together by 220 and back 115, and the cycle's turns add up to 0.
 #include "levels/families/rotors.h"
 
 using steps::Seconds;

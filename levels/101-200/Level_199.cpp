@@ -1,5 +1,5 @@
-// Level 199 (spinner and arms): the spinner turns 630 at constant speed and back; the arms follow 1 s
-// behind with half turns every 4.5 s.
+// Level 199 (spinner and arms, a shape of its own): the spinner turns 630 at constant speed and
+// back; the arms follow 1 s behind with half turns every 4.5 s.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,6 +1,6 @@
-// Level 204 (rotor): two objects rock 45 degrees together with an overshoot, six times one way and
-// four the other, so each cycle leaves them 90 x dir on; two bomb arms swing out in mirror and
-// home on a beat of their own.
+// Level 204 (rotors, a shape of its own): two objects rock 45 degrees together with an overshoot,
+// six times one way and four the other, so each cycle leaves them 90 x dir on; two bomb arms swing
+// out in mirror and home on a beat of their own.
 #include "levels/level_script.h"
 
 using namespace steps;

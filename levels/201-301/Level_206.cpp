@@ -1,4 +1,4 @@
-// Level 206 (rotor, constant-speed turns): one object turns 240 degrees at constant speed at every
+// Level 206 (rotors, constant-speed turns): one object turns 240 degrees at constant speed at every
 // step, mostly one way; each cycle leaves it a third of a turn further on.
 #include "levels/families/rotors.h"
 

@@ -1,4 +1,4 @@
-// Level 207 (rotor, long turns and turns back): the long turns and short turns back of Level 137,
+// Level 207 (rotors, long turns and turns back): the long turns and short turns back of Level 137,
 // quicker.
 #include "levels/families/rotors.h"
 

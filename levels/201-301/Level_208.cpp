@@ -1,5 +1,5 @@
-// Level 208 (rotor): two objects swing 120 degrees back and forth without rest, five swings of a
-// cycle stretched to 1.55 times that; each cycle leaves them -0.55 x dir on.
+// Level 208 (rotors, a shape of its own): two objects swing 120 degrees back and forth without
+// rest, five swings of a cycle stretched to 1.55 times that; each cycle leaves them -0.55 x dir on.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,4 +1,4 @@
-// Level 212 (rotor, thirds together): a bomb and the main bar turn together by thirds of a turn;
+// Level 212 (rotors, thirds together): a bomb and the main bar turn together by thirds of a turn;
 // three cycles make a full turn.
 #include "levels/families/rotors.h"
 

@@ -1,5 +1,5 @@
-// Level 215 (sliders): two objects pass each other on the line x = 0, six slow moves with a bounce
-// and then four quick ones.
+// Level 215 (sliders, a shape of its own): two objects pass each other on the line x = 0, six slow
+// moves with a bounce and then four quick ones.
 #include "levels/level_script.h"
 
 using namespace steps;

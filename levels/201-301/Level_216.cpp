@@ -1,4 +1,4 @@
-// Level 216 (rotor, spring rocking): the four spring turns of Level 154 with a longer wait after
+// Level 216 (rotors, spring rocking): the four spring turns of Level 154 with a longer wait after
 // the third.
 #include "levels/families/rotors.h"
 

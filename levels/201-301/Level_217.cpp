@@ -1,5 +1,5 @@
-// Level 217 (counter-rotor): two objects turn against each other by 115 degrees with a bounce, in
-// an irregular order of senses; the cycle nets 0.
+// Level 217 (counter-rotors, a shape of its own): two objects turn against each other by 115
+// degrees with a bounce, in an irregular order of senses; the cycle nets 0.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,5 +1,5 @@
-// Level 220 (rotor): one object turns 144 degrees with an ease that first pulls back, in runs of
-// one to three turns of each sense; the cycle nets 0.
+// Level 220 (rotors, a shape of its own): one object turns 144 degrees with an ease that first
+// pulls back, in runs of one to three turns of each sense; the cycle nets 0.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,4 +1,4 @@
-// Level 221 (rotor, spring half turns): the half turns and whole turns of Level 177 with a shorter
+// Level 221 (rotors, spring half turns): the half turns and whole turns of Level 177 with a shorter
 // wait after each whole turn.
 #include "levels/families/rotors.h"
 

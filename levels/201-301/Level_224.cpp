@@ -1,5 +1,5 @@
-// Level 224 (rotor, rocker): the rocking of Level 161 on a step of 1 s; each cycle leaves it -1.166
-// x dir on.
+// Level 224 (rotors, rocker): the rocking of Level 161 on a step of 1 s; each cycle leaves it
+// -1.166 x dir on.
 #include "levels/families/rotors.h"
 
 class Level_224 : public LevelScript {

@@ -1,5 +1,5 @@
-// Level 225 (rotor, nine-pair swing): the nine-pair swing of Level 144 on two objects, a wind-up of
-// 45 degrees and a long turn of 180 that ends in bounces; each cycle leaves them 135 x dir on.
+// Level 225 (rotors, nine-pair swing): the nine-pair swing of Level 144 on two objects, a wind-up
+// of 45 degrees and a long turn of 180 that ends in bounces; each cycle leaves them 135 x dir on.
 #include "levels/families/rotors.h"
 
 using namespace steps;

@@ -1,5 +1,5 @@
-// Level 226 (rotor, quarter then halves): a pair turns a quarter turn, then swings by half turns on
-// a spring.
+// Level 226 (rotors, quarter then halves): a pair turns a quarter turn, then swings by half turns
+// on a spring.
 #include "levels/families/rotors.h"
 
 using namespace steps;

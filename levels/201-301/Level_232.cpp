@@ -1,5 +1,5 @@
-// Level 232 (rotor): one object turns 135 degrees with a bounce in blocks of four, each block
-// closed by a three-quarter turn; each cycle leaves it -540 x dir on.
+// Level 232 (rotors, a shape of its own): one object turns 135 degrees with a bounce in blocks of
+// four, each block closed by a three-quarter turn; each cycle leaves it -540 x dir on.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,6 +1,6 @@
-// Level 235 (turn and slide with a bobber): two bombs spread on a row while their hub turns a whole
-// turn, then close again; the hub turns back the next time; above them a crown bobs on its own
-// beat.
+// Level 235 (turn and slide, a shape of its own with a bobber): two bombs spread on a row while
+// their hub turns a whole turn, then close again; the hub turns back the next time; above them a
+// crown bobs on its own beat.
 #include "levels/level_script.h"
 
 using namespace steps;

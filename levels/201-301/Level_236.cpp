@@ -1,6 +1,7 @@
-// Level 236 (layout morph, flag draw): four fruits jump between an inner and an outer cross and
-// rock by 65, four bombs between a small cross and the corners of a rectangle, and the hub makes a
-// full turn between the jumps; the flag picks one of two mirror-image cycles for good.
+// Level 236 (layout morph, a shape of its own flag draw): four fruits jump between an inner and an
+// outer cross and rock by 65, four bombs between a small cross and the corners of a rectangle, and
+// the hub makes a full turn between the jumps; the flag picks one of two mirror-image cycles for
+// good.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,5 +1,5 @@
-// Level 239 (rotor): one object turns in nine blocks of four short turns of 120 degrees and a long
-// turn the same way; each cycle leaves it 1680 x dir on.
+// Level 239 (rotors, a shape of its own): one object turns in nine blocks of four short turns of
+// 120 degrees and a long turn the same way; each cycle leaves it 1680 x dir on.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,5 +1,6 @@
-// Level 241 (hub and satellites): the hub swings a quarter turn four times each way and once more
-// each way while its four satellites flip 45 degrees in two opposite pairs, whatever the draw.
+// Level 241 (hub and satellites, a shape of its own): the hub swings a quarter turn four times each
+// way and once more each way while its four satellites flip 45 degrees in two opposite pairs,
+// whatever the draw.
 #include "levels/level_script.h"
 
 using namespace steps;

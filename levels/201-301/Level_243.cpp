@@ -1,5 +1,5 @@
-// Level 243 (sliders): two objects slide out to the sides and back, and a bomb slides on a beat of
-// its own.
+// Level 243 (sliders, a shape of its own): two objects slide out to the sides and back, and a bomb
+// slides on a beat of its own.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,5 +1,6 @@
-// Level 246 (hub and satellites): at every step the hub turns two thirds of the satellites' angle
-// at once and the three satellites follow with a bounce, four steps one way and three the other.
+// Level 246 (hub and satellites, a shape of its own): at every step the hub turns two thirds of the
+// satellites' angle at once and the three satellites follow with a bounce, four steps one way and
+// three the other.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,5 +1,6 @@
-// Level 247 (counter-rotor): two objects turn against each other by unequal short flicks, each
-// followed by a three-quarter turn against it; each cycle leaves them 225 x dir and -210 x dir on.
+// Level 247 (counter-rotors, a shape of its own): two objects turn against each other by unequal
+// short flicks, each followed by a three-quarter turn against it; each cycle leaves them 225 x dir
+// and -210 x dir on.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,4 +1,4 @@
-// Level 250 (wave rotor, leaders and followers): the scheme of Level 65 as Level 102 runs it, one
+// Level 250 (wave rotors, leaders and followers): the scheme of Level 65 as Level 102 runs it, one
 // leader and slower: four objects turn by the same angle as a wave 0.1 s apart, five times one way
 // and seven the other in a cycle; the cycle's turns add up to 2 x dir.
 #include "levels/families/wave_rotors.h"

@@ -1,4 +1,4 @@
-// Level 251 (rotor, bouncing turns): the scheme of Level 51 for two objects with longer pauses:
+// Level 251 (rotors, bouncing turns): the scheme of Level 51 for two objects with longer pauses:
 // four different angles in alternating senses, each ending in bounces and followed by a pause; each
 // cycle leaves them -10 x dir on.
 #include "levels/families/rotors.h"

@@ -1,4 +1,4 @@
-// Level 253 (rotor, constant-speed turns): the turns of Level 206 on a shorter beat.
+// Level 253 (rotors, constant-speed turns): the turns of Level 206 on a shorter beat.
 #include "levels/families/rotors.h"
 
 class Level_253 : public LevelScript {

@@ -1,4 +1,4 @@
-// Level 255 (rotor, rock and swing): the rocking of Level 168 on a shorter step.
+// Level 255 (rotors, rock and swing): the rocking of Level 168 on a shorter step.
 #include "levels/families/rotors.h"
 
 class Level_255 : public LevelScript {

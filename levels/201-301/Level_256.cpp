@@ -1,5 +1,5 @@
-// Level 256 (counter-rotor): two objects turn against each other by 1 1/4 turns and by whole turns;
-// each cycle leaves them 1.4 x dir apart further.
+// Level 256 (counter-rotors, a shape of its own): two objects turn against each other by 1 1/4
+// turns and by whole turns; each cycle leaves them 1.4 x dir apart further.
 #include "levels/level_script.h"
 
 using namespace steps;

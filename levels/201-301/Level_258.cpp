@@ -1,4 +1,4 @@
-// Level 258 (rotor, long turns and turns back): the long turns and kicks back of Level 137 on two
+// Level 258 (rotors, long turns and turns back): the long turns and kicks back of Level 137 on two
 // objects turned together.
 #include "levels/families/rotors.h"
 

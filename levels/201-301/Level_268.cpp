@@ -1,4 +1,4 @@
-// Level 268 (rotor, nine-pair swing): the nine-pair swing of Level 144 by a third of a turn and a
+// Level 268 (rotors, nine-pair swing): the nine-pair swing of Level 144 by a third of a turn and a
 // whole turn, on its own beat; each cycle leaves the object 240 x dir on.
 #include "levels/families/rotors.h"
 

@@ -1,6 +1,6 @@
-// Level 273 (hub and satellites): three satellites make a whole turn one after another while the
-// hub turns two thirds of a turn, then the hub turns back a third; the cycle's turns add up to
-// -360 x dir for the satellites and -120 x dir for the hub.
+// Level 273 (hub and satellites, a shape of its own): three satellites make a whole turn one after
+// another while the hub turns two thirds of a turn, then the hub turns back a third; the cycle's
+// turns add up to -360 x dir for the satellites and -120 x dir for the hub.
 #include "levels/level_script.h"
 
 using namespace steps;

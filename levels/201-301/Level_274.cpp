@@ -1,5 +1,5 @@
-// Level 274 (rotor, nine-pair swing): the nine-pair swing of Level 144 on two objects by a third of
-// dir and dir; each cycle leaves them 2 x dir / 3 on.
+// Level 274 (rotors, nine-pair swing): the nine-pair swing of Level 144 on two objects by a third
+// of dir and dir; each cycle leaves them 2 x dir / 3 on.
 #include "levels/families/rotors.h"
 
 using namespace steps;

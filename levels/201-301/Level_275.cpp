@@ -1,6 +1,6 @@
-// Level 275 (hub and satellites): four satellites turn a quarter turn as a wave, two each way, and
-// the hub group follows mover1 by a quarter turn; 18 pairs, whose turns add up to -360 x dir for
-// mover1, mover3 and the hub group and 360 x dir for mover2 and mover4.
+// Level 275 (hub and satellites, a shape of its own): four satellites turn a quarter turn as a
+// wave, two each way, and the hub group follows mover1 by a quarter turn; 18 pairs, whose turns add
+// up to -360 x dir for mover1, mover3 and the hub group and 360 x dir for mover2 and mover4.
 #include "levels/level_script.h"
 
 using namespace steps;

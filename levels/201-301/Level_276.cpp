@@ -1,4 +1,4 @@
-// Level 276 (rotor, thirds together): the scheme of Level 212 with a shorter wait.
+// Level 276 (rotors, thirds together): the scheme of Level 212 with a shorter wait.
 #include "levels/families/rotors.h"
 
 class Level_276 : public LevelScript {

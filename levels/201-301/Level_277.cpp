@@ -1,4 +1,4 @@
-// Level 277 (rotor, constant-speed turns): the turns of Level 206 on a shorter beat.
+// Level 277 (rotors, constant-speed turns): the turns of Level 206 on a shorter beat.
 #include "levels/families/rotors.h"
 
 class Level_277 : public LevelScript {

@@ -1,5 +1,5 @@
-// Level 287 (rotor): two objects turn 115 degrees three times and 330 the same way, then all of it
-// back; the cycle nets 0.
+// Level 287 (rotors, a shape of its own): two objects turn 115 degrees three times and 330 the same
+// way, then all of it back; the cycle nets 0.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,6 +1,6 @@
-// Level 288 (hub and satellites): three satellites turn one after another while the hub turns the
-// other way, and the hub turns once more; the cycle's turns add up to dir for the satellites and
-// -2 x dir for the hub.
+// Level 288 (hub and satellites, a shape of its own): three satellites turn one after another while
+// the hub turns the other way, and the hub turns once more; the cycle's turns add up to dir for the
+// satellites and -2 x dir for the hub.
 #include "levels/level_script.h"
 
 using namespace steps;

@@ -1,5 +1,5 @@
-// Level 292 (rotor, flip and kick): the flip and kick of Level 134: three objects turn 220 degrees,
-// accelerating, and at once kick back 115, then rest; the cycle nets 0.
+// Level 292 (rotors, flip and kick): the flip and kick of Level 134: three objects turn 220
+// degrees, accelerating, and at once kick back 115, then rest; the cycle nets 0.
 #include "levels/families/rotors.h"
 
 using namespace steps;

@@ -1,4 +1,4 @@
-// Level 296 (rotor, quarter then halves): behaves exactly as Level 226.
+// Level 296 (rotors, quarter then halves): behaves exactly as Level 226.
 #include "levels/families/rotors.h"
 
 class Level_296 : public LevelScript {

@@ -1,5 +1,5 @@
-// Level 298 (rotor): five objects turn a quarter turn together at a time, in runs of one to four
-// turns of each sense; each cycle leaves them -2 x dir on.
+// Level 298 (rotors, a shape of its own): five objects turn a quarter turn together at a time, in
+// runs of one to four turns of each sense; each cycle leaves them -2 x dir on.
 #include "levels/level_script.h"
 
 using namespace steps;

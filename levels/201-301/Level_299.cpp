@@ -1,5 +1,6 @@
-// Level 299 (hub and satellites): two hubs and four satellites turn at once, the hubs 180 where the
-// satellites turn 90 and 90 where they turn 180; every cycle ends as it began.
+// Level 299 (hub and satellites, a shape of its own): two hubs and four satellites turn at once,
+// the hubs 180 where the satellites turn 90 and 90 where they turn 180; every cycle ends as it
+// began.
 #include "levels/level_script.h"
 
 using namespace steps;

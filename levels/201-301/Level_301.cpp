@@ -1,4 +1,4 @@
-// Level 301 (rotor, turns and kicks): behaves exactly as Level 139.
+// Level 301 (rotors, turns and kicks): behaves exactly as Level 139.
 #include "levels/families/rotors.h"
 
 class Level_301 : public LevelScript {

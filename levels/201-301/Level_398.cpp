@@ -1,6 +1,6 @@
-// Level 398 (hub and satellites), a spare script outside the level slots: the eight spokes of a
-// wheel flip half a turn together four times, then the hub turns 135 the same way; every cycle
-// ends as it began.
+// Level 398 (hub and satellites, a shape of its own), a spare script outside the level slots: the
+// eight spokes of a wheel flip half a turn together four times, then the hub turns 135 the same
+// way; every cycle ends as it began.
 #include "levels/level_script.h"
 
 using namespace steps;

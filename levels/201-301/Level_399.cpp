@@ -1,5 +1,5 @@
-// Level 399 (rotor), a spare script outside the level slots: one object turns four whole turns one
-// way and four back; the cycle nets 0.
+// Level 399 (rotors, a shape of its own), a spare script outside the level slots: one object turns
+// four whole turns one way and four back; the cycle nets 0.
 #include "levels/level_script.h"
 
 using namespace steps;
