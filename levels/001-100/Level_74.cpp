@@ -4,7 +4,6 @@
 #include "levels/families/corner_walkers.h"
 
 using namespace steps;
-using namespace corner_walkers::outer_square;
 using enum EaseType;
 
 class Level_74 : public LevelScript {

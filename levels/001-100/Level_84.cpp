@@ -4,13 +4,13 @@
 #include "levels/families/corner_walkers.h"
 
 using namespace steps;
-using namespace corner_walkers::outer_square;
 using enum EaseType;
 
 class Level_84 : public LevelScript {
  public:
   Level_84() {
     using namespace corner_walkers;
+    using namespace corner_walkers::outer_square;
     LevelDefinition& head = define(84, {"mover1", "moverBomb", "mover2", "mover3", "mover4", "mover5"});
     const Names centre = {"mover1", "moverBomb"};
     head.routine("mover1Routine").cycle(16, {

@@ -4,16 +4,15 @@
 #include "levels/families/corner_walkers.h"
 
 using namespace steps;
-using namespace corner_walkers::outer_square;
-namespace in = corner_walkers::inner_square;
 using enum EaseType;
 
 class Level_107 : public LevelScript {
  public:
   Level_107() {
     using namespace corner_walkers;
-    LevelDefinition& head = define(107, {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7",
-                                         "mover8", "mover9"});
+    using namespace corner_walkers::outer_square;
+    namespace in = corner_walkers::inner_square;
+    LevelDefinition& head = define(107, nine_routine_grid_references);
     const Steps centre = {
         {"C1 x4",  {turn("mover1", -180, a, 0, easeInOutQuart)}, b},
         {"C5 x2",  {turn("mover1", 180, a, 0, easeInOutQuart)}, b},
