@@ -126,4 +126,35 @@ void ring_trade(LevelDefinition& head, const RingTrade& k) {
   });
 }
 
+// --- cross jumps --------------------------------------------------------------------------------
+
+void cross_jumps(LevelDefinition& head, const CrossJumps& k) {
+  head.draw_flag();
+  const Names bombs = {"moverBombX1_1", "moverBombX1_2", "moverBombX2_1", "moverBombX2_2"};
+  const Names fruits = {"moverFruit1_1", "moverFruit1_2", "moverFruit2_1", "moverFruit2_2"};
+  auto jump = [&](const Layout& bomb_layout, const Layout& fruit_layout, float fruit_turn) {
+    return form({move_to(bombs, bomb_layout, 0.5, 0, easeInQuad), move_to(fruits, fruit_layout, 0.5, 0, easeInQuad),
+                 turn(fruits, fruit_turn, 0.5, 0, easeInQuad)});
+  };
+  auto hub = [&](float angle) { return turn("moverFruitMain", angle, k.hub_time, 0, easeOutQuad); };
+  head.routine("moverBombRoutine")
+      .cycles_by_flag(6,
+                      {
+                          {"C1", {jump(rectangle_a, fruits_inner_cross, 65)}, 0.55},
+                          {"C2", {hub(360)}, k.hub_wait},
+                          {"C3", {jump(bombs_cross, k.first_outer, -65)}, 0.55},
+                          {"C4", {jump(rectangle_b, fruits_inner_cross, -65)}, 0.55},
+                          {"C5", {hub(-360)}, k.hub_wait},
+                          {"C6", {jump(bombs_cross, fruits_low_cross, 65)}, 0.55},
+                      },
+                      {
+                          {"C1", {jump(rectangle_b, fruits_inner_cross, -65)}, 0.55},
+                          {"C2", {hub(-360)}, k.hub_wait},
+                          {"C3", {jump(bombs_cross, fruits_wide_cross, 65)}, 0.55},
+                          {"C4", {jump(rectangle_a, fruits_inner_cross, 65)}, 0.55},
+                          {"C5", {hub(360)}, k.hub_wait},
+                          {"C6", {jump(bombs_cross, fruits_low_cross, -65)}, 0.55},
+                      });
+}
+
 }  // namespace layout_morph

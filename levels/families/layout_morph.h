@@ -12,8 +12,8 @@
 //                      the plum turns (Level_9, 189)
 //   ring_trade         blackberries and plums trade a small and a large ring while their two hubs
 //                      make full turns in opposite senses (Level_40, 79, 125, 157, 201, 260, 293)
-//
-// Level_15 and Level_236 (a flag picks the cycle) are shapes of one member each, in their own files.
+//   cross_jumps        bombs jump between a rectangle's corners and a small cross, fruits between
+//                      an inner and an outer cross; a flag picks one of two cycles (Level_15, 236)
 
 #include "levels/level_script.h"
 
@@ -125,5 +125,33 @@ inline const RingTrade Level_201_constants = {.a = 0.4, .b = 0.475, .c = 2, .d =
 /// plums_large) or layout 2 (blackberry2 and plums_small), and between the moves the hubs turn by
 /// dir and -dir, then back, in the order +, -, -, +.
 void ring_trade(LevelDefinition& head, const RingTrade& k);
+
+// --- cross jumps --------------------------------------------------------------------------------
+
+/// The bombs' two patterns of a rectangle's corners (in the order moverBombX1_1, X1_2, X2_1, X2_2)
+/// and their small cross about (0, 1.775).
+inline const steps::Layout rectangle_a = {{-1.85, 3.6}, {1.85, -0.1}, {1.85, 3.6}, {-1.85, -0.1}};
+inline const steps::Layout rectangle_b = {{-1.85, -0.1}, {1.85, 3.6}, {-1.85, 3.6}, {1.85, -0.1}};
+inline const steps::Layout bombs_cross = {{-0.9, 1.775}, {0.9, 1.775}, {0, 2.675}, {0, 0.875}};
+/// The fruits' inner cross and their three outer ones (moverFruit1_1, 1_2, 2_1, 2_2).
+inline const steps::Layout fruits_inner_cross = {{-1.125, 1.775}, {1.125, 1.775}, {0, 2.9}, {0, 0.65}};
+inline const steps::Layout fruits_outer_cross = {{-1.85, 1.775}, {1.85, 1.775}, {0, 3.65}, {0, -0.05}};
+inline const steps::Layout fruits_wide_cross = {{-1.875, 1.775}, {1.875, 1.775}, {0, 3.65}, {0, -0.05}};
+inline const steps::Layout fruits_low_cross = {{-1.825, 1.775}, {1.825, 1.775}, {0, 3.6}, {0, -0.05}};
+inline const steps::Names cross_jumps_references = {"moverFruitMain", "moverFruit1_1", "moverFruit1_2",
+                                                    "moverFruit2_1",  "moverFruit2_2", "moverBombX1_1",
+                                                    "moverBombX1_2",  "moverBombX2_1", "moverBombX2_2"};
+
+struct CrossJumps {
+  steps::Seconds hub_time, hub_wait;  // the hub's full turns
+  steps::Layout first_outer;          // the fruits' outer cross in step 3 of the flag's true cycle
+};
+
+/// The routine `moverBombRoutine` with a flag draw. Each jump moves the bombs and the fruits and
+/// rocks the fruits by 65 (0.5 s, wait 0.55); between the jumps the hub moverFruitMain makes a full
+/// turn. True: rectangle a, inner, hub +360, cross and first_outer; rectangle b, inner, hub -360,
+/// cross and the low cross. False: rectangle b, inner, hub -360, cross and the wide cross;
+/// rectangle a, inner, hub +360, cross and the low cross.
+void cross_jumps(LevelDefinition& head, const CrossJumps& k);
 
 }  // namespace layout_morph

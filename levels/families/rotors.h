@@ -322,7 +322,7 @@ inline const steps::Names constant_speed_turns_references = {"moverMain"};
 void constant_speed_turns(LevelDefinition& head, const ConstantSpeedTurns& k);
 
 // --- thirds together: Level_212, Level_276 -------------------------------------------------------
-// MoverBomb and moverMain turn together a third of a turn per step through a nine-step pattern; the
+// `moverBomb` and `moverMain` turn together a third of a turn per step through a nine-step pattern; the
 // cycle's turns add up to 120 x dir. Its members differ in `b`.
 
 struct ThirdsTogether {
