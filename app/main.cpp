@@ -1,8 +1,55 @@
 // The `zandoro` program: the game window, and the headless tools that tests and people use.
 #include <CLI/CLI.hpp>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "app/commands.h"
+#include "app/user_numbers.h"
+
+namespace {
+
+// CLI11's own number checks let through "", 0x10, -1 for an unsigned value, NaN and huge values,
+// and print a range's ends with all their digits: every number goes through these instead.
+
+CLI::Validator whole_number(std::int64_t lo, std::int64_t hi) {
+  const std::string range = std::to_string(lo) + " to " + std::to_string(hi);
+  return CLI::Validator(
+      [lo, hi, range](std::string& text) -> std::string {
+        const std::optional<std::int64_t> v = parse_integer(text);
+        return v && *v >= lo && *v <= hi ? std::string() : "must be a whole number from " + range;
+      },
+      "INT in " + range);
+}
+
+CLI::Validator seconds(double max) {
+  const std::string range = "0 to " + std::to_string(static_cast<std::int64_t>(max));
+  return CLI::Validator(
+      [max, range](std::string& text) -> std::string {
+        const std::optional<double> v = parse_finite(text);
+        return v && *v >= 0 && *v <= max ? std::string() : "must be a number of seconds from " + range;
+      },
+      "SECONDS in " + range);
+}
+
+const CLI::Validator seed_number(
+    [](std::string& text) -> std::string {
+      return parse_unsigned(text) ? std::string() : "must be a whole number from 0 to 18446744073709551615";
+    },
+    "UINT64");
+
+const CLI::Validator level_number(
+    [](std::string& text) -> std::string {
+      const std::optional<std::int64_t> v = parse_integer(text);
+      return v && ((*v >= 1 && *v <= 301) || *v == 398 || *v == 399) ? std::string()
+                                                                        : "must be a level number: 1 to 301, 398 or 399";
+    },
+    "1-301|398|399");
+
+// The longest screenshot run: one day of frames at 60 per second.
+constexpr std::int64_t max_frames = 24 * 60 * 60 * 60;
+
+}  // namespace
 
 int main(int argc, char** argv) {
   CLI::App app{"Zandoro: pull the blade back, let it fly, slice every fruit."};
@@ -11,23 +58,23 @@ int main(int argc, char** argv) {
   GameOptions game;
   auto add_game_options = [&game](CLI::App& cmd) {
     cmd.add_option("--prefs", game.prefs_dir, "Directory of the saved settings and progress");
-    cmd.add_option("--seed", game.seed, "Seed of the random generator");
+    cmd.add_option("--seed", game.seed, "Seed of the random generator")->check(seed_number);
     cmd.add_option("--store-url", game.store_url, "Web address of the game's store page (for sharing)");
     cmd.add_option("--app-id", game.app_id, "Application identifier (for the store link)");
     cmd.add_flag("--ads-fill,!--ads-no-fill", game.ads.fill, "Ad loads find an ad, or fail with no fill");
     cmd.add_option("--ads-latency", game.ads.load_latency, "Seconds from an ad load request to its result")
-        ->check(CLI::NonNegativeNumber);
+        ->check(seconds(max_game_seconds));
     cmd.add_flag("--ads-init-fail", game.ads.init_fails, "The ad SDK fails to start");
     cmd.add_flag("--ads-open-fail", game.ads.open_fails, "Every ad fails to open");
     cmd.add_option("--ads-reward-time", game.ads.rewarded_seconds,
                    "Seconds a rewarded ad must run before closing it earns the reward")
-        ->check(CLI::NonNegativeNumber);
+        ->check(seconds(max_game_seconds));
   };
   add_game_options(app);
   std::string screenshot;
   int frames = 1;
   app.add_option("--screenshot", screenshot, "Render off-screen and write the last frame to this PNG");
-  app.add_option("--frames", frames, "Frames to run before the screenshot")->check(CLI::PositiveNumber);
+  app.add_option("--frames", frames, "Frames to run before the screenshot")->check(whole_number(1, max_frames));
 
   CLI::App* run = app.add_subcommand("run", "Play the game headless from a script of input");
   add_game_options(*run);
@@ -38,10 +85,10 @@ int main(int argc, char** argv) {
   CLI::App* trace = app.add_subcommand("trace", "Print a level's tween requests and waits as JSON Lines");
   TraceOptions t;
   std::string draw = "low";
-  trace->add_option("--level", t.level, "Level number: 1 to 301, 398 or 399")->required();
+  trace->add_option("--level", t.level, "Level number: 1 to 301, 398 or 399")->required()->check(level_number);
   trace->add_option("--draw", draw, "The start draw: low (v = 0.25) or high (v = 0.75)")
       ->check(CLI::IsMember({"low", "high"}));
-  trace->add_option("--seconds", t.seconds, "Seconds of game time to run")->check(CLI::NonNegativeNumber);
+  trace->add_option("--seconds", t.seconds, "Seconds of game time to run")->check(seconds(max_game_seconds));
   trace->add_flag("--transforms", t.transforms, "Also print every referenced object's transform each frame");
 
   try {

@@ -3,16 +3,33 @@
 #include <cmath>
 #include <sstream>
 
+#include "app/user_numbers.h"
+
 namespace {
 
-bool parse_number(const std::string& word, double& out) {
-  std::size_t used = 0;
-  try {
-    out = std::stod(word, &used);
-  } catch (...) {
-    return false;
+bool parse_number(const std::string& word, double& out, double limit) {
+  const std::optional<double> v = parse_finite(word);
+  if (!v || std::abs(*v) > limit) return false;
+  out = *v;
+  return true;
+}
+
+// One line without its end, at most max_script_line characters. False at the end of the input;
+// `too_long` when the line is longer (the rest is not read).
+bool read_line(std::istream& in, std::string& out, bool& too_long) {
+  out.clear();
+  too_long = false;
+  std::streambuf* buf = in.rdbuf();
+  for (;;) {
+    const int c = buf->sbumpc();
+    if (c == std::char_traits<char>::eof()) return !out.empty();
+    if (c == '\n') return true;
+    if (out.size() == max_script_line) {
+      too_long = true;
+      return true;
+    }
+    out.push_back(static_cast<char>(c));
   }
-  return used == word.size() && std::isfinite(out);
 }
 
 bool parse_key(const std::string& word, engine::Key& out) {
@@ -37,8 +54,9 @@ ParsedScript parse_script(std::istream& in) {
   std::string text;
   int line = 0;
   double last_time = 0;
-  while (std::getline(in, text)) {
+  for (bool too_long = false; read_line(in, text, too_long);) {
     ++line;
+    if (too_long) return ScriptError{line, "the line is longer than " + std::to_string(max_script_line) + " characters"};
     std::istringstream words(text);
     std::vector<std::string> w;
     for (std::string s; words >> s;) w.push_back(s);
@@ -47,14 +65,16 @@ ParsedScript parse_script(std::istream& in) {
     if (w[0] != "at" || w.size() < 3) return fail("expected \"at TIME COMMAND ...\"");
     ScriptCommand c;
     c.line = line;
-    if (!parse_number(w[1], c.at) || c.at < 0) return fail("bad time \"" + w[1] + "\"");
+    if (!parse_number(w[1], c.at, max_game_seconds) || c.at < 0) {
+      return fail("bad time \"" + w[1] + "\": seconds from 0 to " + std::to_string(static_cast<int>(max_game_seconds)));
+    }
     if (c.at < last_time) return fail("commands must come in order of time");
     last_time = c.at;
     const std::string& verb = w[2];
     const std::size_t args = w.size() - 3;
     auto two_numbers = [&](ScriptCommand::Kind kind) -> bool {
       double a, b;
-      if (args != 2 || !parse_number(w[3], a) || !parse_number(w[4], b)) return false;
+      if (args != 2 || !parse_number(w[3], a, max_script_coordinate) || !parse_number(w[4], b, max_script_coordinate)) return false;
       c.kind = kind;
       c.x = static_cast<float>(a);
       c.y = static_cast<float>(b);
@@ -65,7 +85,10 @@ ParsedScript parse_script(std::istream& in) {
                                  : verb == "move"    ? ScriptCommand::move
                                  : verb == "release" ? ScriptCommand::release
                                                      : ScriptCommand::pull;
-      if (!two_numbers(kind)) return fail("\"" + verb + "\" takes two numbers");
+      if (!two_numbers(kind)) {
+        return fail("\"" + verb + "\" takes two numbers from -" + std::to_string(static_cast<int>(max_script_coordinate)) +
+                    " to " + std::to_string(static_cast<int>(max_script_coordinate)));
+      }
     } else if (verb == "key") {
       if (args != 1 || !parse_key(w[3], c.key_code)) return fail("\"key\" takes one of O, I, P, Escape, Space, Enter");
       c.kind = ScriptCommand::key;

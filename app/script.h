@@ -12,8 +12,11 @@
 //   at T screenshot NAME  write the picture to NAME.png in the shots directory
 //   at T end              stop the run
 //
-// Blank lines and lines starting with # are ignored. Commands must come in order of time.
+// Blank lines and lines starting with # are ignored. Commands must come in order of time. Times are
+// 0 to 86400 (one day), coordinates -1000 to 1000, lines at most max_script_line characters; numbers
+// are plain decimals (app/user_numbers.h).
 
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <variant>
@@ -36,6 +39,9 @@ struct ScriptError {
 };
 
 using ParsedScript = std::variant<std::vector<ScriptCommand>, ScriptError>;
+
+inline constexpr std::size_t max_script_line = 4096;
+inline constexpr double max_script_coordinate = 1000;
 
 /// Reads a whole script. The first malformed line is reported with its number.
 ParsedScript parse_script(std::istream& in);

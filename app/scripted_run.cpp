@@ -7,18 +7,21 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/commands.h"
 #include "app/game_setup.h"
 #include "app/script.h"
+#include "app/user_files.h"
 #include "core/GameData.h"
 #include "core/respawner.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
 #include "engine/render/render_system.h"
+#include "engine/regular_file.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/scene/world.h"
 
@@ -30,6 +33,8 @@ constexpr const char* screen_names[] = {"MainPannel",     "SettingsPannel", "Kni
 // Where a blade rests, and how long a pull drags it (frames of 1/60 s: 0.2 s).
 constexpr engine::Vec3 blade_rest{0, -2.5f, 0};
 constexpr int pull_frames = 12;
+// A script is a few hundred bytes; anything near this is not one.
+constexpr std::size_t max_script_bytes = 16 << 20;
 
 struct State {
   std::vector<std::string> screens;
@@ -180,13 +185,13 @@ int run(const GameOptions& game, const std::string& script, const std::vector<Sc
         end = true;
         break;
       }
-      if (!runner.apply(c, frame + 1)) return 1;
+      if (!runner.apply(c, frame + 1)) return 2;
     }
     if (end || (next == commands.size() && !runner.busy() && frame > 0)) break;
     ++frame;
     runner.apply_planned(frame);
     world.step_frame();
-    if (!runner.take_screenshots()) return 1;
+    if (!runner.take_screenshots()) return 2;
     State s = read_state(world, screens);
     if (!last || !(*last == s)) {
       print_state(frame, world.time(), s);
@@ -200,11 +205,13 @@ int run(const GameOptions& game, const std::string& script, const std::vector<Sc
 }  // namespace
 
 int run_script(const GameOptions& game, const std::string& script, const std::string& shots_dir) {
-  std::ifstream in(script);
-  if (!in) {
-    std::fprintf(stderr, "zandoro: cannot read the script %s\n", script.c_str());
+  engine::FileRead file = engine::read_regular_file(script, max_script_bytes);
+  if (file.status != engine::FileRead::read) {
+    std::fprintf(stderr, "zandoro: cannot read the script %s: %s\n", script.c_str(), file.why.c_str());
     return 2;
   }
+  std::istringstream in(std::move(file.text));
+  std::string why;
   ParsedScript parsed = parse_script(in);
   if (const ScriptError* e = std::get_if<ScriptError>(&parsed)) {
     std::fprintf(stderr, "zandoro: %s:%d: %s\n", script.c_str(), e->line, e->message.c_str());
@@ -222,6 +229,10 @@ int run_script(const GameOptions& game, const std::string& script, const std::st
     std::filesystem::create_directories(shots_dir, ec);
     if (ec) {
       std::fprintf(stderr, "zandoro: cannot make the directory %s: %s\n", shots_dir.c_str(), ec.message().c_str());
+      return 2;
+    }
+    if (!writable_directory(shots_dir, why)) {
+      std::fprintf(stderr, "zandoro: cannot write screenshots to %s: %s\n", shots_dir.c_str(), why.c_str());
       return 2;
     }
   }

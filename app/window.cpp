@@ -11,6 +11,7 @@
 
 #include "app/commands.h"
 #include "app/game_setup.h"
+#include "app/user_files.h"
 #include "engine/audio/audio.h"
 #include "engine/frame_pacer.h"
 #include "engine/frame_rate.h"
@@ -118,6 +119,11 @@ int run_window(const GameOptions& game) {
 }
 
 int run_screenshot(const GameOptions& game, const std::string& file, int frames) {
+  // Found out before the frames are run, not after.
+  if (std::string why; !writable_file_path(file, why)) {
+    std::fprintf(stderr, "zandoro: cannot write the screenshot %s: %s\n", file.c_str(), why.c_str());
+    return 2;
+  }
   return run_guarded([&] {
     engine::World world;
     prepare_world(world, game, SavedPrefs::only_asked);
@@ -133,7 +139,7 @@ int run_screenshot(const GameOptions& game, const std::string& file, int frames)
     std::string error;
     if (!engine::save_png(renderer->read_pixels(), file, error)) {
       std::fprintf(stderr, "zandoro: %s\n", error.c_str());
-      return 1;
+      return 2;
     }
     return 0;
   });

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ui_kit.h"
+#include "content/view.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/game_object.h"
 
@@ -17,7 +18,8 @@ using engine::Vec2;
 using ui::gradient;
 using ui::node;
 
-// The world area the camera shows (orthographic size 5, portrait 9:16), with a margin.
+// The backgrounds are painted for a view 10 units high (portrait 9:16), with a margin, and fitted
+// to the camera's view when built.
 constexpr Vec2 view{5.8f, 10.2f};
 
 template <class R, class... Args>
@@ -129,6 +131,9 @@ std::vector<engine::ObjectRef> build_backgrounds(GameObject& parent) {
   int k = 0;
   for (auto paint : painters) {
     GameObject& g = node(parent, "BackGround_" + std::to_string(++k));
+    const float fit = view_half_height / 5.0f;
+    g.transform().set_local_position({view_centre.x, view_centre.y, 0});
+    g.transform().set_local_scale({fit, fit, 1});
     paint(g);
     send_back(g);
     g.set_active(false);

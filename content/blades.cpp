@@ -31,6 +31,10 @@ engine::ClipPtr launch_sound() {
   return clip;
 }
 
+// The guide shows where a shot will go, so nothing of the play field may hide it: over fruits and
+// bombs (20 to 23), the blade (25 to 29) and the bursts (up to 41); under the floating texts (50).
+constexpr int aim_guide_order = 45;
+
 // The aim guide: 48 dots in six rows of eight, one after another along the blade's up axis (its
 // direction of flight), with a trigger along them that meets the levels' "wrongway" colliders.
 GameObject& aim_guide(GameObject& blade, bool fast_variant) {
@@ -45,7 +49,7 @@ GameObject& aim_guide(GameObject& blade, bool fast_variant) {
     // Each row a little smaller than the one before: the guide thins out towards its end.
     const float radius = 0.055f - 0.005f * static_cast<float>(k / 8);
     auto& r = dot.add_component<engine::CircleRenderer>(radius, engine::Color{1, 1, 1, 0.85f});
-    r.sorting_order = 6;
+    r.sorting_order = aim_guide_order;
     rows.rends.emplace_back(&r);
   }
   auto& zone = guide.add_component<engine::BoxCollider>();

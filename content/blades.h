@@ -2,9 +2,9 @@
 // The sixteen blade templates (the controller's `knifes`) and the figures that set a shot's feel.
 //
 // Flight: a release pushes the blade with 1750 for one 0.02 s physics step, so its speed is
-// 1750 x 0.02 / mass. With a mass of 0.5 it leaves at 70 units/s and crosses the whole 10-unit-high
-// view in about 0.14 s, well inside the 0.32 s before its decision, while still visibly flying (about
-// 8 frames on screen with its comet trail). It has no gravity and no damping: it flies straight
+// 1750 x 0.02 / mass. With a mass of 0.5 it leaves at 70 units/s and crosses the whole 11.7-unit-high
+// view in about 0.17 s, well inside the 0.32 s before its decision, while still visibly flying (about
+// 10 frames on screen with its comet trail). It has no gravity and no damping: it flies straight
 // where it was aimed. At 1.4 units per step the physics cuts each step into 6 substeps of at most
 // 0.25 units, so a blade 1.4 long meets even a fruit it only grazes.
 //

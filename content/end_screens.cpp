@@ -1,10 +1,16 @@
 // The three screens that end an attempt: level complete, game over and the quit screen.
 #include <cmath>
 #include <numbers>
+#include <string>
 
+#include "content/notice.h"
 #include "content/screens.h"
 #include "content/ui_kit.h"
+#include "core/GameData.h"
+#include "core/UI_manager.h"
 #include "core/respawner.h"
+#include "engine/behaviour.h"
+#include "engine/scene/ref.h"
 
 namespace content {
 
@@ -32,6 +38,28 @@ GameObject& apple_half(GameObject& parent, const std::string& name, Vec2 pos, do
   return g;
 }
 
+// The level-complete screen's reading of the moment: the points the level adds to the coins (the
+// score when the screen opens, before its count-down), and no score text left over the card once
+// the count-down has taken it to 0.
+class LevelCompleteTally : public engine::Behaviour {
+ public:
+  engine::Ref<engine::TextLabel> earned;
+
+  void on_enable() override {
+    score_ = UI_manager::i()->Score_text;
+    earned->text = "+" + std::to_string(respawner::i()->Score);
+  }
+  void late_update() override {
+    if (score_) score_->set_enabled(score_->text != "0");
+  }
+  void on_disable() override {
+    if (score_) score_->set_enabled(true);
+  }
+
+ private:
+  engine::Ref<engine::TextLabel> score_;
+};
+
 GameObject& screen(GameObject& canvas, const std::string& name) {
   GameObject& g = node(canvas, name);
   full_view(g, "Shade", shade);
@@ -43,27 +71,34 @@ GameObject& screen(GameObject& canvas, const std::string& name) {
 
 void build_level_complete_screen(GameObject& canvas, respawner& r) {
   GameObject& pannel = screen(canvas, "LevelCompletePannel");
-  card(pannel, {0, -50}, {460, 600});
-  text(pannel, "Title", "LEVEL COMPLETE!", {0, 195}, 42, gold);
+  card(pannel, {0, -50}, {480, 620});
+  text(pannel, "Title", "LEVEL COMPLETE!", {0, 200}, 34, gold);
 
-  GameObject& target = node(pannel, "target", {0, 45});
-  const float rings[] = {100, 80, 60, 40, 20};
+  GameObject& target = node(pannel, "target", {0, 65});
+  const float rings[] = {90, 72, 54, 36, 18};
   for (int i = 0; i < 5; ++i) target.add_component<engine::CircleRenderer>(rings[i], i % 2 == 0 ? red : white);
-  target.add_component<engine::RingRenderer>(100, 5, tint(red, 0.6f));
+  target.add_component<engine::RingRenderer>(90, 5, tint(red, 0.6f));
   r.target = target;
-  r.apple_half_1 = apple_half(pannel, "apple_half_1", {-150, 110}, 24);
-  r.apple_half_2 = apple_half(pannel, "apple_half_2", {150, 95}, -28);
-  r.apple_half_3 = apple_half(pannel, "apple_half_3", {135, -35}, -150);
+  r.apple_half_1 = apple_half(pannel, "apple_half_1", {-150, 115}, 24);
+  r.apple_half_2 = apple_half(pannel, "apple_half_2", {150, 100}, -28);
+  r.apple_half_3 = apple_half(pannel, "apple_half_3", {140, -15}, -150);
 
-  r.nextButton = pill_button(pannel, "nextButton", {0, -135}, {300, 88}, green, "NEXT", 40,
+  // What the level earned, in the coins it adds, beside the count-down of the score above.
+  GameObject& earned = node(pannel, "Earned", {0, -68});
+  rounded_rect(earned, "Back", {}, {240, 64}, 32, Color{0, 0, 0, 0.28f});
+  coin_icon(earned, {-78, 0}, 42);
+  engine::TextLabel& amount = text(earned, "Amount", "+0", {18, -1}, 40, gold);
+  pannel.add_component<LevelCompleteTally>().earned = &amount;
+
+  r.nextButton = pill_button(pannel, "nextButton", {0, -165}, {300, 88}, green, "NEXT", 40,
                              [] { respawner::i()->startLevels(); })
                      .game_object();
-  engine::Button& shop = pill_button(pannel, "weaponButtonLCP", {-100, -250}, {190, 76}, orange, "", 30,
+  engine::Button& shop = pill_button(pannel, "weaponButtonLCP", {-100, -280}, {190, 76}, orange, "", 30,
                                      [] { respawner::i()->weaponsFromLCP(); });
   blade_icon(node(shop.game_object(), "Icon", {-64, 0}), 50);
   text(shop.game_object(), "Label", "BLADES", {20, -2}, 26, white, false);
   r.weaponButtonLCP = shop.game_object();
-  engine::Button& back = pill_button(pannel, "BackButtonOfLevelCompletePannel", {100, -250}, {190, 76}, blue, "MENU", 30,
+  engine::Button& back = pill_button(pannel, "BackButtonOfLevelCompletePannel", {100, -280}, {190, 76}, blue, "MENU", 30,
                                      [] { respawner::i()->Back(); });
   r.BackButtonOfLevelCompletePannel = back.game_object();
   r.LevelCompletePannel = pannel;
@@ -78,8 +113,18 @@ void build_game_over_screen(GameObject& canvas, respawner& r) {
   r.GOPrestartButton = pill_button(pannel, "GOPrestartButton", {0, 10}, {300, 86}, green, "RESTART", 36,
                                    [] { respawner::i()->Restart(); })
                            .game_object();
+  // A refused continue only sounds: say why, over the button.
+  engine::Ref<Notice> notice(&build_notice(pannel));
+  const auto press = [notice] {
+    respawner& c = *respawner::i();
+    const bool had_coins = GameData::Coins() >= 50;
+    c.CoinsMinus();
+    if (c.GameOverPannel->active_self()) {
+      notice->show(had_coins ? "No fruit left: restart" : "Not enough coins", {0, -100});
+    }
+  };
   engine::Button& cont = pill_button(pannel, "GOPcontinueButton", {0, -100}, {300, 86}, orange, "", 34,
-                                     [] { respawner::i()->CoinsMinus(); });
+                                     press);
   text(cont.game_object(), "Label", "CONTINUE", {-38, -2}, 28, white, false);
   coin_icon(cont.game_object(), {82, 0}, 32);
   text(cont.game_object(), "Price", "50", {118, -2}, 26, white, false);
@@ -92,9 +137,9 @@ void build_game_over_screen(GameObject& canvas, respawner& r) {
 
 void build_quit_screen(GameObject& canvas, respawner& r) {
   GameObject& pannel = screen(canvas, "QuitPannel");
-  card(pannel, {0, 0}, {420, 440});
-  text(pannel, "Title", "PAUSED", {0, 140}, 52, white);
-  text(pannel, "Hint", "Leave this level?", {0, 80}, 28, tint(white, 0.85f), false, false);
+  card(pannel, {0, 0}, {440, 440});
+  text(pannel, "Title", "QUIT LEVEL?", {0, 140}, 46, white);
+  text(pannel, "Hint", "This try's points will be lost", {0, 82}, 25, tint(white, 0.85f), false, false);
   r.QP_ResumeButton = pill_button(pannel, "QP_ResumeButton", {0, -20}, {300, 86}, green, "RESUME", 36,
                                   [] { respawner::i()->Resume(); })
                           .game_object();

@@ -8,6 +8,7 @@
 #include "content/levels/level_templates.h"
 #include "content/screens.h"
 #include "content/shop.h"
+#include "content/view.h"
 #include "core/Camera_Manager.h"
 #include "core/GameData.h"
 #include "core/ScreenshotManager.h"
@@ -50,12 +51,7 @@ void build_game_scene(engine::World& world, const mediation::SdkConfig& ads) {
   for (const engine::Template& t : templates.blades) r.knifes.push_back(&t);
 
   engine::GameObject& cam = world.create_object("Main Camera", &root);
-  // Its depth sets how far a blade can be pulled (see content/blades.h).
-  cam.transform().set_position({0, 0, camera_z});
-  engine::Camera& camera = cam.add_component<engine::Camera>();
-  camera.orthographic_size = 5;
-  camera.view_width = 540;
-  camera.view_height = 960;
+  engine::Camera& camera = add_main_camera(cam);
   camera.background = {0.09f, 0.14f, 0.30f, 1};
   cam.add_component<Camera_Manager>();
 

@@ -4,6 +4,8 @@
 // Objects are named after the field that references them, and a button no field names after the
 // handler it calls, so that tools and tests find them by name.
 
+#include "engine/math.h"
+
 namespace engine {
 class GameObject;
 }
@@ -11,6 +13,11 @@ class respawner;
 class UI_manager;
 
 namespace content {
+
+/// The round button at the left end of the bar (the in-game back button; the start screen's settings
+/// button): its centre in view pixels from the view's centre, and its radius.
+inline constexpr engine::Vec2 bar_button_position{-238, 436};
+inline constexpr float bar_button_radius = 25;
 
 /// The bar over every screen: level and coins texts, the coin display, the in-game back button.
 void build_top_bar(engine::GameObject& canvas, respawner& r, UI_manager& ui);

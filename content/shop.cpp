@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "content/blade_designs.h"
+#include "content/notice.h"
 #include "content/ui_kit.h"
+#include "core/GameData.h"
 #include "core/Knifes_Pannel.h"
 #include "core/respawner.h"
 #include "engine/render/button.h"
@@ -89,12 +91,21 @@ Knifes_Pannel& build_shop(GameObject& panel) {
     names.emplace_back(name);
   }
 
+  // A locked blade the coins cannot buy only sounds: say so just above its button.
+  engine::Ref<Notice> notice(&build_notice(panel));
   for (int i = 0; i < blade_count; ++i) {
     GameObject& b = child(panel, "blade_button", shop_button_position(i));
     const Handler h = handlers[i];
-    engine::Button& button = engine::add_button(b, {shop_button_size, shop_button_size}, Knifes_Pannel::other_color, [owner, h] {
-      if (*owner) ((*owner)->*h)();
-    });
+    const auto press = [owner, h, i, notice] {
+      if (!*owner) return;
+      ((*owner)->*h)();
+      if (i > 0 && !GameData::ButtonEnable(i + 1)) {
+        const std::string price = std::to_string(Knifes_Pannel::price(i + 1));
+        notice->show("Not enough coins: " + price, shop_button_position(i) + Vec2{0, 86});
+      }
+    };
+    engine::Button& button =
+        engine::add_button(b, {shop_button_size, shop_button_size}, Knifes_Pannel::other_color, press);
     GameObject& thumb = child(b, "thumb");
     thumb.transform().set_local_scale({56, 56, 1});
     thumb.transform().set_local_rotation(-45);

@@ -2,11 +2,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/notice.h"
 #include "content/screens.h"
 #include "content/ui_kit.h"
 #include "core/SettingsPannel.h"
 #include "core/StartPannel.h"
 #include "core/respawner.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/world.h"
 
 namespace content {
 
@@ -86,9 +89,10 @@ void build_start_screen(GameObject& canvas, respawner& r) {
   share_icon(node(share.game_object(), "Icon"), 70, white);
   engine::Button& like = round_button(pannel, "likeButton", {130, -320}, 50, green, {});
   star_icon(node(like.game_object(), "Icon"), 74, gold);
-  engine::Button& settings = round_button(pannel, "From_StartPannel_to_SettingsPannel", {-220, 428}, 34, card_rim,
+  engine::Button& settings = round_button(pannel, "From_StartPannel_to_SettingsPannel", bar_button_position,
+                                          bar_button_radius, card_rim,
                                           [] { respawner::i()->From_StartPannel_to_SettingsPannel(); });
-  gear_icon(node(settings.game_object(), "Icon"), 50, white);
+  gear_icon(node(settings.game_object(), "Icon"), bar_button_radius * 1.5f, white);
 
   StartPannel& start = pannel.add_component<StartPannel>();
   start.taptoplay = &prompt;
@@ -97,7 +101,14 @@ void build_start_screen(GameObject& canvas, respawner& r) {
   start.shareButton = share.game_object();
   start.likeButton = like.game_object();
   engine::Ref<StartPannel> self(start);
-  share.on_click = [self] { self->ShareGame(); };
+  // What sharing did shows nowhere else on a desktop (the text went to the clipboard): say it.
+  engine::Ref<Notice> notice(&build_notice(pannel));
+  share.on_click = [self, notice] {
+    self->ShareGame();
+    if (const std::string said = self->world().system<engine::Platform>().share().notice(); !said.empty()) {
+      notice->show(said, {0, -245});
+    }
+  };
   like.on_click = [self] { self->Like(); };
   r.MainPannel = pannel;
 }

@@ -35,15 +35,10 @@ GameObject& node(GameObject& parent, const std::string& name, Vec2 pos) {
 
 engine::TextLabel& text(GameObject& parent, const std::string& name, const std::string& str, Vec2 pos, float size,
                         Color color, bool shadow, bool bold) {
-  if (shadow) {
-    // The shadow is a sibling drawn first, so that the named text can be recoloured on its own.
-    GameObject& s = node(parent, name + " shadow", {pos.x + size * 0.05f, pos.y - size * 0.07f});
-    auto& sl = s.add_component<engine::TextLabel>(str, size, Color{0, 0, 0, 0.35f});
-    sl.bold = bold;
-  }
   GameObject& g = node(parent, name, pos);
   auto& l = g.add_component<engine::TextLabel>(str, size, color);
   l.bold = bold;
+  if (shadow) l.shadow = {{size * 0.05f, -size * 0.07f}, Color{0, 0, 0, 0.35f}};
   return l;
 }
 

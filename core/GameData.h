@@ -1,7 +1,10 @@
 #pragma once
 // The saved state: settings, progress and purchases, read from and written to the preference store
-// at each access; nothing is cached. Its one instance applies the saved sound setting to the master
-// volume when it is created.
+// at each access; nothing is cached. Every read checks the stored value against the value's range
+// (GameData.cpp holds the one table of keys, defaults and ranges): a value out of range is repaired
+// in the store with one warning, so readers may index the level and blade lists with what they get.
+// Writes must be within range. Its one instance applies the saved sound setting to the master volume
+// when it is created.
 
 #include <cstdint>
 #include <string>
@@ -10,6 +13,10 @@
 
 class GameData : public Singleton<GameData> {
  public:
+  /// Level slots are 0 to this; blades are 1 to blade_count (knifeToSpawn 0 to blade_count - 1).
+  static constexpr std::int32_t last_level_slot = 300;
+  static constexpr std::int32_t blade_count = 16;
+
   // Each property: Name() reads it from the store, Name(value) writes it.
   static bool Muted();
   static void Muted(bool value);
@@ -17,6 +24,8 @@ class GameData : public Singleton<GameData> {
   static void Vibration(bool value);
   static std::int32_t Coins();
   static void Coins(std::int32_t value);
+  /// The saved coins plus `points`, held within 0 to the largest 32-bit integer (never wrapped).
+  static std::int32_t CoinsPlus(std::int32_t points);
   static std::int32_t Level();
   static void Level(std::int32_t value);
   static std::int32_t knifeToSpawn();

@@ -104,6 +104,13 @@ void knife::update() {
 void knife::on_release() {
   if (!isPressed) return;
   stop_all_routines();
+  if ((transform().position() - StartPosition).length() < min_pull) {
+    return_to_rest();
+    return;
+  }
+  // The bomb mark belongs to the shot in flight: one left by a shot removed before its decision
+  // (the quit screen, Back) must not end this one. Every shot starts unmarked, whatever road led to it.
+  respawner::i()->isBomb = false;
   tuchCol->set_enabled(false);
   isPressed = false;
   bodyCol->set_enabled(true);
@@ -117,6 +124,15 @@ void knife::on_release() {
   start_routine(CheckGameOverRoutine());
   start_routine(ActivateStarsEffectRoutine());
   points->set_active(false);
+}
+
+void knife::return_to_rest() {
+  isPressed = false;
+  points->set_active(false);
+  rb->set_position({StartPosition.x, StartPosition.y});
+  rb->set_rotation(0);
+  if (!sss.get()) sss = world().instantiate(*shadow, {0, -4.08f, 0}, 0);
+  start_routine(MoveUpDown());
 }
 
 engine::Routine knife::ActivateStarsEffectRoutine() {

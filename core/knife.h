@@ -26,6 +26,9 @@ class knife : public engine::Behaviour {
   /// Pull distance (three-dimensional, pointer on the camera's plane) beyond which the blade is held
   /// on the clamp.
   float maxDistance = 1;
+  /// A release nearer than this to the rest point (world units) is a tap, not a shot: the blade goes
+  /// back to rest and waits. Above the 0.2 of the idle bob, below every deliberate pull.
+  static constexpr float min_pull = 0.25f;
   engine::Vec3 StartPosition;
   engine::Ref<engine::Collider> bodyCol;
   engine::Ref<engine::Collider> tuchCol;
@@ -53,6 +56,8 @@ class knife : public engine::Behaviour {
  private:
   bool isPressed = false;
 
+  /// Back to the waiting state after a release too short to be a shot.
+  void return_to_rest();
   engine::Routine MoveUpDown();
   engine::Routine VibroRoutine();
   engine::Routine CheckGameOverRoutine();

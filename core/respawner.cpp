@@ -1,6 +1,7 @@
 #include "core/respawner.h"
 
 #include <cassert>
+#include <limits>
 #include <string>
 
 #include "ads/AdManager.h"
@@ -30,6 +31,13 @@ void punch(const engine::ObjectRef& button, float delay) {
 }
 
 UI_manager* ui() { return UI_manager::i(); }
+
+// The slot after the saved one; after the last slot, 0. Written as one value, so that no reader and
+// no saved file ever sees a slot past the last.
+std::int32_t next_level_slot() {
+  const std::int32_t next = GameData::Level() + 1;
+  return next <= GameData::last_level_slot ? next : 0;
+}
 
 }  // namespace
 
@@ -103,15 +111,15 @@ void respawner::startLevels() {
     if (AdManager* ads = AdManager::i()) ads->ShowInterstitial(0);
   }
   Score = 0;
-  GameData::Level(GameData::Level() + 1);
+  const std::int32_t next = next_level_slot();
+  GameData::Level(next);
   show(LevelCompletePannel, false);
   PlayClick();
-  if (GameData::Level() <= 300) {
+  if (next != 0) {
     start_routine(KnifeRespaunerRutine());
     LoadLevel();
     SetBackGround();
   } else {
-    GameData::Level(0);
     show(MainPannel, true);
     ClearBackGround();
   }
@@ -123,8 +131,7 @@ void respawner::startLevels() {
 
 void respawner::weaponsFromLCP() {
   Score = 0;
-  GameData::Level(GameData::Level() + 1);
-  if (GameData::Level() > 300) GameData::Level(0);
+  GameData::Level(next_level_slot());
   ClearBackGround();
   show(LevelCompletePannel, false);
   show(KnifesPannel, true);
@@ -207,7 +214,7 @@ void respawner::From_SettingsPannel_to_StartPannel() {
 // ---------------------------------------------------------------- points
 
 void respawner::ScoreCount() {
-  Score = Score + 1;
+  if (Score < std::numeric_limits<std::int32_t>::max()) Score = Score + 1;
   if (UI_manager* u = ui()) u->ShowScoreSum();
 }
 
@@ -235,7 +242,7 @@ engine::Routine respawner::ScoreCountDownRoutine() {
   show(LevelCompletePannel, true);
   destroy_tagged("level");
   show(BackButtonOfLevelCompletePannel, false);
-  GameData::Coins(GameData::Coins() + Score);
+  GameData::Coins(GameData::CoinsPlus(Score));
   if (UI_manager* u = ui()) u->PlayArrowInGoal();
   TweenExtensions::ShakeScale(target, {0.002f, 0.002f, 1}, 1.5f, 0);
   TweenExtensions::RotateFrom(apple_half_1, {0, 0, -48}, 1.05f, 0, EaseType::easeOutBounce);

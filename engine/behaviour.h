@@ -11,6 +11,7 @@
 //   7. the tween facility's frame
 //   8. late_update()
 //   9. deferred destruction (on_disable, on_destroy, then the objects are freed)
+//  10. the preference store's writes of the frame are committed to storage, all together
 // Rendering happens outside the frame step.
 
 #include <string>

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "content/platforms.h"
 #include "content/targets.h"
 #include "core/bomb.h"
 #include "engine/scene/game_object.h"
@@ -39,6 +40,7 @@ engine::GameObject& make_platform(engine::GameObject& parent, const std::string&
                                   engine::Vec2 size, double rot) {
   engine::GameObject& g = part(parent, name, pos, rot, "level");
   g.add_component<PlatformPart>(size);
+  content::draw_platform(g, size);
   return g;
 }
 

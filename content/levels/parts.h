@@ -13,7 +13,8 @@ class GameObject;
 }
 class LevelScript;
 
-/// The size of a platform bar (width, height), for its shape and collider.
+/// The size of a platform bar (width, height), for its picture (content/platforms.h). Platforms
+/// have no collider: they take no part in contacts.
 struct PlatformPart : engine::Component {
   explicit PlatformPart(engine::Vec2 s) : size(s) {}
   engine::Vec2 size;
@@ -26,7 +27,7 @@ LevelScript& level_root(engine::GameObject& root, int number);
 /// A plain object (a pivot or group) under `parent` at local position `pos`, tagged "level".
 engine::GameObject& make_group(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
                                double rot_deg = 0);
-/// A platform bar of `size` (width, height) under `parent`, tagged "level".
+/// A platform bar of `size` (width, height) under `parent`, tagged "level", drawn as a plank.
 engine::GameObject& make_platform(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
                                   engine::Vec2 size, double rot_deg = 0);
 /// A fruit (tag "fruit", a trigger circle, the behaviour `orange`) under `parent` at local position `pos`.

@@ -12,15 +12,18 @@ void DesktopVibration::vibrate(std::int64_t milliseconds) {
 }
 
 void ClipboardShare::share(const std::string& subject, const std::string& text) {
+  notice_.clear();
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
     log_line(LogLevel::info, "share \"" + subject + "\": no display, nothing put on the clipboard");
     return;
   }
   if (SDL_SetClipboardText(text.c_str()) != 0) {
     log_line(LogLevel::warning, "share \"" + subject + "\": cannot use the clipboard: " + SDL_GetError());
+    notice_ = "Could not copy the link";
     return;
   }
   log_line(LogLevel::info, "share \"" + subject + "\": text put on the clipboard");
+  notice_ = "Link copied";
 }
 
 void DesktopAddresses::open(const std::string& address) {

@@ -17,6 +17,11 @@ class DesktopVibration : public VibrationService {
 class ClipboardShare : public ShareService {
  public:
   void share(const std::string& subject, const std::string& text) override;
+  /// "Link copied", or "Could not copy the link"; empty with no display.
+  std::string notice() const override { return notice_; }
+
+ private:
+  std::string notice_;
 };
 
 class DesktopAddresses : public AddressService {

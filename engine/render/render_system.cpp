@@ -84,7 +84,9 @@ void RenderSystem::draw(Renderer& out) {
       stats_.triangles += corners_.size() / 3;
     } else if (auto* label = dynamic_cast<TextLabel*>(g)) {
       if (label->text.empty() || label->size * ppu < 0.5f) continue;
-      out.draw_text({label->text, label->size, label->bold, label->align, m, color});
+      TextShadow shadow = label->shadow;
+      shadow.color.a *= color.a;
+      out.draw_text({label->text, label->size, label->bold, label->align, m, color, shadow});
       ++stats_.texts;
     }
   }

@@ -13,7 +13,8 @@
 
 namespace engine {
 
-/// One text to draw: `to_view` maps the label's local space (y up) to view pixels.
+/// One text to draw: `to_view` maps the label's local space (y up) to view pixels. A back end draws
+/// the shadow (when its alpha is above 0) first, then the text, both from `text`.
 struct TextRun {
   std::string_view text;
   float size = 0.5f;  // em height, local units
@@ -21,6 +22,7 @@ struct TextRun {
   TextAlign align = TextAlign::center;
   Affine to_view;
   Color color;
+  TextShadow shadow;  // its alpha already multiplied by the text's
 };
 
 class Renderer {

@@ -95,17 +95,25 @@ void SdlRenderer::draw_text(const TextRun& run) {
   const float k = run.size / static_cast<float>(px);
   const float w = line.width * k, h = line.height * k;
   const float x0 = run.align == TextAlign::left ? 0 : run.align == TextAlign::right ? -w : -w * 0.5f;
-  const Vec3 local[4] = {{x0, h * 0.5f, 0}, {x0 + w, h * 0.5f, 0}, {x0 + w, -h * 0.5f, 0}, {x0, -h * 0.5f, 0}};
-  const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  const SDL_Color c = to_sdl(run.color);
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) {
-    const Vec3 q = m.apply(local[i]);
-    const Vec2 p = box_.to_output({q.x, q.y});
-    v[i] = {{p.x, p.y}, c, uv[i]};
-  }
-  const int order[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, line.texture, v, 4, order, 6);
+  // One textured quad, shifted by `shift` (local units): the shadow, then the text over it.
+  const auto quad = [&](Vec2 shift, Color color) {
+    const Vec3 local[4] = {{x0 + shift.x, h * 0.5f + shift.y, 0},
+                           {x0 + w + shift.x, h * 0.5f + shift.y, 0},
+                           {x0 + w + shift.x, -h * 0.5f + shift.y, 0},
+                           {x0 + shift.x, -h * 0.5f + shift.y, 0}};
+    const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const SDL_Color c = to_sdl(color);
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+      const Vec3 q = m.apply(local[i]);
+      const Vec2 p = box_.to_output({q.x, q.y});
+      v[i] = {{p.x, p.y}, c, uv[i]};
+    }
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, line.texture, v, 4, order, 6);
+  };
+  if (run.shadow.color.a > 0) quad(run.shadow.offset, run.shadow.color);
+  quad({}, run.color);
 }
 
 void SdlRenderer::present() {

@@ -11,6 +11,15 @@ namespace engine {
 
 enum class TextAlign { left, center, right };
 
+/// A copy of the text drawn under it, shifted, in one colour. Part of the label, drawn from the
+/// label's own string, so the two always say the same thing.
+struct TextShadow {
+  /// Shift from the text, in the label's local units (y up).
+  Vec2 offset{};
+  /// Its alpha is multiplied by the label's alpha, so the shadow fades with its text. Alpha 0: none.
+  Color color{0, 0, 0, 0};
+};
+
 class TextLabel : public Graphic {
  public:
   explicit TextLabel(std::string text = {}, float size = 0.5f, Color color = {})
@@ -23,6 +32,8 @@ class TextLabel : public Graphic {
   /// Where the object's origin sits on the line: at its left end, centre or right end. The text is
   /// centred vertically on the origin.
   TextAlign align = TextAlign::center;
+  /// None unless set.
+  TextShadow shadow;
 };
 
 }  // namespace engine

@@ -36,6 +36,7 @@ World::~World() {
   destroy_phase();
   scheduler_.collect();
   systems_.clear();
+  prefs_.commit();
   g_current = nullptr;
 }
 
@@ -170,6 +171,8 @@ void World::step_frame() {
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->tween_phase(dt);
   late_update_phase();
   destroy_phase();
+  // The frame's saved writes reach storage together, so that a crash keeps all or none of them.
+  prefs_.commit();
 }
 
 void World::step_frames(int n) {

@@ -98,7 +98,7 @@ TEST_F(ScriptedRun, ScreenshotsGoToTheShotsDirectory) {
 
 TEST_F(ScriptedRun, TappingAnObjectThatIsNotInTheSceneFails) {
   const Result r = run("at 0.1 tap noSuchButton\n");
-  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("noSuchButton"), std::string::npos) << r.err;
 }
 

@@ -71,7 +71,7 @@ TEST(Window, ScreenshotWritesTheSceneToAPortraitPng) {
 TEST(Window, ScreenshotToAnUnwritablePlaceFailsWithAMessage) {
   if (program().empty()) GTEST_SKIP() << "ZANDORO_BIN is not set";
   const Result r = run("", "--screenshot /nonexistent-dir/shot.png --frames 1");
-  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.code, 2) << "a user's error, like every other";
   EXPECT_NE(r.err.find("/nonexistent-dir/shot.png"), std::string::npos) << r.err;
 }
 

@@ -202,6 +202,30 @@ TEST(BladeDecision, APressOnTheFlyingBladeChangesNothing) {
   EXPECT_NEAR(seconds_until_decision(s), 0.32 - 5.0 / 60, 1.0 / 60 + 1e-6);
 }
 
+// The bomb mark belongs to the shot that touched the bomb: when the quit screen removes that shot
+// before its decision, a clean shot of a later attempt scores and the game goes on.
+TEST(BladeDecision, ABombMarkOfAShotRemovedBeforeItsDecisionDoesNotEndALaterShot) {
+  ShotScene s([](GameObject& root) {
+    make_bomb(root, {0, -1});
+    make_fruit(root, {1.5f, -1});  // on the diagonal from (-1, -3.5) through the rest point
+    make_fruit(root, {-2, 3});
+  });
+  s.play();
+  s.shoot_from({0, -5});  // straight through the bomb
+  s.world.run_for(0.1);
+  ASSERT_TRUE(s.r->isBomb);
+  s.r->ShowQuitPannel();
+  s.world.step_frame();
+  s.r->Back();
+  s.world.step_frame();
+  s.play();
+  s.shoot_from({-1, -3.5f});
+  s.world.run_for(2);
+  EXPECT_EQ(s.r->Score, 1);
+  EXPECT_FALSE(s.r->GameOverPannel->active_self()) << "a clean shot ended as a bomb game over";
+  EXPECT_EQ(s.count_of("knife"), 1u) << "the next blade is ready";
+}
+
 TEST(BladeDecision, TwoBombsInOneShotBothExplodeAndEndTheAttemptOnce) {
   ShotScene s([](GameObject& root) {
     make_bomb(root, {0, -1});
@@ -327,6 +351,54 @@ TEST(BladeTargets, ASweepOfShotsAcrossAFruitHitsExactlyWhereTheyOverlap) {
     }
   }
   EXPECT_GT(shots, 120);
+}
+
+}  // namespace
+
+namespace {
+
+// A release nearer the rest point than the least pull is a tap, not a shot: the blade goes back to
+// its rest and waits, with no push, no decision and no lost attempt; the next pull shoots as ever.
+TEST(BladeRelease, AReleaseNearTheRestPointIsNoShotAndTheBladeWaitsForTheNextPull) {
+  struct Case {
+    const char* name;
+    Vec2 release_at;
+    bool shot;
+  };
+  const float inside = knife::min_pull - 0.02f, beyond = knife::min_pull + 0.03f;
+  const Case cases[] = {
+      {"a tap where it was pressed", {0, -2.55f}, false},
+      {"a release just inside, below", {0, rest.y - inside}, false},
+      {"a release just inside, beside", {inside, rest.y}, false},
+      {"a release just beyond", {0, rest.y - beyond}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShotScene s(test::fruits_in_a_line(1, 3));
+    s.play();
+    knife* k = s.blade();
+    s.press({0, -2.55f});
+    s.drag(c.release_at);
+    s.release(c.release_at);
+    s.world.run_for(0.6);
+    if (c.shot) {
+      EXPECT_EQ(s.count_of("fruit"), 0u) << "the pull shot the blade through the fruit above";
+      continue;
+    }
+    ASSERT_EQ(s.blade(), k) << "the same blade waits";
+    EXPECT_TRUE(k->tuchCol->enabled());
+    EXPECT_FALSE(k->bodyCol->enabled());
+    EXPECT_EQ(k->rb->velocity(), Vec2{});
+    EXPECT_FALSE(k->points->active_self());
+    EXPECT_EQ(s.count_of("shadow"), 1u);
+    EXPECT_NEAR(k->transform().position().x, rest.x, 1e-6f);
+    EXPECT_LE(distance_from_rest(*k), 0.2f + 1e-4f) << "back on its rest, bobbing";
+    EXPECT_EQ(s.count_of("fruit"), 1u);
+    EXPECT_FALSE(s.r->GameOverPannel->active_self());
+    s.shoot_from({0, -4.8f});
+    s.world.run_for(0.3);
+    EXPECT_EQ(s.count_of("fruit"), 0u) << "the next pull shoots";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The game's screens and the moves between them, played on the real scene with synthetic input.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/game_scene.h"
 
 namespace {
@@ -124,6 +126,15 @@ TEST(ScreenMachine, NextGoesOnToTheFollowingSlot) {
   EXPECT_FALSE(s.shown("LevelCompletePannel"));
   EXPECT_EQ(s.world.find_first_with_tag("level")->name(), s.r().Levels[1]->name);
   EXPECT_EQ(s.count("knife"), 1u);
+}
+
+// A level's points never wrap the saved coins past the largest 32-bit integer: they stop there.
+TEST(ScreenMachine, CoinsHoldAtTheirMaximum) {
+  constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+  GameScene s({{"Coins", most - 2}});
+  win_level(s);
+  EXPECT_EQ(GameData::Coins(), most);
+  EXPECT_EQ(s.text("Coins_text"), std::to_string(most));
 }
 
 TEST(ScreenMachine, BackFromLevelCompleteOffersTheSameLevelAgainAndWinningItPaysAgain) {
@@ -339,7 +350,9 @@ TEST(ScreenMachine, BackWithinTheFruitCheckLeavesALevelWithoutFruitWhoseContinue
   EXPECT_EQ(GameData::Coins(), 100);
 }
 
-TEST(ScreenMachine, ABombMarkSurvivesTheQuitScreenAndEndsTheNextShotEvenAfterAHit) {
+// The screens leave a bomb mark alone; the next blade's release clears it, so that it never decides
+// a shot that did not touch the bomb (BladeDecision tests in blade_shot_test.cpp).
+TEST(ScreenMachine, ABombMarkIsLeftAloneByTheQuitScreen) {
   GameScene s;
   s.world.step_frame();
   s.tap("startFirstLevel");
@@ -348,12 +361,6 @@ TEST(ScreenMachine, ABombMarkSurvivesTheQuitScreenAndEndsTheNextShotEvenAfterAHi
   s.world.run_for(0.4);
   s.tap("QP_ResumeButton");
   EXPECT_TRUE(s.r().isBomb);
-  s.world.step_frames(3);
-  s.shot(1);
-  s.in_frame([&] { s.decide(1); });
-  s.world.run_for(1.3);
-  EXPECT_TRUE(s.shown("GameOverPannel"));
-  EXPECT_FALSE(s.r().isBomb);
 }
 
 TEST(ScreenMachine, TheLastFruitAndABombInOneShotEndInAGameOverWithoutCredit) {

@@ -2,24 +2,20 @@
 // screenshots/ directory.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
-#include "engine/render/render_system.h"
-#include "engine/render/sdl_renderer.h"
+#include "core/bomb.h"
 #include "support/game_scene.h"
+#include "support/screenshot.h"
 
 namespace {
 
 using test::GameScene;
 
-void shoot(GameScene& s, const std::string& name) {
-  auto renderer = engine::SdlRenderer::offscreen(540, 960);
-  s.world.system<engine::RenderSystem>().draw(*renderer);
-  const engine::Image img = renderer->read_pixels();
-  std::filesystem::create_directories(ZANDORO_SCREENSHOT_DIR);
-  std::string error;
-  ASSERT_TRUE(engine::save_png(img, std::string(ZANDORO_SCREENSHOT_DIR) + "/" + name + ".png", error)) << error;
+engine::Image shoot(GameScene& s, const std::string& name) {
+  const engine::Image img = test::picture(s.world, name);
   // A finished screen, not an empty frame: many colours.
   std::set<std::uint32_t> colours;
   for (int y = 0; y < img.height; y += 4) {
@@ -29,6 +25,44 @@ void shoot(GameScene& s, const std::string& name) {
     }
   }
   EXPECT_GT(colours.size(), 40u) << name;
+  return img;
+}
+
+bool near(engine::Rgba p, engine::Color c) {
+  const auto close = [](std::uint8_t v, float f) { return std::abs(static_cast<int>(v) - static_cast<int>(f * 255)) <= 30; };
+  return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b);
+}
+
+// Levels whose bars turn with fruits and bombs on them, a second and a half into play: the planks
+// are drawn, and every fruit and bomb is drawn over them.
+TEST(Screenshots, LevelsInPlayShowTheirPlatformsBehindFruitsAndBombs) {
+  int wood = 0;  // pixels of plank face, over all five pictures
+  for (int level : {3, 40, 107, 194, 250}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    GameScene s({{"Level", level - 1}});
+    s.world.run_for(0.5);
+    s.tap("startFirstLevel");
+    s.world.run_for(1.5);
+    const engine::Image img = shoot(s, "level_" + std::to_string(level));
+    const engine::Camera& cam = *engine::Camera::main();
+    const int before = wood;
+    for (int y = 0; y < img.height; ++y) {
+      for (int x = 0; x < img.width; ++x) wood += near(img.at(x, y), {0.68f, 0.44f, 0.24f, 1});
+    }
+    std::printf("level %d: %d pixels of plank\n", level, wood - before);
+    for (engine::GameObject* g : s.world.find_with_tag("fruit")) {
+      const engine::Vec2 p = cam.world_to_screen(g->transform().position());
+      if (p.x < 0 || p.y < 0 || p.x >= img.width || p.y >= img.height) continue;
+      EXPECT_TRUE(near(img.at(static_cast<int>(p.x), static_cast<int>(p.y)), {0.98f, 0.5f, 0.05f, 1})) << g->name();
+    }
+    for (bomb* b : s.world.find_all_of_type<bomb>()) {
+      const engine::Vec2 p = cam.world_to_screen(b->transform().position());
+      if (p.x < 0 || p.y < 0 || p.x >= img.width || p.y >= img.height) continue;
+      EXPECT_TRUE(near(img.at(static_cast<int>(p.x), static_cast<int>(p.y)), {0.13f, 0.13f, 0.16f, 1})) << b->game_object().name();
+    }
+  }
+  // Level 40's bars hide under their fruits; the others show theirs.
+  EXPECT_GT(wood, 4000);
 }
 
 TEST(Screenshots, StartSettingsLevelCompleteGameOverAndQuit) {
@@ -48,11 +82,18 @@ TEST(Screenshots, StartSettingsLevelCompleteGameOverAndQuit) {
   s.tap("QP_ResumeButton");
 
   s.in_frame([&] { s.decide(0); });
-  s.world.run_for(1);
+  s.world.run_for(0.1);
+  ASSERT_TRUE(s.shown("missfon"));
+  shoot(s, "miss_flash");
+  s.world.run_for(0.9);
   shoot(s, "game_over");
   s.tap("GOPcontinueButton");
   s.world.run_for(0.1);
   s.shot(s.count("fruit"));
+  s.frames_until([&] { return s.shown("LevelCompletePannel"); });
+  s.world.step_frames(4);
+  ASSERT_NE(s.text("Score_text"), "0") << "still counting down";
+  shoot(s, "level_complete_counting");
   s.frames_until([&] { return s.shown("nextButton"); });
   s.world.run_for(0.3);
   shoot(s, "level_complete");

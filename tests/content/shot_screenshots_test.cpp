@@ -3,10 +3,13 @@
 // in progress, and the shop. Each is also checked at a few points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "content/shop.h"
+#include "content/levels/parts.h"
+#include "core/AimDotRows.h"
 #include "core/GameData.h"
 #include "core/Knifes_Pannel.h"
 #include "core/crashEffect.h"
@@ -54,6 +57,38 @@ TEST(ShotScreenshots, ABladeBeingAimedShowsItsGuide) {
     bright += p.r > 150 && p.g > 150 && p.b > 150;
   }
   EXPECT_GE(bright, 4) << "dots of the aim guide along the aim line";
+}
+
+// The guide shows where the shot goes, so the play field never hides it: its dots draw over the
+// fruits and bombs they cross, white as they are, or red over a bomb's zone.
+TEST(ShotScreenshots, TheAimGuideDrawsOverFruitsAndBombsWhiteOrRed) {
+  for (const bool with_bomb : {false, true}) {
+    test::ShotScene s([with_bomb](engine::GameObject& root) {
+      for (float y : {0.0f, 1.0f, 2.0f}) make_fruit(root, {0, y});
+      if (with_bomb) make_bomb(root, {0, 3.0f});
+    });
+    s.play();
+    s.press({0, -2.55f});
+    s.drag({0, -3.6f});
+    s.drag({0, -4.3f});
+    s.world.run_for(0.3);
+    const Image img = shoot_picture(s, with_bomb ? "aim_guide_red" : "aim_guide_white");
+    std::vector<engine::Vec2> targets;
+    for (engine::GameObject* g : s.world.find_with_tag("fruit")) targets.push_back(g->transform().position().xy());
+    if (with_bomb) targets.push_back({0, 3.0f});
+    int over = 0, shown = 0;
+    const AimDotRows* guide = s.blade()->points->get_component<AimDotRows>();
+    for (const auto& dot : guide->rends) {
+      const engine::Vec2 p = dot.object()->transform().position().xy();
+      if (std::none_of(targets.begin(), targets.end(), [p](engine::Vec2 t) { return (p - t).length() < 0.2f; })) continue;
+      ++over;
+      const Rgba c = at(s, img, p);
+      shown += with_bomb ? c.r > 200 && c.g < 60 && c.b < 60 : c.r > 200 && c.g > 200 && c.b > 200;
+    }
+    ASSERT_GE(over, 8) << "dots of the guide lie over the targets";
+    // A dot popping is small for a moment: most, not all, show at their centres.
+    EXPECT_GE(shown * 10, over * 7) << (with_bomb ? "red" : "white") << ": " << shown << " of " << over;
+  }
 }
 
 TEST(ShotScreenshots, ABurstInProgress) {

@@ -39,8 +39,8 @@ TEST(GameData, WritesGoStraightToTheirKeys) {
   GameData::tvelveButtonEnable(true);
   EXPECT_EQ(world.prefs().get_int("tvelveButtonEnable", 0), 1);
   EXPECT_TRUE(GameData::ButtonEnable(12));
-  GameData::Coins(-5);  // passed through unchanged: the callers keep it in range
-  EXPECT_EQ(GameData::Coins(), -5);
+  GameData::Level(300);
+  EXPECT_EQ(world.prefs().get_int("Level", 0), 300);
   EXPECT_STREQ(GameData::ButtonEnableKey(2), "twoButtonEnable");
   EXPECT_STREQ(GameData::ButtonEnableKey(16), "sixteenButtonEnable");
 }

@@ -32,6 +32,7 @@ TEST(Platform, DesktopServicesLogWhatTheyCannotDo) {
   EXPECT_NE(log.lines[0].second.find("55 ms"), std::string::npos);
   EXPECT_NE(log.lines[1].second.find("no display"), std::string::npos);
   EXPECT_NE(log.lines[2].second.find("not opened"), std::string::npos);
+  EXPECT_EQ(p.share().notice(), "") << "nothing to tell the player when nothing was shared";
 }
 
 TEST(Platform, ShareOnADesktopPutsTheTextOnTheClipboard) {
@@ -45,6 +46,7 @@ TEST(Platform, ShareOnADesktopPutsTheTextOnTheClipboard) {
     SDL_free(got);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].second.find("clipboard"), std::string::npos);
+    EXPECT_EQ(world.system<Platform>().share().notice(), "Link copied");
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -177,6 +177,42 @@ TEST(RenderScreenshot, TextIsDrawnInItsColourAndScalesWithItsObject) {
   EXPECT_EQ(count_yellow(px(0, -2), 200, 60), 0);
 }
 
+// A label's shadow is part of the label: drawn from its one string, so it always says what the text
+// says, and faded with it.
+TEST(RenderScreenshot, ATextsShadowIsDrawnFromItsOwnTextAndFadesWithIt) {
+  auto draw = [](const char* built, const char* now, float alpha, bool shadow) {
+    Scene s;
+    TextLabel& l = s.world.create_object("label").add_component<TextLabel>(built, 2.0f, Color{1, 1, 1, alpha});
+    l.bold = true;
+    if (shadow) l.shadow = {{0.25f, -0.25f}, Color{0, 0, 0, 1}};
+    l.text = now;
+    return s.render();
+  };
+  auto count = [](const Image& img, auto&& pred) {
+    int n = 0;
+    for (int y = 0; y < img.height; ++y) {
+      for (int x = 0; x < img.width; ++x) n += pred(img.at(x, y));
+    }
+    return n;
+  };
+  auto differing = [&](const Image& a, const Image& b) {
+    int n = 0;
+    for (int y = 0; y < a.height; ++y) {
+      for (int x = 0; x < a.width; ++x) n += !near(a.at(x, y), b.at(x, y), 0);
+    }
+    return n;
+  };
+  const Image changed = draw("88", "1", 1, true);
+  EXPECT_EQ(differing(changed, draw("1", "1", 1, true)), 0) << "no trace of the text it was built with";
+  EXPECT_GT(differing(changed, draw("1", "1", 1, false)), 500) << "the shadow is drawn";
+  auto black = [](Rgba p) { return near(p, {0, 0, 0}, 2); };
+  auto half_shade = [](Rgba p) { return near(p, {25, 25, 25}, 2); };  // black at half alpha over the grey
+  EXPECT_GT(count(changed, black), 500);
+  const Image faded = draw("1", "1", 0.5f, true);
+  EXPECT_EQ(count(faded, black), 0);
+  EXPECT_GT(count(faded, half_shade), 500);
+}
+
 // A square output shows the portrait view scaled to its height and centred, with bars at the sides.
 TEST(RenderScreenshot, LetterboxedOutputKeepsTheViewsShape) {
   Scene s;

@@ -30,6 +30,7 @@ struct FakeShare : engine::ShareService {
   std::vector<std::pair<std::string, std::string>>* log;
   explicit FakeShare(std::vector<std::pair<std::string, std::string>>* l) : log(l) {}
   void share(const std::string& subject, const std::string& text) override { log->emplace_back(subject, text); }
+  std::string notice() const override { return log->empty() ? "" : "Link copied"; }
 };
 struct FakeAddresses : engine::AddressService {
   std::vector<std::string>* log;
@@ -88,9 +89,10 @@ class GameScene {
   std::string text(const std::string& name) { return object(name).get_component<engine::TextLabel>()->text; }
 
   /// Presses and releases the pointer on the named object's centre (two frames).
-  void tap(const std::string& name) {
+  void tap(const std::string& name) { tap(object(name)); }
+  void tap(engine::GameObject& g) {
     engine::Affine m;
-    ASSERT_TRUE(engine::local_to_view(object(name), engine::Camera::main(), m)) << name;
+    ASSERT_TRUE(engine::local_to_view(g, engine::Camera::main(), m)) << g.name();
     const engine::Vec3 p = m.apply({0, 0, 0});
     world.input().push_pointer_down({p.x, p.y});
     world.input().push_pointer_up({p.x, p.y});

@@ -11,6 +11,7 @@
 
 #include "content/blades.h"
 #include "content/levels/parts.h"
+#include "content/view.h"
 #include "core/UI_manager.h"
 #include "core/knife.h"
 #include "core/respawner.h"
@@ -70,8 +71,8 @@ struct ShotScene {
     world.system<engine::Platform>().set_vibration(std::move(v));
 
     engine::GameObject& camera = world.create_object("Main Camera");
-    camera.transform().set_position({0, 0, camera_z});
-    cam = &camera.add_component<engine::Camera>();
+    cam = &content::add_main_camera(camera);
+    camera.transform().set_position({content::view_centre.x, content::view_centre.y, camera_z});
 
     engine::GameObject& hub = world.create_object("UI");
     // The texts are only read by the tests: hidden, they stay out of the pictures.
