@@ -5,6 +5,7 @@
 // end complete too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -90,11 +91,20 @@ Checked check_meetings(int level, float v) {
   }
   if (wanted.empty()) return checked;
 
-  // Every request of the keys with meetings, and each referenced object's pose after every frame.
+  // Every request of the keys with meetings, and the pose of each object they tween after every
+  // frame (in a flat table: the run is long and the sanitizer builds pay for every allocation).
+  std::vector<std::string> objects;
+  for (const auto& [key, m] : wanted)
+    if (std::find(objects.begin(), objects.end(), key.first) == objects.end()) objects.push_back(key.first);
+  std::vector<const engine::GameObject*> watched;
+  for (const std::string& o : objects) watched.push_back(s.find_reference(o)->get());
+  auto slot = [&objects](const std::string& o) {
+    return static_cast<std::size_t>(std::find(objects.begin(), objects.end(), o) - objects.begin());
+  };
   const double step = run.world.clock().step();
   const std::uint64_t first = run.world.clock().frame();
   std::map<Key, std::vector<Request>> requests;
-  std::vector<std::map<std::string, Pose>> poses;  // by frame - first
+  std::vector<Pose> poses;  // (frame - first) * objects.size() + slot
   auto record = [&] {
     for (const Recorded& e : run.recorder.log) {
       if (e.is_wait || e.call == steps::Call::MoveFrom) continue;
@@ -104,9 +114,7 @@ Checked check_meetings(int level, float v) {
       requests[key].push_back({start, start + frames_for(e.time, step, 1), e.vector.z, e.vector, e.ease});
     }
     run.recorder.log.clear();
-    std::map<std::string, Pose>& now = poses.emplace_back();
-    for (const LevelScript::NamedRef& r : s.references())
-      if (const engine::GameObject* g = r.ref->get()) now[r.name] = {g->transform().local_rotation(), g->transform().position()};
+    for (const engine::GameObject* g : watched) poses.push_back({g->transform().local_rotation(), g->transform().position()});
   };
   record();
   const std::uint64_t frames = frames_for(last, step, 0) + frames_for(60, step, 0);  // and a minute for the last to end
@@ -114,8 +122,9 @@ Checked check_meetings(int level, float v) {
     run.world.step_frame();
     record();
   }
+  const std::size_t recorded = poses.size() / objects.size();
   auto pose = [&](std::uint64_t frame, const std::string& o) -> const Pose& {
-    return frame < first ? before_start.at(o) : poses.at(static_cast<std::size_t>(frame - first)).at(o);
+    return frame < first ? before_start.at(o) : poses.at(static_cast<std::size_t>(frame - first) * objects.size() + slot(o));
   };
   auto at = [](EaseType e, float p) { return engine::ease_at(static_cast<engine::Ease>(e), p); };
 
@@ -124,7 +133,7 @@ Checked check_meetings(int level, float v) {
     const std::vector<TweenSpan>& table = spans.at(key);
     const std::string& o = key.first;
     for (std::size_t i : indices) {
-      if (i >= q.size() || q[i].end >= first + poses.size()) continue;  // beyond the run
+      if (i >= q.size() || q[i].end >= first + recorded) continue;  // beyond the run
       SCOPED_TRACE(o + " " + key.second + " " + table[i].step + " (request " + std::to_string(i) + ")");
       const Request& prev = q[i - 1];
       const Request& next = q[i];
