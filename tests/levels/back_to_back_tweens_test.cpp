@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -163,24 +164,25 @@ Checked check_meetings(int level, float v) {
   return checked;
 }
 
-std::vector<int> built_levels() {
-  std::vector<int> out;
-  for (const LevelEntry& e : level_scripts()) out.push_back(e.number);
-  return out;
-}
+// The levels are dealt round a few shards: one ctest entry per level would cost more in starting
+// processes (under the sanitizers) than the checks themselves.
+constexpr int kShards = 12;
 
 class BackToBack : public ::testing::TestWithParam<int> {};
 
 TEST_P(BackToBack, EachTweenIsCompleteWhenTheNextOfItsKindStartsInTheFrameItEnds) {
-  for (float v : {0.25f, 0.75f}) {
-    SCOPED_TRACE(v);
-    const Checked c = check_meetings(GetParam(), v);
-    RecordProperty(v < 0.5f ? "meetings_low" : "meetings_high", c.meetings);
+  const std::span<const LevelEntry> levels = level_scripts();
+  int meetings = 0;
+  for (std::size_t i = static_cast<std::size_t>(GetParam()); i < levels.size(); i += kShards) {
+    for (float v : {0.25f, 0.75f}) {
+      SCOPED_TRACE(testing::Message() << "Level_" << levels[i].number << " v " << v);
+      meetings += check_meetings(levels[i].number, v).meetings;
+    }
   }
+  RecordProperty("meetings", meetings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Built, BackToBack, ::testing::ValuesIn(built_levels()),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Level_" + std::to_string(i.param); });
+INSTANTIATE_TEST_SUITE_P(Shards, BackToBack, ::testing::Range(0, kShards));
 
 // The finder on a level whose meetings are known: Level_53's spinner turns by dir or -dir and
 // turns back at once, then pauses half a second, eleven times a cycle.
