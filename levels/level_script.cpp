@@ -64,9 +64,14 @@ RoutineBuilder& RoutineBuilder::cycles_by_flag(int count, Steps if_true, Steps i
   return *this;
 }
 
-LevelDefinition& LevelScript::define(int number) {
+LevelDefinition& LevelScript::define(int number, const steps::Names& references) {
+  if (def_.script_) level_table_fault(number, "define is called twice");
   def_.number = number;
   def_.script_ = this;
+  for (const std::string& name : references.list) {
+    if (find_reference(name)) level_table_fault(number, "the reference field \"" + name + "\" is named twice");
+    refs_.push_back({name, &fields_.emplace_back()});
+  }
   return def_;
 }
 

@@ -1,15 +1,14 @@
 #pragma once
-// The runtime of every level script. A `Level_N` derives from LevelScript, declares its reference
-// fields and timing fields, and in its constructor writes its head and step tables into its
-// definition; LevelScript does the rest: at start it makes the start draw (one random number, or
+// The runtime of every level script. A `Level_N` derives from LevelScript, declares its timing
+// fields, and in its constructor names its reference fields and writes its head and step tables
+// into its definition; LevelScript does the rest: at start it makes the start draw (one random number, or
 // none), records start positions, and starts the routines in order, each running its first step at
 // once; each routine then plays its opening steps once and its cycle without end.
 //
 //   class Level_4 : public LevelScript {
 //    public:
-//     Reference mover{this, "mover"}, moverPl{this, "moverPl"};
 //     Level_4() {
-//       LevelDefinition& head = define(4);
+//       LevelDefinition& head = define(4, {"mover", "moverPl"});
 //       head.draw_dir(-1, 1);
 //       head.routine("SpeedBoostRoutine").cycle(6, {...});
 //     }
@@ -21,6 +20,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -120,19 +120,7 @@ class LevelTrace {
 
 class LevelScript : public engine::Behaviour {
  public:
-  /// A public reference field of a level script, set by the level template. Declared as a member
-  /// (`Reference mover{this, "mover"};`) it registers its name with the script.
-  class Reference {
-   public:
-    Reference(LevelScript* owner, const char* name) { owner->refs_.push_back({name, &object}); }
-    Reference(const Reference&) = delete;
-    Reference& operator=(const Reference&) = delete;
-    Reference& operator=(engine::ObjectRef o) {
-      object = o;
-      return *this;
-    }
-    engine::ObjectRef object;
-  };
+  /// A public reference field of a level script, set by the level template.
   struct NamedRef {
     std::string name;
     engine::ObjectRef* ref;
@@ -169,8 +157,10 @@ class LevelScript : public engine::Behaviour {
 
  protected:
   LevelScript() = default;
-  /// The head and tables of level `number`, filled in by the constructor of Level_N.
-  LevelDefinition& define(int number);
+  /// The head and tables of level `number`, filled in by the constructor of Level_N, whose
+  /// reference fields are `references` in declaration order (usually its family's list). Call once,
+  /// before any routine is declared: rows name their objects by these names.
+  LevelDefinition& define(int number, const steps::Names& references);
 
  private:
   friend class LevelDefinition;
@@ -180,6 +170,7 @@ class LevelScript : public engine::Behaviour {
   static engine::Routine play(LevelScript* self, const RoutineTable* routine);
 
   LevelDefinition def_;
+  std::deque<engine::ObjectRef> fields_;  // the reference fields; a deque keeps their addresses
   std::vector<NamedRef> refs_;
   steps::DrawnValues drawn_;
   bool flag_ = true;

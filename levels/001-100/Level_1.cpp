@@ -1,5 +1,5 @@
-// Level 1 (wave sliders): two rows of five move between two lines in opposition, each object
-// 0.125 s after its neighbour: left to right in C1 and C2, right to left in C3 and C4.
+// Level 1 (sliders, a wave of its own): two rows of five move between two lines in opposition, each
+// object 0.125 s after its neighbour: left to right in C1 and C2, right to left in C3 and C4.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,12 +7,9 @@ using enum EaseType;
 
 class Level_1 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"}, mover1_1{this, "mover1_1"}, mover2_1{this, "mover2_1"}, mover3_1{this, "mover3_1"},
-      mover4_1{this, "mover4_1"}, mover5_1{this, "mover5_1"};
-
   Level_1() {
-    LevelDefinition& head = define(1);
+    LevelDefinition& head = define(1, {"mover1", "mover2", "mover3", "mover4", "mover5", "mover1_1", "mover2_1",
+                                       "mover3_1", "mover4_1", "mover5_1"});
     const Steps left_to_right = {
         {"C1", {move_to("mover1", {-1.8, 2.1}, a, 0, easeInOutExpo),
                 move_to("mover2", {-0.9, 2.1}, a, 0.125, easeInOutExpo),

@@ -1,6 +1,6 @@
-// Level 10 (hub and satellites): an eight-spoke wheel. The satellites make two full turns, the hub
-// half a turn, then the hub a quarter back while the satellites make half a turn; the cycle's turns
-// add up to 0.
+// Level 10 (hub and satellites, a shape of its own): an eight-spoke wheel. The satellites make two
+// full turns, the hub half a turn, then the hub a quarter back while the satellites make half a
+// turn; the cycle's turns add up to 0.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -8,12 +8,9 @@ using enum EaseType;
 
 class Level_10 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"}, mover4{this, "mover4"}, mover5{this, "mover5"}, mover6{this, "mover6"},
-      mover7{this, "mover7"}, mover8{this, "mover8"};
-
   Level_10() {
-    LevelDefinition& head = define(10);
+    LevelDefinition& head = define(10, {"moverMain", "mover1", "mover2", "mover3", "mover4", "mover5", "mover6",
+                                        "mover7", "mover8"});
     head.draw_dir(360, -360);
     const Names satellites = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
     const Steps block = {

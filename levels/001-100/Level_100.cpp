@@ -1,5 +1,5 @@
-// Level 100 (counter-rotors): a pair turns by 155 times dir and 90 back, in fourteen signed pairs of
-// which the second seven negate the first.
+// Level 100 (counter-rotors, a shape of its own): a pair turns by 155 times dir and 90 back, in
+// fourteen signed pairs of which the second seven negate the first.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_100 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_100() {
-    LevelDefinition& head = define(100);
+    LevelDefinition& head = define(100, {"mover1", "mover2"});
     head.draw_dir(-1, 1);
     const Steps P = {
         {"C1", {turn("mover1", dir * -155, a, 0, easeInCubic), turn("mover2", dir * 155, a, 0, easeInCubic)}, a},

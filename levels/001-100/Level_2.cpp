@@ -1,4 +1,5 @@
-// Level 2 (sliders): two objects part to either side and meet again at the origin.
+// Level 2 (sliders, a shape of its own): two objects part to either side and meet again at the
+// origin.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -6,10 +7,8 @@ using enum EaseType;
 
 class Level_2 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_2() {
-    LevelDefinition& head = define(2);
+    LevelDefinition& head = define(2, {"mover1", "mover2"});
     const Names movers = {"mover1", "mover2"};
     head.routine("moversRoutine").cycle(2, {
         {"C1", {move_to(movers, {{1.4, 0}, {-1.4, 0}}, 0.95, 0, easeInOutSine)}, 1.35},

@@ -1,5 +1,6 @@
-// Level 21 (hub and satellites): the hub with mover1 and mover3 turns 135 degrees one way while
-// mover2 and mover4 turn the other, eight steps each way; the cycle's turns add up to 0.
+// Level 21 (hub and satellites, a shape of its own): the hub with mover1 and mover3 turns 135
+// degrees one way while mover2 and mover4 turn the other, eight steps each way; the cycle's turns
+// add up to 0.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,11 +8,8 @@ using enum EaseType;
 
 class Level_21 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_21() {
-    LevelDefinition& head = define(21);
+    LevelDefinition& head = define(21, {"mover0", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-1, 1);
     const Steps block = {
         {"C1", {turn("mover0", dir * -135, 1.5, 0, easeOutCubic),

@@ -1,5 +1,5 @@
-// Level 23 (counter-rotors): a pair turns by opposite quarter-turn multiples; the second half of the
-// cycle undoes the first.
+// Level 23 (counter-rotors, a shape of its own): a pair turns by opposite quarter-turn multiples;
+// the second half of the cycle undoes the first.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_23 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_23() {
-    LevelDefinition& head = define(23);
+    LevelDefinition& head = define(23, {"mover1", "mover2"});
     head.draw_dir(-90, 90);
     const Steps first = {
         {"C1", {turn("mover1", dir * -3, 1.75, 0, easeInOutSine), turn("mover2", dir * 3, 1.75, 0, easeInOutSine)}, 2.3},

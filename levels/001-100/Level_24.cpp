@@ -1,4 +1,5 @@
-// Level 24 (sliders): two objects swap heights, six times slowly with a bounce, then four times fast.
+// Level 24 (sliders, a shape of its own): two objects swap heights, six times slowly with a bounce,
+// then four times fast.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -6,10 +7,8 @@ using enum EaseType;
 
 class Level_24 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_24() {
-    LevelDefinition& head = define(24);
+    LevelDefinition& head = define(24, {"mover1", "mover2"});
     head.routine("mover_1Routine").cycle(10, {
         {"C1", {move_to({"mover1", "mover2"}, {{0, 0}, {0, 3.4}}, 0.85, 0, easeOutBounce)}, 1.35},
         {"C2", {move_to({"mover1", "mover2"}, {{0, 3.4}, {0, 0}}, 0.85, 0, easeOutBounce)}, 1.35},

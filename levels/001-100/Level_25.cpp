@@ -1,5 +1,5 @@
-// Level 25 (counter-rotors): one object swings against two; three long swings with short swings
-// back, a spin, and the same again with every angle negated.
+// Level 25 (counter-rotors, a shape of its own): one object swings against two; three long swings
+// with short swings back, a spin, and the same again with every angle negated.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_25 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2_1{this, "mover2_1"}, mover2_2{this, "mover2_2"};
-
   Level_25() {
-    LevelDefinition& head = define(25);
+    LevelDefinition& head = define(25, {"mover1", "mover2_1", "mover2_2"});
     head.draw_dir(-180, 180);
     const Row swing = form({turn("mover1", -dir, a, 0, easeInOutSine), turn("mover2_1", dir * 1.45, a, 0, easeInOutSine),
                             turn("mover2_2", dir * 0.75, a, 0, easeInOutSine)});

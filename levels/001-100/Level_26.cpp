@@ -1,4 +1,5 @@
-// Level 26 (rotor): one object flips by half turns on a spring; each cycle adds one full turn.
+// Level 26 (rotors, a shape of its own): one object flips by half turns on a spring; each cycle
+// adds one full turn.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -6,10 +7,8 @@ using enum EaseType;
 
 class Level_26 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_26() {
-    LevelDefinition& head = define(26);
+    LevelDefinition& head = define(26, {"mover"});
     head.draw_dir(-180, 180);
     head.routine("rotateRutine").cycle(24, {
         {"C1 x3", {turn("mover", -dir, a, 0, spring)}, b},

@@ -1,4 +1,5 @@
-// Level 28 (rotor): two objects turn together by 115 three times, then 330 back, and the same mirrored.
+// Level 28 (rotors, a shape of its own): two objects turn together by 115 three times, then 330
+// back, and the same mirrored.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -6,10 +7,8 @@ using enum EaseType;
 
 class Level_28 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_28() {
-    LevelDefinition& head = define(28);
+    LevelDefinition& head = define(28, {"mover1", "mover2"});
     head.draw_dir(-1, 1);
     head.routine("rotateRutine").cycle(8, {
         {"C1 x3", {turn({"mover1", "mover2"}, dir * -115, 0.85, 0, easeInOutSine)}, 1.45},

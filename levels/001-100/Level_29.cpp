@@ -1,4 +1,5 @@
-// Level 29 (rotor): four objects turn a quarter turn once, then swing between -90 and 90 on a spring.
+// Level 29 (rotors, a shape of its own): four objects turn a quarter turn once, then swing between
+// -90 and 90 on a spring.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -6,10 +7,8 @@ using enum EaseType;
 
 class Level_29 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, moverPl_1{this, "moverPl_1"}, moverPl_2{this, "moverPl_2"};
-
   Level_29() {
-    LevelDefinition& head = define(29);
+    LevelDefinition& head = define(29, {"mover1", "mover2", "moverPl_1", "moverPl_2"});
     head.draw_dir(1, -1);
     head.routine("rotateRutine")
         .opening(1, {

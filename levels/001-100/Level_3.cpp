@@ -1,5 +1,6 @@
-// Level 3 (spinner and arms): the spinner turns one and a half turns and back at constant speed while
-// two pairs of arms step by 135 degrees in opposite senses, four steps out and four back.
+// Level 3 (spinner and arms, a shape of its own): the spinner turns one and a half turns and back
+// at constant speed while two pairs of arms step by 135 degrees in opposite senses, four steps out
+// and four back.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,11 +8,8 @@ using enum EaseType;
 
 class Level_3 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_3() {
-    LevelDefinition& head = define(3);
+    LevelDefinition& head = define(3, {"mover0", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-1, 1);
     const Names pair13 = {"mover1", "mover3"};
     const Names pair24 = {"mover2", "mover4"};

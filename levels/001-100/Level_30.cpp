@@ -1,6 +1,6 @@
-// Level 30 (turn and slide): a spinner turns back and forth through more than a whole turn while
-// two companions split up and down between its spins and meet again; each half cycle leaves the
-// spinner a half turn further on (180 x dir).
+// Level 30 (turn and slide, a shape of its own): a spinner turns back and forth through more than a
+// whole turn while two companions split up and down between its spins and meet again; each half
+// cycle leaves the spinner a half turn further on (180 x dir).
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -8,10 +8,8 @@ using enum EaseType;
 
 class Level_30 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_30() {
-    LevelDefinition& head = define(30);
+    LevelDefinition& head = define(30, {"moverMain", "mover1", "mover2"});
     head.draw_dir(1, -1);
     const Point up{0, 2.2}, down{0, 0.8}, middle{0, 1.5};
     const Steps first_half = {

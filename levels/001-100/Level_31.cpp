@@ -1,4 +1,5 @@
-// Level 31 (rotor): nine groups of four kicks of 120 and a long spin; each cycle adds 1680 x dir.
+// Level 31 (rotors, a shape of its own): nine groups of four kicks of 120 and a long spin; each
+// cycle adds 1680 x dir.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -6,10 +7,8 @@ using enum EaseType;
 
 class Level_31 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_31() {
-    LevelDefinition& head = define(31);
+    LevelDefinition& head = define(31, {"mover"});
     head.draw_dir(-1, 1);
     head.routine("rotate0Rutine").cycle(45, {
         {"C1 x4", {turn("mover", dir * -120, a, 0, easeInExpo)}, b},

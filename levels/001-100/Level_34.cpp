@@ -1,5 +1,6 @@
-// Level 34 (counter-rotors): three objects on springs; moverBl always against moverGr, moverIn with
-// moverGr by one, two or 7/3 times its angle. The cycle leaves them turned, so they drift.
+// Level 34 (counter-rotors, a shape of its own): three objects on springs; moverBl always against
+// moverGr, moverIn with moverGr by one, two or 7/3 times its angle. The cycle leaves them turned,
+// so they drift.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +8,8 @@ using enum EaseType;
 
 class Level_34 : public LevelScript {
  public:
-  Reference moverGr{this, "moverGr"}, moverBl{this, "moverBl"}, moverIn{this, "moverIn"};
-
   Level_34() {
-    LevelDefinition& head = define(34);
+    LevelDefinition& head = define(34, {"moverGr", "moverBl", "moverIn"});
     const Names gr_in = {"moverGr", "moverIn"};
     const Row minus_half = form({turn(gr_in, -180, a, 0, spring), turn("moverBl", 180, a, 0, spring)});
     const Row plus_half = form({turn(gr_in, 180, a, 0, spring), turn("moverBl", -180, a, 0, spring)});

@@ -1,5 +1,5 @@
-// Level 36 (hub and satellites): hub and satellites turn the same way, a half turn of one with a
-// quarter turn of the other, swapping every step; the cycle's turns add up to 0.
+// Level 36 (hub and satellites, a shape of its own): hub and satellites turn the same way, a half
+// turn of one with a quarter turn of the other, swapping every step; the cycle's turns add up to 0.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_36 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_36() {
-    LevelDefinition& head = define(36);
+    LevelDefinition& head = define(36, {"moverMain", "mover1", "mover2"});
     head.draw_dir(-1, 1);
     const Names satellites = {"mover1", "mover2"};
     const Steps block = {

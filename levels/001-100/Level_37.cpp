@@ -1,51 +1,17 @@
-// Level 37 (corner walkers): a turning centre and four walkers; the centre's turns add up to 0 per
-// cycle.
-#include "levels/001-100/Level_37.h"
+// Level 37 (corner walkers, walk round a centre): a turning centre and four walkers; the centre's
+// turns add up to 0 per cycle.
+#include "levels/families/corner_walkers.h"
 
 using namespace steps;
 using enum EaseType;
 
-void scheme_of_Level_37(LevelDefinition& head, const Level_37_Scheme& k) {
-  const Point NE = k.NE, SE = k.SE, SW = k.SW, NW = k.NW;
-  const Names walkers = {"mover2", "mover3", "mover4", "mover5"};
-  head.routine("mover1Routine").cycle(16, {
-      {"C1 x4",  {turn("mover1", -135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C5 x4",  {turn("mover1", 135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C9 x2",  {turn("mover1", -135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C11 x2", {turn("mover1", 135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C13",    {turn("mover1", -135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C14",    {turn("mover1", 135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C15",    {turn("mover1", -135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C16",    {turn("mover1", 135, k.a, 0, easeInOutExpo)}, k.b},
-  });
-  head.routine("mover2Routine").cycle(16, {
-      {"C1",  {move_to(walkers, {NE, SE, SW, NW}, k.a, 0, easeInOutExpo)}, k.b},
-      {"C2",  {move_to(walkers, {SE, SW, NW, NE}, k.a, 0, easeInOutExpo)}, k.b},
-      {"C3",  {move_to(walkers, {SW, NW, NE, SE}, k.a, 0, easeInOutExpo)}, k.b},
-      {"C4",  {move_to(walkers, {NW, NE, SE, SW}, k.a, 0, easeInOutExpo)}, k.b},
-      {"C5",  {move_to(walkers, {k.c5_mover2, NW, NE, SE}, k.a, 0, easeInOutExpo)}, k.b},
-      {"C6",  {move_to(walkers, {SE, SW, NW, NE}, k.a, 0, easeInOutExpo)}, k.b},
-      {"C7",  {move_to(walkers, {NE, SE, SW, NW}, k.a, 0, easeInOutExpo)}, k.b},
-      {"C8",  {move_to(walkers, {NW, NE, SE, SW}, k.a, 0, easeInOutExpo)}, k.b},
-      {"C9",  {move_to(walkers, {NE, SE, SW, NW}, k.a, 0, easeInOutExpo)}, k.b},
-      {"C10", {move_to(walkers, {SE, SW, NW, NE}, k.a, 0, easeInOutExpo)}, k.b},
-      {"C11", {move_to(walkers, {NE, SE, SW, NW}, k.a, 0, easeInOutExpo)}, k.b},
-      {"C12", {move_to(walkers, {NW, NE, SE, SW}, k.a, 0, easeInOutExpo)}, k.b},
-      {"C13", {move_to(walkers, {NE, SE, SW, NW}, k.a, 0, easeInOutExpo)}, k.b},
-      {"C14", {move_to(walkers, {NW, NE, SE, SW}, k.a, 0, easeInOutExpo)}, k.b},
-      {"C15", {move_to(walkers, {NE, SE, SW, NW}, k.a, 0, easeInOutExpo)}, k.b},
-      {"C16", {move_to(walkers, {NW, NE, SE, SW}, k.a, 0, easeInOutExpo)}, k.b},
-  });
-}
-
 class Level_37 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"};
-
   Level_37() {
-    scheme_of_Level_37(define(37), {.a = a, .b = b, .NE = {1.85, 3.7}, .SE = {1.85, 0}, .SW = {-1.85, 0},
-                                    .NW = {-1.85, 3.7}, .c5_mover2 = {-1.85, -0.0}});
+    using namespace corner_walkers;
+    walk_round_a_centre(define(37, walk_round_a_centre_references),
+                        {.a = a, .b = b, .NE = {1.85, 3.7}, .SE = {1.85, 0}, .SW = {-1.85, 0},
+                         .NW = {-1.85, 3.7}, .c5_mover2 = {-1.85, -0.0}});
   }
 
  private:

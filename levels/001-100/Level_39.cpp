@@ -1,5 +1,5 @@
-// Level 39 (hub and satellites): the satellites make a full turn one after another while the hub
-// turns two thirds of a turn the same way; the cycle's turns add up to 0.
+// Level 39 (hub and satellites, a shape of its own): the satellites make a full turn one after
+// another while the hub turns two thirds of a turn the same way; the cycle's turns add up to 0.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,11 +7,8 @@ using enum EaseType;
 
 class Level_39 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"};
-
   Level_39() {
-    LevelDefinition& head = define(39);
+    LevelDefinition& head = define(39, {"moverMain", "mover1", "mover2", "mover3"});
     head.draw_dir(-360, 360);
     const Steps block = {
         {"C1", {turn("mover1", -dir, a, 0.4, easeOutSine),

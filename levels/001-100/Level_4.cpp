@@ -1,5 +1,5 @@
-// Level 4 (rotor): a platform and its fruit tray turn together through long swings; each cycle
-// leaves them a quarter turn further on.
+// Level 4 (rotors, a shape of its own): a platform and its fruit tray turn together through long
+// swings; each cycle leaves them a quarter turn further on.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_4 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPl{this, "moverPl"};
-
   Level_4() {
-    LevelDefinition& head = define(4);
+    LevelDefinition& head = define(4, {"mover", "moverPl"});
     head.draw_dir(-1, 1);
     const Names both = {"mover", "moverPl"};
     head.routine("SpeedBoostRoutine").cycle(6, {

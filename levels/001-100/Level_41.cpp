@@ -1,27 +1,17 @@
-// Level 41 (hub and satellites): mover1 with mover3, then mover2 with mover4, turn half a turn on
-// alternate steps while the hub turns a quarter turn in every step; the cycle's turns add up to 0.
-#include "levels/001-100/Level_41.h"
+// Level 41 (hub and satellites, half-turn pairs): mover1 with mover3, then mover2 with mover4, turn
+// half a turn on alternate steps while the hub turns a quarter turn in every step; the cycle's
+// turns add up to 0.
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
 
-void scheme_of_Level_41(LevelDefinition& head, const Level_41_Scheme& k) {
-  head.draw_dir(-180, 180);
-  const Steps block = {
-      {"C1", {turn("mover0", dir * -0.5, k.a, 0, easeInExpo),
-              turn({"mover1", "mover3"}, -dir, k.a, 0, easeInExpo)}, k.b},
-      {"C2", {turn("mover0", dir * -0.5, k.a, 0, easeInExpo),
-              turn({"mover2", "mover4"}, -dir, k.a, 0, easeInExpo)}, k.b},
-  };
-  head.routine("rotate1Rutine").cycle(24, in_sign_order(block, {plus * 2, minus * 4, plus * 4, minus * 2}));
-}
-
 class Level_41 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_41() { scheme_of_Level_41(define(41), {.a = a, .b = b}); }
+  Level_41() {
+    using namespace hub_and_satellites;
+    half_turn_pairs(define(41, half_turn_pairs_references), {.a = a, .b = b});
+  }
 
  private:
   Seconds a = 1.1, b = 1.4;

@@ -1,5 +1,5 @@
-// Level 42 (wave sliders): a column of six swings from side to side, each object 0.1 s after the
-// one above it.
+// Level 42 (sliders, a wave of its own): a column of six swings from side to side, each object 0.1
+// s after the one above it.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,11 +7,8 @@ using enum EaseType;
 
 class Level_42 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"}, mover6{this, "mover6"};
-
   Level_42() {
-    LevelDefinition& head = define(42);
+    LevelDefinition& head = define(42, {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6"});
     const Steps right = {
         {"C1", {move_to("mover1", {1.325, 3.7}, a, 0, easeOutBack),
                 move_to("mover2", {1.325, 2.8}, a, 0.1, easeOutBack),

@@ -1,5 +1,6 @@
-// Level 44 (counter-rotors): three bouncing third-turns against each other, then a long turn that
-// leaves both 45 degrees the same way; the opening runs that half once before the cycle.
+// Level 44 (counter-rotors, a shape of its own): three bouncing third-turns against each other,
+// then a long turn that leaves both 45 degrees the same way; the opening runs that half once before
+// the cycle.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +8,8 @@ using enum EaseType;
 
 class Level_44 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_44() {
-    LevelDefinition& head = define(44);
+    LevelDefinition& head = define(44, {"mover1", "mover2"});
     head.draw_dir(-1, 1);
     const Row bounce = form({turn("mover1", dir * 120, a, 0, easeOutBounce), turn("mover2", dir * -120, a, 0, easeOutBounce)});
     const Row long_turn = form({turn("mover1", dir * -315, c, 0, easeOutSine), turn("mover2", dir * 405, c, 0, easeOutSine)});

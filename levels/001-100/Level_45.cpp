@@ -1,6 +1,6 @@
-// Level 45 (hub and satellites): two eight-spoke wheels in lock-step, a routine each. The
-// satellites make two full turns and half a turn back, the hub three eighths of a turn between;
-// per cycle the satellites turn by dir * -1.5 and the hubs by three eighths of -dir.
+// Level 45 (hub and satellites, a shape of its own): two eight-spoke wheels in lock-step, a routine
+// each. The satellites make two full turns and half a turn back, the hub three eighths of a turn
+// between; per cycle the satellites turn by dir * -1.5 and the hubs by three eighths of -dir.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -8,15 +8,10 @@ using enum EaseType;
 
 class Level_45 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"}, mover4{this, "mover4"}, mover5{this, "mover5"}, mover6{this, "mover6"},
-      mover7{this, "mover7"}, mover8{this, "mover8"};
-  Reference moverMainPl{this, "moverMainPl"}, mover1Pl{this, "mover1Pl"}, mover2Pl{this, "mover2Pl"},
-      mover3Pl{this, "mover3Pl"}, mover4Pl{this, "mover4Pl"}, mover5Pl{this, "mover5Pl"},
-      mover6Pl{this, "mover6Pl"}, mover7Pl{this, "mover7Pl"}, mover8Pl{this, "mover8Pl"};
-
   Level_45() {
-    LevelDefinition& head = define(45);
+    LevelDefinition& head = define(45, {"moverMain", "mover1", "mover2", "mover3", "mover4", "mover5", "mover6",
+                                        "mover7", "mover8", "moverMainPl", "mover1Pl", "mover2Pl", "mover3Pl",
+                                        "mover4Pl", "mover5Pl", "mover6Pl", "mover7Pl", "mover8Pl"});
     head.draw_dir(-360, 360);
     const Names satellites = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
     const Steps block = {

@@ -1,5 +1,6 @@
-// Level 46 (counter-rotors): a pair turns in opposite senses by unequal angles, long smooth turns
-// alternating with short spring turns; the cycle leaves them turned, so they drift.
+// Level 46 (counter-rotors, a shape of its own): a pair turns in opposite senses by unequal angles,
+// long smooth turns alternating with short spring turns; the cycle leaves them turned, so they
+// drift.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +8,8 @@ using enum EaseType;
 
 class Level_46 : public LevelScript {
  public:
-  Reference moverOr{this, "moverOr"}, moverPl{this, "moverPl"};
-
   Level_46() {
-    LevelDefinition& head = define(46);
+    LevelDefinition& head = define(46, {"moverOr", "moverPl"});
     head.draw_dir(-1, 1);
     const Row long_back = form({turn("moverOr", dir * -235, a, 0, easeInOutSine), turn("moverPl", dir * 315, a, 0, easeInOutSine)});
     const Row long_on = form({turn("moverOr", dir * 260, a, 0, easeInOutSine), turn("moverPl", dir * -340, a, 0, easeInOutSine)});

@@ -1,5 +1,6 @@
-// Level 50 (hub and satellites): the hub turns by 120 degrees at once and the three satellites half
-// a turn the same way a little later; per cycle the hub turns by dir / 1.5 and the satellites by dir.
+// Level 50 (hub and satellites, a shape of its own): the hub turns by 120 degrees at once and the
+// three satellites half a turn the same way a little later; per cycle the hub turns by dir / 1.5
+// and the satellites by dir.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,11 +8,8 @@ using enum EaseType;
 
 class Level_50 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"};
-
   Level_50() {
-    LevelDefinition& head = define(50);
+    LevelDefinition& head = define(50, {"moverMain", "mover1", "mover2", "mover3"});
     head.draw_dir(-180, 180);
     const Steps block = {
         {"C1", {turn("moverMain", dir / -1.5, a, 0, easeInExpo),

@@ -1,11 +1,13 @@
-// Level 52 (rotor): the scheme of Level 49 for one object, by 144 degrees and slower.
-#include "levels/001-100/Level_49.h"
+// Level 52 (rotors, sign pattern): the scheme of Level 49 for one object, by 144 degrees and
+// slower.
+#include "levels/families/rotors.h"
 
 class Level_52 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
-  Level_52() { scheme_of_Level_49(define(52), {.movers = "mover1", .dir_low = -144, .a = a, .b = b}); }
+  Level_52() {
+    using namespace rotors;
+    sign_pattern(define(52, {"mover1"}), {.movers = "mover1", .dir_low = -144, .a = a, .b = b});
+  }
 
  private:
   steps::Seconds a = 1.25, b = 1.65;

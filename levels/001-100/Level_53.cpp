@@ -1,5 +1,6 @@
-// Level 53 (rotor): a platform and its tray turn by dir or -dir (205 degrees), turn back through
-// half of it at once, and pause, eleven times a cycle; the cycle's turns add up to -0.5 x dir.
+// Level 53 (rotors, a shape of its own): a platform and its tray turn by dir or -dir (205 degrees),
+// turn back through half of it at once, and pause, eleven times a cycle; the cycle's turns add up
+// to -0.5 x dir.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +8,8 @@ using enum EaseType;
 
 class Level_53 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPl{this, "moverPl"};
-
   Level_53() {
-    LevelDefinition& head = define(53);
+    LevelDefinition& head = define(53, {"mover", "moverPl"});
     head.draw_dir(-205, 205);
     const Names both = {"mover", "moverPl"};
     head.routine("rotateRutine").cycle(33, {

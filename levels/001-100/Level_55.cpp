@@ -1,17 +1,16 @@
-// Level 55 (hub and satellites): behaves exactly as Level 12, its times held in timing fields.
-#include "levels/001-100/Level_12.h"
+// Level 55 (hub and satellites, pairs then hub): behaves exactly as Level 12, its times held in
+// timing fields.
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
 
 class Level_55 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_55() {
-    scheme_of_Level_12(
-        define(55),
+    using namespace hub_and_satellites;
+    pairs_then_hub(
+        define(55, pairs_then_hub_references),
         {.satellite_time = a, .satellite_ease = easeOutBack, .hub_time = a, .hub_delay = a, .wait = b});
   }
 

@@ -1,30 +1,16 @@
-// Level 56 (counter-rotors): five objects rock in alternation between plus and minus half of dir.
-#include "levels/001-100/Level_56.h"
+// Level 56 (counter-rotors, alternate rocking): five objects rock in alternation between plus and
+// minus half of dir.
+#include "levels/families/counter_rotors.h"
 
 using namespace steps;
 using enum EaseType;
 
-void scheme_of_Level_56(LevelDefinition& head, const Level_56_Scheme& k) {
-  head.draw_dir(-51, 51);
-  const Names odd = {"mover1", "mover3", "mover5"};
-  const Names even = {"mover2", "mover4"};
-  head.routine("moveBombRutine")
-      .opening(1, {
-          {"O1", {turn(odd, dir * 0.5, k.a / 1.25, 0, easeInOutCubic), turn(even, dir * -0.5, k.a / 1.25, 0, easeInOutCubic)},
-           k.b / 1.25},
-      })
-      .cycle(2, {
-          {"C1", {turn(odd, -dir, k.a, 0, easeInOutCubic), turn(even, dir, k.a, 0, easeInOutCubic)}, k.b},
-          {"C2", {turn(odd, dir, k.a, 0, easeInOutCubic), turn(even, -dir, k.a, 0, easeInOutCubic)}, k.b},
-      });
-}
-
 class Level_56 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"};
-
-  Level_56() { scheme_of_Level_56(define(56), {.a = a, .b = b}); }
+  Level_56() {
+    using namespace counter_rotors;
+    alternate_rocking(define(56, alternate_rocking_references), {.a = a, .b = b});
+  }
 
  private:
   Seconds a = 0.95, b = 0.975;

@@ -1,17 +1,18 @@
-// Level 57 (layout morph): the scheme of Level 6 on a faster beat.
-#include "levels/001-100/Level_6.h"
-
-using namespace steps;
+// Level 57 (layout morph, square hops): the scheme of Level 6 on a faster beat.
+#include "levels/families/layout_morph.h"
 
 class Level_57 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"}, mover5{this, "mover5"};
-
-  Level_57() { scheme_of_Level_6(define(57), {.a = a, .b = b}); }
+  Level_57() {
+    using namespace layout_morph;
+    square_hops(define(57, square_hops_references(one_hub)),
+                {.hubs = one_hub, .a = a, .b = b, .top_bottom_hub_turn = 120, .top_bottom_from_mover4 = false,
+                 .half_turn_time = 1.1, .half_turn_wait = 1.15, .closing = true,
+                 .swing_time = 1.9, .swing_wait = 1.95, .pause = 0.3});
+  }
 
  private:
-  Seconds a = 0.8, b = 0.85;
+  steps::Seconds a = 0.8, b = 0.85;
 };
 
 LEVEL_SCRIPT(Level_57)

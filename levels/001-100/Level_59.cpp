@@ -1,5 +1,6 @@
-// Level 59 (wave rotor): a row of four turns a third of a turn in every step, the leader at once and
-// the followers one after another on a spring; per cycle every object turns by dir * -240.
+// Level 59 (wave rotors, a shape of its own): a row of four turns a third of a turn in every step,
+// the leader at once and the followers one after another on a spring; per cycle every object turns
+// by dir * -240.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +8,8 @@ using enum EaseType;
 
 class Level_59 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
   Level_59() {
-    LevelDefinition& head = define(59);
+    LevelDefinition& head = define(59, {"mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-1, 1);
     const Steps step = {
         {"C1", {turn("mover1", dir * -120, a, 0, easeOutBounce),

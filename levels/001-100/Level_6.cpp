@@ -1,48 +1,19 @@
-// Level 6 (layout morph): four objects jump between a layout and its two mirror images while the
-// hub turns a third of a turn with each jump.
-#include "levels/001-100/Level_6.h"
-
-using namespace steps;
-using enum EaseType;
-
-void scheme_of_Level_6(LevelDefinition& head, const Level_6_Scheme& k) {
-  const Names group = {"mover1", "mover2", "mover3", "mover4"};
-  const Layout layout1 = {{0.3187556, 2.721632}, {-1.071632, 1.968756}, {1.071632, 1.331244}, {-0.3187556, 0.5783681}};
-  const Layout layout2 = {{-0.3187556, 2.721632}, {1.071632, 1.968756}, {-1.071632, 1.331244}, {0.3187556, 0.5783681}};
-  const Layout layout3 = {{0.3187556, 0.5783681}, {-1.071632, 1.331244}, {1.071632, 1.968756}, {-0.3187556, 2.721632}};
-  const Row to_1 = form({turn("mover", 120, k.a, 0, easeInOutCubic), move_to(group, layout1, k.a, 0, easeInOutCubic)});
-  const Row to_2 = form({turn("mover", -120, k.a, 0, easeInOutCubic), move_to(group, layout2, k.a, 0, easeInOutCubic)});
-  const Row to_3 = form({turn("mover", -120, k.a, 0, easeInOutCubic), move_to(group, layout3, k.a, 0, easeInOutCubic)});
-  const Row half = form({turn("mover", -120, 1.1, 0, easeInOutCubic), turn("mover5", 180, 1.1, 0, easeInOutCubic)});
-  const Steps ten = {
-      {"C1",  {to_1}, k.b},
-      {"C2",  {to_2}, k.b},
-      {"C3",  {to_1}, k.b},
-      {"C4",  {to_2}, k.b},
-      {"C5",  {half}, 1.15},
-      {"C6",  {to_1}, k.b},
-      {"C7",  {to_3}, k.b},
-      {"C8",  {to_1}, k.b},
-      {"C9",  {to_3}, k.b},
-      {"C10", {half}, 1.15},
-  };
-  const Steps end = {
-      {"C21", {turn("mover", 240, 1.9, 0, easeInOutCubic), turn("mover5", -360, 1.9, 0, easeInOutCubic)}, 1.95},
-      {"C22", {turn("mover", -240, 1.9, 0, easeInOutCubic), turn("mover5", 360, 1.9, 0, easeInOutCubic)}, 1.95},
-      {"C23", {}, 0.3},
-  };
-  head.routine("moveRutine").cycle(23, ten + ten + end);
-}
+// Level 6 (layout morph, square hops): four objects jump between a layout and its two mirror images
+// while the hub turns a third of a turn with each jump.
+#include "levels/families/layout_morph.h"
 
 class Level_6 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"}, mover5{this, "mover5"};
-
-  Level_6() { scheme_of_Level_6(define(6), {.a = a, .b = b}); }
+  Level_6() {
+    using namespace layout_morph;
+    square_hops(define(6, square_hops_references(one_hub)),
+                {.hubs = one_hub, .a = a, .b = b, .top_bottom_hub_turn = 120, .top_bottom_from_mover4 = false,
+                 .half_turn_time = 1.1, .half_turn_wait = 1.15, .closing = true,
+                 .swing_time = 1.9, .swing_wait = 1.95, .pause = 0.3});
+  }
 
  private:
-  Seconds a = 0.95, b = 1;
+  steps::Seconds a = 0.95, b = 1;
 };
 
 LEVEL_SCRIPT(Level_6)

@@ -1,5 +1,5 @@
-// Level 60 (counter-rotors): a pair kicks by a third of dir and turns a full dir the other way, in
-// nine signed pairs; the cycle leaves them turned by two thirds of dir.
+// Level 60 (counter-rotors, a shape of its own): a pair kicks by a third of dir and turns a full
+// dir the other way, in nine signed pairs; the cycle leaves them turned by two thirds of dir.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_60 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_60() {
-    LevelDefinition& head = define(60);
+    LevelDefinition& head = define(60, {"mover1", "mover2"});
     head.draw_dir(270, -270);
     const Steps P = {
         {"C1", {turn("mover1", dir / 3, a, 0, easeInExpo), turn("mover2", dir / -3, a, 0, easeInExpo)}, b},

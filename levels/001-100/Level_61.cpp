@@ -1,5 +1,6 @@
-// Level 61 (hub and satellites): the hub with mover1 and mover3 turns 135 degrees one way while
-// mover2 and mover4 turn the other; per cycle the first three turn by dir, the other two by -dir.
+// Level 61 (hub and satellites, a shape of its own): the hub with mover1 and mover3 turns 135
+// degrees one way while mover2 and mover4 turn the other; per cycle the first three turn by dir,
+// the other two by -dir.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,11 +8,8 @@ using enum EaseType;
 
 class Level_61 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_61() {
-    LevelDefinition& head = define(61);
+    LevelDefinition& head = define(61, {"mover0", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-135, 135);
     const Steps block = {
         {"C1", {turn("mover0", -dir, a, 0, easeOutCubic),

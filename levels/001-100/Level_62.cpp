@@ -1,12 +1,12 @@
-// Level 62 (rotor): the scheme of Level 38 on a platform and its tray, by 115 and 2.12 times that.
-#include "levels/001-100/Level_38.h"
+// Level 62 (rotors, rocker): the scheme of Level 38 on a platform and its tray, by 115 and 2.12
+// times that.
+#include "levels/families/rotors.h"
 
 class Level_62 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPl{this, "moverPl"};
-
   Level_62() {
-    scheme_of_Level_38(define(62),
+    using namespace rotors;
+    rocker(define(62, {"mover", "moverPl"}),
                        {.objects = {"mover", "moverPl"}, .time = time, .dir_low = -115, .dir_high = 115, .k = 2.12});
   }
 

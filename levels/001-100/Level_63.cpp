@@ -1,15 +1,15 @@
-// Level 63 (corner walkers): the scheme of Level 37, slower, its rectangle a little lower.
-#include "levels/001-100/Level_37.h"
+// Level 63 (corner walkers, walk round a centre): the scheme of Level 37, slower, its rectangle a
+// little lower.
+#include "levels/families/corner_walkers.h"
 
 class Level_63 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"};
-
   Level_63() {
+    using namespace corner_walkers;
     const steps::Point SW{-1.85, -0.05};
-    scheme_of_Level_37(define(63), {.a = a, .b = b, .NE = {1.85, 3.65}, .SE = {1.85, -0.05}, .SW = SW,
-                                    .NW = {-1.85, 3.65}, .c5_mover2 = SW});
+    walk_round_a_centre(define(63, walk_round_a_centre_references),
+                        {.a = a, .b = b, .NE = {1.85, 3.65}, .SE = {1.85, -0.05}, .SW = SW,
+                         .NW = {-1.85, 3.65}, .c5_mover2 = SW});
   }
 
  private:

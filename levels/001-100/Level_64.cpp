@@ -1,13 +1,12 @@
-// Level 64 (rotor): the scheme of Level 51 for a platform and its tray, a little faster, with
-// longer pauses.
-#include "levels/001-100/Level_51.h"
+// Level 64 (rotors, bouncing turns): the scheme of Level 51 for a platform and its tray, a little
+// faster, with longer pauses.
+#include "levels/families/rotors.h"
 
 class Level_64 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPl{this, "moverPl"};
-
   Level_64() {
-    scheme_of_Level_51(define(64), {"mover", "moverPl"},
+    using namespace rotors;
+    bouncing_turns(define(64, {"mover", "moverPl"}), {"mover", "moverPl"},
                        {.c1 = 1.87, .c3 = 2.21, .c5 = 2.924, .c7 = 2.516, .pause = 0.5});
   }
 };

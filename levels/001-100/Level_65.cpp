@@ -1,28 +1,17 @@
-// Level 65 (wave rotor): two leaders and three followers turn a third of a turn along the row on a
-// spring; per cycle every object turns by 240 x dir.
-#include "levels/001-100/Level_65.h"
+// Level 65 (wave rotors, leaders and followers): two leaders and three followers turn a third of a
+// turn along the row on a spring; per cycle every object turns by 240 x dir.
+#include "levels/families/wave_rotors.h"
 
 using namespace steps;
 using enum EaseType;
 
-void scheme_of_Level_65(LevelDefinition& head, const Level_65_Scheme& k) {
-  head.draw_dir(k.low, k.high);
-  const Steps step = {
-      {"C1", {turn(k.leaders, k.turn, k.a, 0, spring),
-              turn("mover2", k.turn, k.a, 0.1, spring),
-              turn("mover3", k.turn, k.a, 0.2, spring),
-              turn("mover4", k.turn, k.a, 0.3, spring)}, k.b},
-  };
-  head.routine("rotateRutine")
-      .cycle(12, in_sign_order(step, {plus * 2, minus * 3, plus * 2, minus, plus, minus * 3}));
-}
-
 class Level_65 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover1_1{this, "mover1_1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"}, mover4{this, "mover4"};
-
-  Level_65() { scheme_of_Level_65(define(65), {.low = -1, .high = 1, .turn = dir * -120, .a = a, .b = b}); }
+  Level_65() {
+    using namespace wave_rotors;
+    leaders_and_followers(define(65, {"mover1", "mover1_1", "mover2", "mover3", "mover4"}),
+                          {.low = -1, .high = 1, .turn = dir * -120, .a = a, .b = b});
+  }
 
  private:
   Seconds a = 1.3, b = 2.05;

@@ -1,11 +1,12 @@
-// Level 66 (turn and slide): the scheme of Level 27, faster.
-#include "levels/001-100/Level_27.h"
+// Level 66 (turn and slide, outer and middle rows): the scheme of Level 27, faster.
+#include "levels/families/turn_and_slide.h"
 
 class Level_66 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_66() { scheme_of_Level_27(define(66), {.a = a, .b = b}); }
+  Level_66() {
+    using namespace turn_and_slide;
+    outer_and_middle_rows(define(66, outer_and_middle_rows_references), {.a = a, .b = b});
+  }
 
  private:
   steps::Seconds a = 1, b = 1.5;

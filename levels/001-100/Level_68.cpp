@@ -1,15 +1,16 @@
-// Level 68 (spinner and arms): the scheme of Level 11 with a spin of one and three quarter turns and
-// shorter pauses.
-#include "levels/001-100/Level_11.h"
+// Level 68 (spinner and arms, half-turn arms): the scheme of Level 11 with a spin of one and three
+// quarter turns and shorter pauses.
+#include "levels/families/spinner_and_arms.h"
 
 using namespace steps;
 
 class Level_68 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_68() { scheme_of_Level_11(define(68), {.spinner_turn = 630, .arms_time = a, .pause = 0.45}); }
+  Level_68() {
+    using namespace spinner_and_arms;
+    half_turn_arms(define(68, half_turn_arms_references),
+                   {.spinner_turn = 630, .arms_time = a, .pause = 0.45});
+  }
 
  private:
   Seconds a = 1.35;

@@ -1,37 +1,17 @@
-// Level 7 (layout morph with recorded start positions): the eight leave their start positions for a
-// ring or its opposite, the hub turns half a turn and back, and the eight return.
-#include "levels/001-100/Level_7.h"
-
-using namespace steps;
-using enum EaseType;
+// Level 7 (layout morph, octagon swaps): the eight leave their start positions for a ring or its
+// opposite, the hub turns half a turn and back, and the eight return.
+#include "levels/families/layout_morph.h"
 
 class Level_7 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"}, mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"},
-      mover8{this, "mover8"};
-
   Level_7() {
-    LevelDefinition& head = define(7);
-    head.record_start_positions(8);
-    const Names& ring = Level_7_ring;
-    const Steps X = {
-        {"C1", {move_to(ring, Level_7_layout1, time_a, 0, easeInExpo)}, time_a},
-        {"C2", {turn("mover0", -180, time_b, 0, easeOutSine)}, time_b},
-        {"C3", {turn("mover0", 180, time_b, 0, easeInSine)}, time_b},
-        {"C4", {move_to(ring, Level_7_start, time_a, 0, easeOutExpo)}, time_a},
-    };
-    const Steps Y = {
-        {"C5", {move_to(ring, Level_7_layout2, time_a, 0, easeInExpo)}, time_a},
-        {"C6", {turn("mover0", 180, time_b, 0, easeOutSine)}, time_b},
-        {"C7", {turn("mover0", -180, time_b, 0, easeInSine)}, time_b},
-        {"C8", {move_to(ring, Level_7_start, time_a, 0, easeOutExpo)}, time_a},
-    };
-    head.routine("rotateRutine").cycle(32, X + Y + X + Y + Y + X + X + Y);
+    using namespace layout_morph;
+    octagon_swaps(define(7, octagon_swaps_references),
+                  {.swing = 180, .time_a = time_a, .time_b = time_b, .pause = 0});
   }
 
  private:
-  Seconds time_a = 1, time_b = 1;
+  steps::Seconds time_a = 1, time_b = 1;
 };
 
 LEVEL_SCRIPT(Level_7)

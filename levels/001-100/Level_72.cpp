@@ -1,5 +1,5 @@
-// Level 72 (counter-rotors): one object swings against two, a long swing and a shorter swing back,
-// in ten signed pairs; the cycle leaves them turned.
+// Level 72 (counter-rotors, a shape of its own): one object swings against two, a long swing and a
+// shorter swing back, in ten signed pairs; the cycle leaves them turned.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_72 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2_1{this, "mover2_1"}, mover2_2{this, "mover2_2"};
-
   Level_72() {
-    LevelDefinition& head = define(72);
+    LevelDefinition& head = define(72, {"mover1", "mover2_1", "mover2_2"});
     head.draw_dir(-180, 180);
     const Steps P = {
         {"C1", {turn("mover1", -dir, a, 0, easeInOutSine), turn("mover2_1", dir * 1.45, a, 0, easeInOutSine),

@@ -1,18 +1,16 @@
-// Level 75 (hub and satellites): the scheme of Level 12 with easing-in satellites and a shorter hub
-// turn that ends well before the step's wait.
-#include "levels/001-100/Level_12.h"
+// Level 75 (hub and satellites, pairs then hub): the scheme of Level 12 with easing-in satellites
+// and a shorter hub turn that ends well before the step's wait.
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
 
 class Level_75 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_75() {
-    scheme_of_Level_12(
-        define(75),
+    using namespace hub_and_satellites;
+    pairs_then_hub(
+        define(75, pairs_then_hub_references),
         {.satellite_time = a, .satellite_ease = easeInExpo, .hub_time = b, .hub_delay = c, .wait = d});
   }
 

@@ -1,15 +1,16 @@
-// Level 76 (wave rotor): the scheme of Level 65 with dir holding the angle itself and a shorter
-// wait; per cycle every object turns by 2 x dir.
-#include "levels/001-100/Level_65.h"
+// Level 76 (wave rotors, leaders and followers): the scheme of Level 65 with dir holding the angle
+// itself and a shorter wait; per cycle every object turns by 2 x dir.
+#include "levels/families/wave_rotors.h"
 
 using namespace steps;
 
 class Level_76 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover1_1{this, "mover1_1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"}, mover4{this, "mover4"};
-
-  Level_76() { scheme_of_Level_65(define(76), {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b}); }
+  Level_76() {
+    using namespace wave_rotors;
+    leaders_and_followers(define(76, {"mover1", "mover1_1", "mover2", "mover3", "mover4"}),
+                          {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b});
+  }
 
  private:
   Seconds a = 1.3, b = 1.9;

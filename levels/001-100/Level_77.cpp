@@ -1,12 +1,13 @@
-// Level 77 (rotor): the scheme of Level 69 for two objects, a little faster, by dir x 1.5; the
-// cycle's turns add up to 0.5 x dir.
-#include "levels/001-100/Level_69.h"
+// Level 77 (rotors, meeting rocks): the scheme of Level 69 for two objects, a little faster, by dir
+// x 1.5; the cycle's turns add up to 0.5 x dir.
+#include "levels/families/rotors.h"
 
 class Level_77 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
-  Level_77() { scheme_of_Level_69(define(77), {.movers = {"mover1", "mover2"}, .a = a, .factor = 1.5}); }
+  Level_77() {
+    using namespace rotors;
+    meeting_rocks(define(77, {"mover1", "mover2"}), {.movers = {"mover1", "mover2"}, .a = a, .factor = 1.5});
+  }
 
  private:
   steps::Seconds a = 0.92;

@@ -1,16 +1,16 @@
-// Level 78 (sliders): the scheme of Level 48 in one routine, faster, with a longer rest before
-// each shift.
-#include "levels/001-100/Level_48.h"
+// Level 78 (sliders, shuttles): the scheme of Level 48 in one routine, faster, with a longer rest
+// before each shift.
+#include "levels/families/sliders.h"
 
 using enum EaseType;
 
 class Level_78 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_78() {
-    scheme_of_Level_48(define(78), {.one_routine = true, .shift_time = d, .shift_ease = easeOutBack, .shift_wait = e,
-                                    .run_time = a, .run_ease = easeInExpo, .before_shift_wait = c, .run_wait = b});
+    using namespace sliders;
+    shuttles(define(78, {"mover1", "mover2"}),
+             {.one_routine = true, .shift_time = d, .shift_ease = easeOutBack, .shift_wait = e,
+              .run_time = a, .run_ease = easeInExpo, .before_shift_wait = c, .run_wait = b});
   }
 
  private:

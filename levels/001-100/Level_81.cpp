@@ -1,11 +1,12 @@
-// Level 81 (corner walkers): the scheme of Level 19, faster.
-#include "levels/001-100/Level_19.h"
+// Level 81 (corner walkers, spring walk): the scheme of Level 19, faster.
+#include "levels/families/corner_walkers.h"
 
 class Level_81 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
-  Level_81() { scheme_of_Level_19(define(81), {.a = a, .b = b}); }
+  Level_81() {
+    using namespace corner_walkers;
+    spring_walk(define(81, spring_walk_references), {.a = a, .b = b});
+  }
 
  private:
   steps::Seconds a = 1.1, b = 1.85;

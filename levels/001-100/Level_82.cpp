@@ -1,13 +1,16 @@
-// Level 82 (rotor): the scheme of Level 35, a little faster, its long turns easing out.
-#include "levels/001-100/Level_35.h"
+// Level 82 (rotors, rocking and long turn): the scheme of Level 35, a little faster, its long turns
+// easing out.
+#include "levels/families/rotors.h"
 
 using enum EaseType;
 
 class Level_82 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_82() { scheme_of_Level_35(define(82), {.a = a, .aa = aa, .b = b, .long_ease = easeOutSine}); }
+  Level_82() {
+    using namespace rotors;
+    rocking_and_long_turn(define(82, rocking_and_long_turn_references),
+                          {.a = a, .aa = aa, .b = b, .long_ease = easeOutSine});
+  }
 
  private:
   steps::Seconds a = 0.725, aa = 0.85, b = 0.875;

@@ -1,5 +1,5 @@
-// Level 83 (wave rotor): a row of four turns a third of a turn in every step, the followers 0.3 to
-// 0.6 s behind the leader; the cycle's turns add up to 0.
+// Level 83 (wave rotors, a shape of its own): a row of four turns a third of a turn in every step,
+// the followers 0.3 to 0.6 s behind the leader; the cycle's turns add up to 0.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_83 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
   Level_83() {
-    LevelDefinition& head = define(83);
+    LevelDefinition& head = define(83, {"mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-120, 120);
     const Steps step = {
         {"C1", {turn("mover1", -dir, a, 0, easeOutBack),

@@ -1,19 +1,17 @@
-// Level 84 (corner walkers): a centre and its bomb turn by -90 or 90 a little after each step
-// begins, while four walkers, each in a routine of its own, step round a square; the centre turns
-// by -360 per cycle.
-#include "levels/001-100/Level_74.h"
+// Level 84 (corner walkers, on the grid's outer square): a centre and its bomb turn by -90 or 90 a little
+// after each step begins, while four walkers, each in a routine of its own, step round a square;
+// the centre turns by -360 per cycle.
+#include "levels/families/corner_walkers.h"
 
 using namespace steps;
-using namespace outer_square_of_Level_74;
 using enum EaseType;
 
 class Level_84 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, moverBomb{this, "moverBomb"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"}, mover5{this, "mover5"};
-
   Level_84() {
-    LevelDefinition& head = define(84);
+    using namespace corner_walkers;
+    using namespace corner_walkers::outer_square;
+    LevelDefinition& head = define(84, {"mover1", "moverBomb", "mover2", "mover3", "mover4", "mover5"});
     const Names centre = {"mover1", "moverBomb"};
     head.routine("mover1Routine").cycle(16, {
         {"C1 x4",  {turn(centre, -90, a, 0.15, easeInExpo)}, b},
@@ -28,7 +26,7 @@ class Level_84 : public LevelScript {
         {"C16",    {turn(centre, 90, a, 0.15, easeInExpo)}, b},
     });
     // The corners are those of Level 74's outer square, and mover2 walks as its mover2 does.
-    const Steps walk = outer_walk_of_Level_74(a, b, easeInExpo);
+    const Steps walk = outer_walk(a, b, easeInExpo);
     head.routine("mover2Routine").cycle(16, walk);
     head.routine("mover3Routine").cycle(16, walk_on(walk, "mover2", "mover3", clockwise, 1));
     head.routine("mover4Routine").cycle(16, walk_on(walk, "mover2", "mover4", clockwise, 2));

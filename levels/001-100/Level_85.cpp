@@ -1,22 +1,21 @@
-// Level 85 (hub and satellites): the scheme of Level 20 with a green apple beside the hub and
-// quartic eases.
-#include "levels/001-100/Level_20.h"
+// Level 85 (hub and satellites, full turn and thirds): the scheme of Level 20 with a green apple
+// beside the hub and quartic eases.
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
 
 class Level_85 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      moverGreenApple{this, "moverGreenApple"};
-
   Level_85() {
-    scheme_of_Level_20(define(85), {.with_hub = "moverGreenApple",
-                                    .a = a,
-                                    .full_ease = easeInOutQuart,
-                                    .back_time = b,
-                                    .back_ease = easeOutQuart,
-                                    .back_wait = c});
+    using namespace hub_and_satellites;
+    full_turn_and_thirds(define(85, {"mover", "mover1", "mover2", "mover3", "moverGreenApple"}),
+                         {.with_hub = "moverGreenApple",
+                          .a = a,
+                          .full_ease = easeInOutQuart,
+                          .back_time = b,
+                          .back_ease = easeOutQuart,
+                          .back_wait = c});
   }
 
  private:

@@ -1,5 +1,5 @@
-// Level 86 (rotor): one object makes nine long turns of 300 (times dir), each kicked back by 180;
-// the cycle's turns add up to -120 x dir.
+// Level 86 (rotors, a shape of its own): one object makes nine long turns of 300 (times dir), each
+// kicked back by 180; the cycle's turns add up to -120 x dir.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_86 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_86() {
-    LevelDefinition& head = define(86);
+    LevelDefinition& head = define(86, {"mover"});
     head.draw_dir(1, -1);
     head.routine("rotateRutine").cycle(18, {
         {"C1",  {turn("mover", dir * 300, a, 0, easeInOutSine)}, b},

@@ -1,11 +1,12 @@
-// Level 87 (turn and slide): the scheme of Level 27, faster.
-#include "levels/001-100/Level_27.h"
+// Level 87 (turn and slide, outer and middle rows): the scheme of Level 27, faster.
+#include "levels/families/turn_and_slide.h"
 
 class Level_87 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_87() { scheme_of_Level_27(define(87), {.a = a, .b = b}); }
+  Level_87() {
+    using namespace turn_and_slide;
+    outer_and_middle_rows(define(87, outer_and_middle_rows_references), {.a = a, .b = b});
+  }
 
  private:
   steps::Seconds a = 0.9, b = 1.35;

@@ -1,6 +1,6 @@
-// Level 88 (hub and satellites): an eight-spoke wheel. The hub makes half a turn alone, then turns
-// a quarter back while the satellites make half a turn; per cycle the hub turns by dir / -4 and the
-// satellites by dir / -2.
+// Level 88 (hub and satellites, a shape of its own): an eight-spoke wheel. The hub makes half a
+// turn alone, then turns a quarter back while the satellites make half a turn; per cycle the hub
+// turns by dir / -4 and the satellites by dir / -2.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -8,12 +8,9 @@ using enum EaseType;
 
 class Level_88 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"}, mover4{this, "mover4"}, mover5{this, "mover5"}, mover6{this, "mover6"},
-      mover7{this, "mover7"}, mover8{this, "mover8"};
-
   Level_88() {
-    LevelDefinition& head = define(88);
+    LevelDefinition& head = define(88, {"moverMain", "mover1", "mover2", "mover3", "mover4", "mover5", "mover6",
+                                        "mover7", "mover8"});
     head.draw_dir(360, -360);
     const Names satellites = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
     const Steps block = {

@@ -1,15 +1,16 @@
-// Level 89 (rotor): the scheme of Level 17 with half and whole turns, faster.
-#include "levels/001-100/Level_17.h"
+// Level 89 (rotors, long and short rocking): the scheme of Level 17 with half and whole turns,
+// faster.
+#include "levels/families/rotors.h"
 
 using enum EaseType;
 
 class Level_89 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_89() {
-    scheme_of_Level_17(define(89), {.long_turn = 360, .long_time = 2.15, .long_ease = easeInOutCubic, .long_wait = 2.3,
-                                    .short_turn = 180, .short_time = 1.1, .short_ease = spring, .short_wait = 1.5});
+    using namespace rotors;
+    long_and_short_rocking(define(89, long_and_short_rocking_references),
+                           {.long_turn = 360, .long_time = 2.15, .long_ease = easeInOutCubic, .long_wait = 2.3,
+                            .short_turn = 180, .short_time = 1.1, .short_ease = spring, .short_wait = 1.5});
   }
 };
 

@@ -1,39 +1,17 @@
-// Level 90 (layout morph with recorded start positions): the layouts of Level 7 in its block order,
-// with turns of two thirds of a turn, other times and a pause after each block.
-#include "levels/001-100/Level_7.h"
-
-using namespace steps;
-using enum EaseType;
+// Level 90 (layout morph, octagon swaps): the layouts of Level 7 in its block order, with turns of
+// two thirds of a turn, other times and a pause after each block.
+#include "levels/families/layout_morph.h"
 
 class Level_90 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"}, mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"},
-      mover8{this, "mover8"};
-
   Level_90() {
-    LevelDefinition& head = define(90);
-    head.record_start_positions(8);
-    const Names& ring = Level_7_ring;
-    const Steps X = {
-        {"C1", {move_to(ring, Level_7_layout1, time_a, 0, easeInExpo)}, time_a},
-        {"C2", {turn("mover0", -240, time_b, 0, easeOutSine)}, time_b},
-        {"C3", {turn("mover0", 240, time_b, 0, easeInSine)}, time_b},
-        {"C4", {move_to(ring, Level_7_start, time_a, 0, easeOutExpo)}, time_a},
-        {"C5", {}, 0.1},
-    };
-    const Steps Y = {
-        {"C6",  {move_to(ring, Level_7_layout2, time_a, 0, easeInExpo)}, time_a},
-        {"C7",  {turn("mover0", 240, time_b, 0, easeOutSine)}, time_b},
-        {"C8",  {turn("mover0", -240, time_b, 0, easeInSine)}, time_b},
-        {"C9",  {move_to(ring, Level_7_start, time_a, 0, easeOutExpo)}, time_a},
-        {"C10", {}, 0.1},
-    };
-    head.routine("rotateRutine").cycle(40, X + Y + X + Y + Y + X + X + Y);
+    using namespace layout_morph;
+    octagon_swaps(define(90, octagon_swaps_references),
+                  {.swing = 240, .time_a = time_a, .time_b = time_b, .pause = 0.1});
   }
 
  private:
-  Seconds time_a = 0.6, time_b = 0.95;
+  steps::Seconds time_a = 0.6, time_b = 0.95;
 };
 
 LEVEL_SCRIPT(Level_90)

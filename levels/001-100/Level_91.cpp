@@ -1,11 +1,12 @@
-// Level 91 (rotor): the scheme of Level 51 for two objects turned together.
-#include "levels/001-100/Level_51.h"
+// Level 91 (rotors, bouncing turns): the scheme of Level 51 for two objects turned together.
+#include "levels/families/rotors.h"
 
 class Level_91 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
-  Level_91() { scheme_of_Level_51(define(91), {"mover1", "mover2"}, times_of_Level_51); }
+  Level_91() {
+    using namespace rotors;
+    bouncing_turns(define(91, {"mover1", "mover2"}), {"mover1", "mover2"}, Level_51_constants);
+  }
 };
 
 LEVEL_SCRIPT(Level_91)

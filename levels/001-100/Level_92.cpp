@@ -1,15 +1,14 @@
-// Level 92 (spinner and arms): the scheme of Level 43 with a longer spin, wider arm steps and
-// longer pauses.
-#include "levels/001-100/Level_43.h"
+// Level 92 (spinner and arms, stepping arms): the scheme of Level 43 with a longer spin, wider arm
+// steps and longer pauses.
+#include "levels/families/spinner_and_arms.h"
 
 class Level_92 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_92() {
-    scheme_of_Level_43(define(92), {.spinner_routine = "mover0Rutine", .arms_routine = "moversRutine",
-                                    .spinner_turn = 630, .arms_turn = 135, .arms_time = 1, .pause = 0.5});
+    using namespace spinner_and_arms;
+    stepping_arms(define(92, stepping_arms_references),
+                  {.spinner_routine = "mover0Rutine", .arms_routine = "moversRutine",
+                   .spinner_turn = 630, .arms_turn = 135, .arms_time = 1, .pause = 0.5});
   }
 };
 

@@ -1,5 +1,6 @@
-// Level 93 (hub and satellites): the hub turns quarter turns, four each way and one each way, while
-// the satellites rock by 45 degrees in opposite pairs on the same beat; the cycle's turns add up to 0.
+// Level 93 (hub and satellites, a shape of its own): the hub turns quarter turns, four each way and
+// one each way, while the satellites rock by 45 degrees in opposite pairs on the same beat; the
+// cycle's turns add up to 0.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,11 +8,8 @@ using enum EaseType;
 
 class Level_93 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"}, mover4{this, "mover4"};
-
   Level_93() {
-    LevelDefinition& head = define(93);
+    LevelDefinition& head = define(93, {"moverMain", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-45, 45);
     const Steps hub = {
         {"C1", {turn("moverMain", dir * -2, a, 0, easeOutBack)}, b},

@@ -1,14 +1,14 @@
-// Level 94 (hub and satellites): the scheme of Level 14, faster.
-#include "levels/001-100/Level_14.h"
+// Level 94 (hub and satellites, hub and wave): the scheme of Level 14, faster.
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 
 class Level_94 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"};
-
-  Level_94() { scheme_of_Level_14(define(94), {.a = a, .b = b, .c = c}); }
+  Level_94() {
+    using namespace hub_and_satellites;
+    hub_and_wave(define(94, hub_and_wave_references), {.a = a, .b = b, .c = c});
+  }
 
  private:
   Seconds a = 1.05, b = 0.75, c = 1.9;

@@ -1,6 +1,6 @@
-// Level 96 (hub and satellites): the hub and three satellites make a full turn, the satellites one
-// after another, then the hub turns a third back alone; per cycle the satellites turn by -dir and
-// the hub by two thirds of -dir.
+// Level 96 (hub and satellites, a shape of its own): the hub and three satellites make a full turn,
+// the satellites one after another, then the hub turns a third back alone; per cycle the satellites
+// turn by -dir and the hub by two thirds of -dir.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -8,11 +8,8 @@ using enum EaseType;
 
 class Level_96 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"};
-
   Level_96() {
-    LevelDefinition& head = define(96);
+    LevelDefinition& head = define(96, {"moverMain", "mover1", "mover2", "mover3"});
     head.draw_dir(-360, 360);
     const Steps block = {
         {"C1", {turn("mover1", -dir, a, 0, easeInSine),

@@ -1,17 +1,18 @@
-// Level 97 (hub and satellites): the scheme of Level 41 with shorter turns and waits.
-#include "levels/001-100/Level_41.h"
+// Level 97 (hub and satellites, half-turn pairs): the scheme of Level 41 with shorter turns and
+// waits.
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 
 class Level_97 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_97() { scheme_of_Level_41(define(97), {.a = a, .b = b}); }
+  Level_97() {
+    using namespace hub_and_satellites;
+    half_turn_pairs(define(97, half_turn_pairs_references), {.a = a, .b = b});
+  }
 
  private:
-  Seconds a = Level_97_constants.a, b = Level_97_constants.b;
+  Seconds a = hub_and_satellites::Level_97_constants.a, b = hub_and_satellites::Level_97_constants.b;
 };
 
 LEVEL_SCRIPT(Level_97)

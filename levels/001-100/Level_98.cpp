@@ -1,13 +1,14 @@
-// Level 98 (counter-rotors): the scheme of Level 80 with literal times and easeOutSine.
-#include "levels/001-100/Level_80.h"
+// Level 98 (counter-rotors, opposite pair): the scheme of Level 80 with literal times and
+// easeOutSine.
+#include "levels/families/counter_rotors.h"
 
 class Level_98 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_98() {
-    scheme_of_Level_80(define(98), {.long_time = 2, .long_wait = 2.5, .short_time = 1.55, .short_wait = 2.05,
-                                    .ease = EaseType::easeOutSine});
+    using namespace counter_rotors;
+    opposite_pair(define(98, opposite_pair_references),
+                  {.long_time = 2, .long_wait = 2.5, .short_time = 1.55, .short_wait = 2.05,
+                   .ease = EaseType::easeOutSine});
   }
 };
 

@@ -1,14 +1,14 @@
-// Level 99 (counter-rotors): the scheme of Level 56 on a faster beat.
-#include "levels/001-100/Level_56.h"
+// Level 99 (counter-rotors, alternate rocking): the scheme of Level 56 on a faster beat.
+#include "levels/families/counter_rotors.h"
 
 using namespace steps;
 
 class Level_99 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"};
-
-  Level_99() { scheme_of_Level_56(define(99), {.a = a, .b = b}); }
+  Level_99() {
+    using namespace counter_rotors;
+    alternate_rocking(define(99, alternate_rocking_references), {.a = a, .b = b});
+  }
 
  private:
   Seconds a = 0.7, b = 0.705;

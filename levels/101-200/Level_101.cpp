@@ -1,15 +1,14 @@
-// Level 101 (counter-rotors): the scheme of Level 73 by 135, easing in; a pair turns by dir in
-// opposite senses and each object's turns add up to 0.
-#include "levels/001-100/Level_73.h"
+// Level 101 (counter-rotors, opposite runs): the scheme of Level 73 by 135, easing in; a pair turns
+// by dir in opposite senses and each object's turns add up to 0.
+#include "levels/families/counter_rotors.h"
 
 using steps::Seconds;
 
 class Level_101 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_101() {
-    scheme_of_Level_73(define(101),
+    using namespace counter_rotors;
+    opposite_runs(define(101, opposite_runs_references),
                        {.low = -135, .high = 135, .a = a, .b = b, .ease = EaseType::easeInCubic});
   }
 

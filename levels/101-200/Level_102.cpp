@@ -1,15 +1,15 @@
-// Level 102 (wave rotor): the scheme of Level 65 with one leader: a row of four makes the same turn
-// in each step, each following the one before it by 0.1 s; every object turns by 2 x dir per cycle.
-#include "levels/001-100/Level_65.h"
+// Level 102 (wave rotors, leaders and followers): the scheme of Level 65 with one leader: a row of
+// four makes the same turn in each step, each following the one before it by 0.1 s; every object
+// turns by 2 x dir per cycle.
+#include "levels/families/wave_rotors.h"
 
 using namespace steps;
 
 class Level_102 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
   Level_102() {
-    scheme_of_Level_65(define(102),
+    using namespace wave_rotors;
+    leaders_and_followers(define(102, {"mover1", "mover2", "mover3", "mover4"}),
                        {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b, .leaders = "mover1"});
   }
 

@@ -1,17 +1,16 @@
-// Level 103 (hub and satellites): the scheme of Level 47 with the quarter turns written as dir; two
-// satellites turn one way, two with the hub the other way, the hub taking longer and easing back.
-#include "levels/001-100/Level_47.h"
+// Level 103 (hub and satellites, two against two): the scheme of Level 47 with the quarter turns
+// written as dir; two satellites turn one way, two with the hub the other way, the hub taking
+// longer and easing back.
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 
 class Level_103 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_103() {
-    scheme_of_Level_47(
-        define(103),
+    using namespace hub_and_satellites;
+    two_against_two(
+        define(103, two_against_two_references),
         {.low = -90, .high = 90, .back = -dir, .on = dir, .sat_time = 1.1, .hub_time = 1.3, .wait = 2});
   }
 };

@@ -1,5 +1,5 @@
-// Level 106 (counter-rotors): two fruit holders turn together against a bomb holder, by other angles;
-// each half of the cycle ends with a pause.
+// Level 106 (counter-rotors, a shape of its own): two fruit holders turn together against a bomb
+// holder, by other angles; each half of the cycle ends with a pause.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_106 : public LevelScript {
  public:
-  Reference moverLime{this, "moverLime"}, moverPlum{this, "moverPlum"}, moverBomb{this, "moverBomb"};
-
   Level_106() {
-    LevelDefinition& head = define(106);
+    LevelDefinition& head = define(106, {"moverLime", "moverPlum", "moverBomb"});
     head.draw_dir(-1, 1);
     head.routine("rotateRutine").cycle(20, {
         {"C1",     {turn({"moverLime", "moverPlum"}, dir * -240, a, 0, easeInOutSine),

@@ -1,21 +1,18 @@
-// Level 107 (corner walkers): a centre turns by half turns while four walkers step round the outer
-// square and four round the inner square the other way, nine routines in lock-step; the centre turns
-// by -720 over the cycle.
-#include "levels/001-100/Level_74.h"
+// Level 107 (corner walkers, on the grid's two squares): a centre turns by half turns while four walkers
+// step round the outer square and four round the inner square the other way, nine routines in
+// lock-step; the centre turns by -720 over the cycle.
+#include "levels/families/corner_walkers.h"
 
 using namespace steps;
-using namespace outer_square_of_Level_74;
-namespace in = inner_square_of_Level_74;
 using enum EaseType;
 
 class Level_107 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"}, mover8{this, "mover8"},
-      mover9{this, "mover9"};
-
   Level_107() {
-    LevelDefinition& head = define(107);
+    using namespace corner_walkers;
+    using namespace corner_walkers::outer_square;
+    namespace in = corner_walkers::inner_square;
+    LevelDefinition& head = define(107, nine_routine_grid_references);
     const Steps centre = {
         {"C1 x4",  {turn("mover1", -180, a, 0, easeInOutQuart)}, b},
         {"C5 x2",  {turn("mover1", 180, a, 0, easeInOutQuart)}, b},

@@ -1,25 +1,25 @@
-// Level 108 (rotor): the scheme of Level 32 on one object, a little faster; short turns of a third of
-// dir alternate with full turns of dir the other way, and the cycle's turns add up to 2 x dir / 3.
-#include "levels/001-100/Level_32.h"
+// Level 108 (rotors, mirrored nine-pair swing): the scheme of Level 32 on one object, a little
+// faster; short turns of a third of dir alternate with full turns of dir the other way, and the
+// cycle's turns add up to 2 x dir / 3.
+#include "levels/families/rotors.h"
 
 using namespace steps;
 
 class Level_108 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_108() {
-    scheme_of_Level_32(define(108), {.objects = "mover",
-                                     .low = 300,
-                                     .high = -300,
-                                     .short_on = dir / 3,
-                                     .short_back = dir / -3,
-                                     .full_back = -dir,
-                                     .full_on = dir,
-                                     .a = a,
-                                     .b = b,
-                                     .c = c,
-                                     .d = d});
+    using namespace rotors;
+    mirrored_nine_pair_swing(define(108, {"mover"}), {.objects = "mover",
+                                                      .low = 300,
+                                                      .high = -300,
+                                                      .short_on = dir / 3,
+                                                      .short_back = dir / -3,
+                                                      .full_back = -dir,
+                                                      .full_on = dir,
+                                                      .a = a,
+                                                      .b = b,
+                                                      .c = c,
+                                                      .d = d});
   }
 
  private:

@@ -1,5 +1,6 @@
-// Level 109 (sliders): one object shuttles along y = 0 between x = 3.6 and 0.05, with a shorter
-// shuttle after the second and the fifth long one; the other does the same in mirror about x = 0.
+// Level 109 (sliders, a shape of its own): one object shuttles along y = 0 between x = 3.6 and
+// 0.05, with a shorter shuttle after the second and the fifth long one; the other does the same in
+// mirror about x = 0.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +8,8 @@ using enum EaseType;
 
 class Level_109 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_109() {
-    LevelDefinition& head = define(109);
+    LevelDefinition& head = define(109, {"mover1", "mover2"});
     const Steps rotate1 = {
         {"C1",  {move_to("mover1", {3.6, 0}, a, 0, easeInExpo)}, b},
         {"C2",  {move_to("mover1", {0.05, 0}, a, 0, easeInExpo)}, b},

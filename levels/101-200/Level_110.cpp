@@ -1,5 +1,5 @@
-// Level 110 (rotor): one object turns by dir1 and then a shorter dir2 back, in a fixed order of senses;
-// the cycle's turns add up to 2 x (dir1 + dir2).
+// Level 110 (rotors, a shape of its own): one object turns by dir1 and then a shorter dir2 back, in
+// a fixed order of senses; the cycle's turns add up to 2 x (dir1 + dir2).
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_110 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_110() {
-    LevelDefinition& head = define(110);
+    LevelDefinition& head = define(110, {"mover"});
     head.draw_dir1_dir2(260, -260, -0.4625);
     head.routine("rotateRutine").cycle(20, {
         {"C1",  {turn("mover", dir1, time_a, 0, easeInSine)}, time_a},

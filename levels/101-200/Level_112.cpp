@@ -1,5 +1,5 @@
-// Level 112 (rotor): four bouncing turns of different sizes and senses; the cycle's turns add up to
-// dir x -10.
+// Level 112 (rotors, a shape of its own): four bouncing turns of different sizes and senses; the
+// cycle's turns add up to dir x -10.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_112 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_112() {
-    LevelDefinition& head = define(112);
+    LevelDefinition& head = define(112, {"mover1", "mover2"});
     head.draw_dir(-1, 1);
     head.routine("rotateRutine").cycle(4, {
         {"C1", {turn("mover2", dir * -230, 1.86, 0, easeOutBounce)}, 2.21},

@@ -1,15 +1,15 @@
-// Level 113 (rotor): the scheme of Level 13, faster, its swings by 440 easing in and out on a
-// quadratic; the cycle's turns add up to 0.
-#include "levels/001-100/Level_13.h"
+// Level 113 (rotors, swing and kick): the scheme of Level 13, faster, its swings by 440 easing in
+// and out on a quadratic; the cycle's turns add up to 0.
+#include "levels/families/rotors.h"
 
 using steps::Seconds;
 
 class Level_113 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_113() {
-    scheme_of_Level_13(define(113), {.a = a, .b = b, .long_ease = EaseType::easeInOutQuad, .c = c, .d = d});
+    using namespace rotors;
+    swing_and_kick(define(113, swing_and_kick_references),
+                   {.a = a, .b = b, .long_ease = EaseType::easeInOutQuad, .c = c, .d = d});
   }
 
  private:

@@ -1,24 +1,23 @@
-// Level 114 (hub and satellites): the scheme of Level 71, slower, the satellites starting 0.15 s
-// apart; satellite steps and hub steps alternate, eighteen pairs in a fixed order of senses.
-#include "levels/001-100/Level_71.h"
+// Level 114 (hub and satellites, satellite steps and hub steps): the scheme of Level 71, slower,
+// the satellites starting 0.15 s apart; satellite steps and hub steps alternate, eighteen pairs in
+// a fixed order of senses.
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 
 class Level_114 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"}, mover4{this, "mover4"};
-
   Level_114() {
-    scheme_of_Level_71(define(114), {.low = -90,
-                                     .high = 90,
-                                     .back = -dir,
-                                     .on = dir,
-                                     .delays = {0, 0.15, 0.3, 0.45},
-                                     .sat_time = a,
-                                     .sat_wait = b,
-                                     .hub_time = c,
-                                     .hub_wait = d});
+    using namespace hub_and_satellites;
+    satellite_steps_and_hub_steps(define(114, satellite_steps_and_hub_steps_references), {.low = -90,
+                                                                                          .high = 90,
+                                                                                          .back = -dir,
+                                                                                          .on = dir,
+                                                                                          .delays = {0, 0.15, 0.3, 0.45},
+                                                                                          .sat_time = a,
+                                                                                          .sat_wait = b,
+                                                                                          .hub_time = c,
+                                                                                          .hub_wait = d});
   }
 
  private:

@@ -1,14 +1,15 @@
-// Level 115 (counter-rotors): the scheme of Level 80 with literal times, easing out; a pair turns by
-// a turn and a quarter and by full turns in opposite senses, mover1 by 1.4 x dir over the cycle.
-#include "levels/001-100/Level_80.h"
+// Level 115 (counter-rotors, opposite pair): the scheme of Level 80 with literal times, easing out;
+// a pair turns by a turn and a quarter and by full turns in opposite senses, mover1 by 1.4 x dir
+// over the cycle.
+#include "levels/families/counter_rotors.h"
 
 class Level_115 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_115() {
-    scheme_of_Level_80(define(115), {.long_time = 2.275, .long_wait = 2.675, .short_time = 1.75,
-                                     .short_wait = 2.15, .ease = EaseType::easeOutSine});
+    using namespace counter_rotors;
+    opposite_pair(define(115, opposite_pair_references),
+                  {.long_time = 2.275, .long_wait = 2.675, .short_time = 1.75,
+                   .short_wait = 2.15, .ease = EaseType::easeOutSine});
   }
 };
 

@@ -1,18 +1,17 @@
-// Level 117 (rotor): the scheme of Level 32, which Level 108 follows, with turns of 120 and 360; the
-// cycle's turns add up to dir x 240.
-#include "levels/001-100/Level_32.h"
+// Level 117 (rotors, mirrored nine-pair swing): the scheme of Level 32, which Level 108 follows,
+// with turns of 120 and 360; the cycle's turns add up to dir x 240.
+#include "levels/families/rotors.h"
 
 using namespace steps;
 
 class Level_117 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
   Level_117() {
-    scheme_of_Level_32(define(117), {.objects = "mover1", .low = -1, .high = 1,
-                                     .short_on = dir * 120, .short_back = dir * -120,
-                                     .full_back = dir * -360, .full_on = dir * 360,
-                                     .a = a, .b = b, .c = c, .d = d});
+    using namespace rotors;
+    mirrored_nine_pair_swing(define(117, {"mover1"}), {.objects = "mover1", .low = -1, .high = 1,
+                                                       .short_on = dir * 120, .short_back = dir * -120,
+                                                       .full_back = dir * -360, .full_on = dir * 360,
+                                                       .a = a, .b = b, .c = c, .d = d});
   }
 
  private:

@@ -1,5 +1,5 @@
-// Level 118 (spinner and arms): the spinner turns 630 at constant speed and back while two bomb arms
-// swing a quarter turn in mirror on a beat of their own.
+// Level 118 (spinner and arms, a shape of its own): the spinner turns 630 at constant speed and
+// back while two bomb arms swing a quarter turn in mirror on a beat of their own.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_118 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPl{this, "moverPl"}, moverL{this, "moverL"}, moverR{this, "moverR"};
-
   Level_118() {
-    LevelDefinition& head = define(118);
+    LevelDefinition& head = define(118, {"mover", "moverPl", "moverL", "moverR"});
     head.draw_dir(-1, 1);
     head.routine("rotateRutine").cycle(2, {
         {"C1", {turn({"mover", "moverPl"}, dir * -630, 5.5, 0, linear)}, 5.75},

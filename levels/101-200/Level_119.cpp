@@ -1,5 +1,5 @@
-// Level 119 (counter-rotors): two objects turn together and a bomb holder always by the opposite angle;
-// short turns alternate with turns of a whole dir.
+// Level 119 (counter-rotors, a shape of its own): two objects turn together and a bomb holder
+// always by the opposite angle; short turns alternate with turns of a whole dir.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_119 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, moverBomb{this, "moverBomb"};
-
   Level_119() {
-    LevelDefinition& head = define(119);
+    LevelDefinition& head = define(119, {"mover1", "mover2", "moverBomb"});
     head.draw_dir(135, -135);
     head.routine("rotateRutine").cycle(18, {
         {"C1",  {turn({"mover1", "mover2"}, dir * 0.47, a, 0, easeInSine),

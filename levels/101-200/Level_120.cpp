@@ -1,5 +1,5 @@
-// Level 120 (hub and satellites): the hub turns by 240 and its three satellites by 120, each 0.1 s
-// after the one before, in lock-step routines of their own.
+// Level 120 (hub and satellites, a shape of its own): the hub turns by 240 and its three satellites
+// by 120, each 0.1 s after the one before, in lock-step routines of their own.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,11 +7,8 @@ using enum EaseType;
 
 class Level_120 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"};
-
   Level_120() {
-    LevelDefinition& head = define(120);
+    LevelDefinition& head = define(120, {"moverMain", "mover1", "mover2", "mover3"});
     head.draw_dir(-1, 1);
     head.routine("mainSpeedBoostRoutine").cycle(6, {
         {"C1",    {turn("moverMain", dir * -240, a, 0, easeOutCubic)}, b},

@@ -1,5 +1,5 @@
-// Level 121 (rotor): two objects rock together by dir, with one wide swing in each half of the cycle;
-// the cycle's turns add up to 0.
+// Level 121 (rotors, a shape of its own): two objects rock together by dir, with one wide swing in
+// each half of the cycle; the cycle's turns add up to 0.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_121 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPl{this, "moverPl"};
-
   Level_121() {
-    LevelDefinition& head = define(121);
+    LevelDefinition& head = define(121, {"mover", "moverPl"});
     head.draw_dir(-105, 105);
     head.routine("rotateRutine").cycle(8, {
         {"C1", {turn({"mover", "moverPl"}, -dir, a, 0, easeInOutSine)}, a},

@@ -1,20 +1,18 @@
-// Level 122 (hub and satellites): the scheme of Level 12 with satellites easing in and a hub that
-// starts 0.65 s into the step and turns faster.
-#include "levels/001-100/Level_12.h"
+// Level 122 (hub and satellites, pairs then hub): the scheme of Level 12 with satellites easing in
+// and a hub that starts 0.65 s into the step and turns faster.
+#include "levels/families/hub_and_satellites.h"
 
 using steps::Seconds;
 
 class Level_122 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_122() {
-    scheme_of_Level_12(define(122), {.satellite_time = a,
-                                     .satellite_ease = EaseType::easeInExpo,
-                                     .hub_time = b,
-                                     .hub_delay = d,
-                                     .wait = c});
+    using namespace hub_and_satellites;
+    pairs_then_hub(define(122, pairs_then_hub_references), {.satellite_time = a,
+                                                            .satellite_ease = EaseType::easeInExpo,
+                                                            .hub_time = b,
+                                                            .hub_delay = d,
+                                                            .wait = c});
   }
 
  private:

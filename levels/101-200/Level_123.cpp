@@ -1,5 +1,5 @@
-// Level 123 (rotor): two objects turn together by 310 and spring back 110; the cycle's turns add up
-// to dir x -600.
+// Level 123 (rotors, a shape of its own): two objects turn together by 310 and spring back 110; the
+// cycle's turns add up to dir x -600.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_123 : public LevelScript {
  public:
-  Reference moverBkMn{this, "moverBkMn"}, moverPl{this, "moverPl"};
-
   Level_123() {
-    LevelDefinition& head = define(123);
+    LevelDefinition& head = define(123, {"moverBkMn", "moverPl"});
     head.draw_dir(-1, 1);
     head.routine("rotateRutine").cycle(18, {
         {"C1",  {turn({"moverBkMn", "moverPl"}, dir * -310, a, 0, easeInOutQuad)}, b},

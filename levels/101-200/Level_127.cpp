@@ -1,4 +1,5 @@
-// Level 127 (rotor): half turns only, on a spring; the cycle's turns add up to dir x -360.
+// Level 127 (rotors, a shape of its own): half turns only, on a spring; the cycle's turns add up to
+// dir x -360.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -6,10 +7,8 @@ using enum EaseType;
 
 class Level_127 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_127() {
-    LevelDefinition& head = define(127);
+    LevelDefinition& head = define(127, {"mover"});
     head.draw_dir(-1, 1);
     head.routine("rotateRutine").cycle(16, {
         {"C1 x2",  {turn("mover", dir * -180, a, 0, spring)}, b},

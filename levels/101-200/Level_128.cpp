@@ -1,12 +1,14 @@
-// Level 128 (sliders): the scheme of Level 5 with a quicker rise: a stack of three drops one by one,
-// bouncing, and rises together.
-#include "levels/001-100/Level_5.h"
+// Level 128 (sliders, stack drop): the scheme of Level 5 with a quicker rise: a stack of three
+// drops one by one, bouncing, and rises together.
+#include "levels/families/sliders.h"
 
 class Level_128 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_128() { scheme_of_Level_5(define(128), {.drop_wait = 1.65, .rise_time = 0.85, .rise_wait = 0.875}); }
+  Level_128() {
+    using namespace sliders;
+    stack_drop(define(128, stack_drop_references),
+               {.drop_wait = 1.65, .rise_time = 0.85, .rise_wait = 0.875});
+  }
 };
 
 LEVEL_SCRIPT(Level_128)

@@ -1,16 +1,16 @@
-// Level 129 (rotor): the scheme of Level 104 on one object, by 240 and 240 / 2.4, each long turn
-// running its whole wait; the cycle's turns add up to 2 x dir - 2 x (dir / 2.4).
-#include "levels/101-200/Level_104.h"
+// Level 129 (rotors, long turns and short backs): the scheme of Level 104 on one object, by 240 and
+// 240 / 2.4, each long turn running its whole wait; the cycle's turns add up to 2 x dir - 2 x (dir
+// / 2.4).
+#include "levels/families/rotors.h"
 
 using steps::Seconds;
 
 class Level_129 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
   Level_129() {
-    scheme_of_Level_104(define(129), {.objects = "mover1", .low = -240, .high = 240,
-                                      .long_time = a, .long_wait = a, .short_time = b, .short_wait = c});
+    using namespace rotors;
+    long_turns_and_short_backs(define(129, {"mover1"}), {.objects = "mover1", .low = -240, .high = 240,
+                                                         .long_time = a, .long_wait = a, .short_time = b, .short_wait = c});
   }
 
  private:

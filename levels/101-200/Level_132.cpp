@@ -1,14 +1,16 @@
-// Level 132 (hub and satellites): the scheme of Level 33 on a shorter wait: three satellites turn in
-// a wave and the hub against them; each cycle leaves the satellites dir further on and the hub -dir.
-#include "levels/001-100/Level_33.h"
+// Level 132 (hub and satellites, satellites then slower hub): the scheme of Level 33 on a shorter
+// wait: three satellites turn in a wave and the hub against them; each cycle leaves the satellites
+// dir further on and the hub -dir.
+#include "levels/families/hub_and_satellites.h"
 
 using steps::Seconds;
 
 class Level_132 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_132() { scheme_of_Level_33(define(132), {.a = a, .b = b, .c = c}); }
+  Level_132() {
+    using namespace hub_and_satellites;
+    satellites_then_slower_hub(define(132, satellites_then_slower_hub_references), {.a = a, .b = b, .c = c});
+  }
 
  private:
   Seconds a = 0.9625, b = 1.225, c = 2.2;

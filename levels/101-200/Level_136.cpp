@@ -1,5 +1,5 @@
-// Level 136 (rotor): a platform and its tray rock together without rest, with kicks of 1.75 x dir;
-// each cycle leaves them half a turn further on.
+// Level 136 (rotors, a shape of its own): a platform and its tray rock together without rest, with
+// kicks of 1.75 x dir; each cycle leaves them half a turn further on.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_136 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPl{this, "moverPl"};
-
   Level_136() {
-    LevelDefinition& head = define(136);
+    LevelDefinition& head = define(136, {"mover", "moverPl"});
     head.draw_dir(-120, 120);
     const Names both = {"mover", "moverPl"};
     const Step first = {"C1", {turn(both, -dir, a, 0, easeInOutSine)}, a};

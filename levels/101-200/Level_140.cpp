@@ -1,5 +1,6 @@
-// Level 140 (counter-rotor): two objects turn against each other by a half, three quarters, a
-// whole, three quarters and a half turn with a bounce; each cycle leaves them half a turn on.
+// Level 140 (counter-rotors, a shape of its own): two objects turn against each other by a half,
+// three quarters, a whole, three quarters and a half turn with a bounce; each cycle leaves them
+// half a turn on.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +8,8 @@ using enum EaseType;
 
 class Level_140 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_140() {
-    LevelDefinition& head = define(140);
+    LevelDefinition& head = define(140, {"mover1", "mover2"});
     head.draw_dir(-1, 1);
     head.routine("moversRoutine").cycle(5, {
         {"C1", {turn("mover1", dir * -180, 2.05, 0, easeOutBounce), turn("mover2", dir * 180, 2.05, 0, easeOutBounce)}, 2.45},

@@ -1,18 +1,18 @@
-// Level 146 (rotor): the nine-pair swing of Level 144 on two objects, by a third of dir and dir;
-// each cycle leaves them 2 x dir / 3 further on.
-#include "levels/101-200/Level_144.h"
+// Level 146 (rotors, nine-pair swing): the nine-pair swing of Level 144 on two objects, by a third
+// of dir and dir; each cycle leaves them 2 x dir / 3 further on.
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
 
 class Level_146 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_146() {
-    scheme_of_Level_144(define(146), {.objects = {"mover1", "mover2"}, .dir_low = 300, .dir_high = -300,
-                                      .wind = dir / 3, .long_turn = -dir,
-                                      .wind_ease = easeInExpo, .long_ease = easeOutSine, .a = a, .b = b, .c = c, .d = d});
+    using namespace rotors;
+    nine_pair_swing(define(146, {"mover1", "mover2"}),
+                    {.objects = {"mover1", "mover2"}, .dir_low = 300, .dir_high = -300,
+                     .wind = dir / 3, .long_turn = -dir,
+                     .wind_ease = easeInExpo, .long_ease = easeOutSine, .a = a, .b = b, .c = c, .d = d});
   }
 
  private:

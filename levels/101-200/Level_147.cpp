@@ -1,5 +1,6 @@
-// Level 147 (hub and satellites): hub and satellites turn together, trading half and quarter
-// turns, one and a half turns one way, a pause, and the same back; the cycle nets 0.
+// Level 147 (hub and satellites, a shape of its own): hub and satellites turn together, trading
+// half and quarter turns, one and a half turns one way, a pause, and the same back; the cycle nets
+// 0.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +8,8 @@ using enum EaseType;
 
 class Level_147 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_147() {
-    LevelDefinition& head = define(147);
+    LevelDefinition& head = define(147, {"moverMain", "mover1", "mover2"});
     head.draw_dir(-1, 1);
     auto step = [this](const char* label, float hub, float satellites) {
       return Step(label, {turn("moverMain", dir * hub, a, 0, easeInOutSine),

@@ -1,11 +1,13 @@
-// Level 148 (hub and satellites): the scheme of Level 132 on a slightly longer beat.
-#include "levels/001-100/Level_33.h"
+// Level 148 (hub and satellites, satellites then slower hub): the scheme of Level 132 on a slightly
+// longer beat.
+#include "levels/families/hub_and_satellites.h"
 
 class Level_148 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_148() { scheme_of_Level_33(define(148), Level_148_constants); }
+  Level_148() {
+    using namespace hub_and_satellites;
+    satellites_then_slower_hub(define(148, satellites_then_slower_hub_references), Level_148_constants);
+  }
 };
 
 LEVEL_SCRIPT(Level_148)

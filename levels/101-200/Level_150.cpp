@@ -1,6 +1,6 @@
-// Level 150 (hub and satellites): four satellites turn a quarter turn one after another, then the
-// hub turns a quarter turn alone in the sense of the first; eighteen such pairs net a whole turn
-// each way.
+// Level 150 (hub and satellites, a shape of its own): four satellites turn a quarter turn one after
+// another, then the hub turns a quarter turn alone in the sense of the first; eighteen such pairs
+// net a whole turn each way.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -8,11 +8,8 @@ using enum EaseType;
 
 class Level_150 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_150() {
-    LevelDefinition& head = define(150);
+    LevelDefinition& head = define(150, {"moverMain", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-1, 1);
     // The pair of steps 1-2: the satellites in the order mover1, mover3, mover2, mover4, 0.075 s
     // apart, then the hub in the sense of mover1.

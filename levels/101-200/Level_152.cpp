@@ -1,5 +1,6 @@
-// Level 152 (hub and satellites): two alike groups; the hubs turn two thirds of a turn while their
-// satellites make a whole turn, starting one after another, then the hubs turn a third back alone.
+// Level 152 (hub and satellites, a shape of its own): two alike groups; the hubs turn two thirds of
+// a turn while their satellites make a whole turn, starting one after another, then the hubs turn a
+// third back alone.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,12 +8,9 @@ using enum EaseType;
 
 class Level_152 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      moverPlumMain{this, "moverPlumMain"}, moverPlum1{this, "moverPlum1"}, moverPlum2{this, "moverPlum2"},
-      moverPlum3{this, "moverPlum3"};
-
   Level_152() {
-    LevelDefinition& head = define(152);
+    LevelDefinition& head = define(152, {"moverMain", "mover1", "mover2", "mover3", "moverPlumMain",
+                                         "moverPlum1", "moverPlum2", "moverPlum3"});
     head.draw_dir(-1, 1);
     const Names hubs = {"moverMain", "moverPlumMain"};
     // All eight turn, the satellites a whole turn after their delays and the hubs two thirds at once.

@@ -1,18 +1,17 @@
-// Level 153 (hub and satellites): the scheme of Level 12 with the satellites easing in: all five
-// objects turn a quarter turn at every step, the hub a little after the satellites; each cycle nets
-// a quarter turn for every object.
-#include "levels/001-100/Level_12.h"
+// Level 153 (hub and satellites, pairs then hub): the scheme of Level 12 with the satellites easing
+// in: all five objects turn a quarter turn at every step, the hub a little after the satellites;
+// each cycle nets a quarter turn for every object.
+#include "levels/families/hub_and_satellites.h"
 
 using steps::Seconds;
 
 class Level_153 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_153() {
-    scheme_of_Level_12(define(153), {.satellite_time = a, .satellite_ease = EaseType::easeInExpo, .hub_time = b,
-                                     .hub_delay = d, .wait = c});
+    using namespace hub_and_satellites;
+    pairs_then_hub(define(153, pairs_then_hub_references),
+                   {.satellite_time = a, .satellite_ease = EaseType::easeInExpo, .hub_time = b,
+                    .hub_delay = d, .wait = c});
   }
 
  private:

@@ -1,5 +1,5 @@
-// Level 156 (spinner and arms): a spinner turns two whole turns and back at constant speed while
-// two bomb arms swing out and home on a beat of their own.
+// Level 156 (spinner and arms, a shape of its own): a spinner turns two whole turns and back at
+// constant speed while two bomb arms swing out and home on a beat of their own.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_156 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverL{this, "moverL"}, moverR{this, "moverR"};
-
   Level_156() {
-    LevelDefinition& head = define(156);
+    LevelDefinition& head = define(156, {"mover", "moverL", "moverR"});
     head.draw_dir(-1, 1);
     head.routine("rotateRutine").cycle(2, {
         {"C1", {turn("mover", dir * -720, 6.5, 0, linear)}, 7},

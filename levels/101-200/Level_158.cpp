@@ -1,5 +1,5 @@
-// Level 158 (hub and satellites): a wave of four satellite turns alternates with a hub turn against
-// the first satellite; each cycle turns every object a whole turn.
+// Level 158 (hub and satellites, a shape of its own): a wave of four satellite turns alternates
+// with a hub turn against the first satellite; each cycle turns every object a whole turn.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,11 +7,8 @@ using enum EaseType;
 
 class Level_158 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_158() {
-    LevelDefinition& head = define(158);
+    LevelDefinition& head = define(158, {"moverMain", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-1, 1);
     auto wave = [this](const char* label, float first) {
       return Step(label, {turn("mover1", dir * first, a, 0, easeInExpo), turn("mover2", dir * -first, a, 0.15, easeInExpo),

@@ -1,12 +1,14 @@
-// Level 161 (rotor): the scheme of Level 38 by 120 degrees with larger turns of 2.166 times that,
-// without rest; each cycle leaves the object -1.166 x dir further on.
-#include "levels/101-200/Level_161.h"
+// Level 161 (rotors, rocker): the scheme of Level 38 by 120 degrees with larger turns of 2.166
+// times that, without rest; each cycle leaves the object -1.166 x dir further on.
+#include "levels/families/rotors.h"
 
 class Level_161 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
-  Level_161() { scheme_of_Level_38(define(161), {.objects = "mover1", .time = a, .dir_low = -120, .dir_high = 120, .k = 2.166}); }
+  Level_161() {
+    using namespace rotors;
+    rocker(define(161, {"mover1"}),
+           {.objects = "mover1", .time = a, .dir_low = -120, .dir_high = 120, .k = 2.166});
+  }
 
  private:
   steps::Seconds a = 1.1;

@@ -1,5 +1,5 @@
-// Level 163 (hub and satellites): the hub turns first and its three satellites follow, all by the
-// same angle; each cycle leaves every object dir further on.
+// Level 163 (hub and satellites, a shape of its own): the hub turns first and its three satellites
+// follow, all by the same angle; each cycle leaves every object dir further on.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_163 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
   Level_163() {
-    LevelDefinition& head = define(163);
+    LevelDefinition& head = define(163, {"moverMain", "mover1", "mover2", "mover3"});
     head.draw_dir(-120, 120);
     const Names satellites = {"mover1", "mover2", "mover3"};
     const Step back = {"C1 x2", {turn("moverMain", -dir, a, 0, easeInExpo), turn(satellites, -dir, b, c, easeOutBounce)}, d};

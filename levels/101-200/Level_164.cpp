@@ -1,11 +1,12 @@
-// Level 164 (counter-rotor): the scheme of Level 138, a little faster.
-#include "levels/101-200/Level_138.h"
+// Level 164 (counter-rotors, pair and single): the scheme of Level 138, a little faster.
+#include "levels/families/counter_rotors.h"
 
 class Level_164 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_164() { scheme_of_Level_138(define(164), {.a = a, .b = b}); }
+  Level_164() {
+    using namespace counter_rotors;
+    pair_and_single(define(164, pair_and_single_references), {.a = a, .b = b});
+  }
 
  private:
   steps::Seconds a = 0.8, b = 1.05;

@@ -1,11 +1,12 @@
-// Level 167 (rotor): the scheme of Level 137 with quicker short turns.
-#include "levels/101-200/Level_137.h"
+// Level 167 (rotors, long turns and turns back): the scheme of Level 137 with quicker short turns.
+#include "levels/families/rotors.h"
 
 class Level_167 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_167() { scheme_of_Level_137(define(167), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_167() {
+    using namespace rotors;
+    long_turns_and_turns_back(define(167, {"mover"}), {.a = a, .b = b, .c = c, .d = d});
+  }
 
  private:
   steps::Seconds a = 3.5, b = 3.55, c = 0.8, d = 1.3;

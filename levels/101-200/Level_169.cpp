@@ -1,12 +1,14 @@
-// Level 169 (hub and satellites): the scheme of Level 151 with quicker satellites and a slower hub.
-#include "levels/101-200/Level_151.h"
+// Level 169 (hub and satellites, quarter-turn satellites and hub): the scheme of Level 151 with
+// quicker satellites and a slower hub.
+#include "levels/families/hub_and_satellites.h"
 
 class Level_169 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_169() { scheme_of_Level_151(define(169), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_169() {
+    using namespace hub_and_satellites;
+    quarter_turn_satellites_and_hub(define(169, quarter_turn_satellites_and_hub_references),
+                                    {.a = a, .b = b, .c = c, .d = d});
+  }
 
  private:
   steps::Seconds a = 0.6, b = 0.65, c = 1.15, d = 1.6;

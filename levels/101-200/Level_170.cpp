@@ -1,15 +1,15 @@
-// Level 170 (sliders): the scheme of Level 131, the movers meeting at the centre, the bomb quicker.
-#include "levels/101-200/Level_131.h"
+// Level 170 (sliders, mirror slide): the scheme of Level 131, the movers meeting at the centre, the
+// bomb quicker.
+#include "levels/families/sliders.h"
 
 class Level_170 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3_Bomb{this, "mover3_Bomb"};
-
   Level_170() {
-    scheme_of_Level_131(define(170), {.out = {{2.15, 0}, {-2.15, 0}},
-                                      .in = {{0, 0}, {0, 0}},
-                                      .beat = 0.85,
-                                      .bomb_wait = 1.25});
+    using namespace sliders;
+    mirror_slide(define(170, mirror_slide_references), {.out = {{2.15, 0}, {-2.15, 0}},
+                                                        .in = {{0, 0}, {0, 0}},
+                                                        .beat = 0.85,
+                                                        .bomb_wait = 1.25});
   }
 };
 

@@ -1,5 +1,5 @@
-// Level 171 (rotor): one object swings by 120 degrees with a bounce and rests between swings; each
-// cycle leaves it a third of a turn on.
+// Level 171 (rotors, a shape of its own): one object swings by 120 degrees with a bounce and rests
+// between swings; each cycle leaves it a third of a turn on.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_171 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"};
-
   Level_171() {
-    LevelDefinition& head = define(171);
+    LevelDefinition& head = define(171, {"moverMain"});
     head.draw_dir(-1, 1);
     const Row back = turn("moverMain", dir * -120, a, 0, easeOutBounce);
     const Row on = turn("moverMain", dir * 120, a, 0, easeOutBounce);

@@ -1,17 +1,16 @@
-// Level 173 (corner walkers): the scheme of Level 74 on a longer wait: a centre turns half turns
-// while two rings of walkers circle their squares against each other; each cycle the centre turns
-// three whole turns and each ring makes one trip.
-#include "levels/001-100/Level_74.h"
+// Level 173 (corner walkers, nine-routine grid): the scheme of Level 74 on a longer wait: a centre
+// turns half turns while two rings of walkers circle their squares against each other; each cycle
+// the centre turns three whole turns and each ring makes one trip.
+#include "levels/families/corner_walkers.h"
 
 using steps::Seconds;
 
 class Level_173 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"}, mover8{this, "mover8"},
-      mover9{this, "mover9"};
-
-  Level_173() { scheme_of_Level_74(define(173), {.a = a, .b = b}); }
+  Level_173() {
+    using namespace corner_walkers;
+    nine_routine_grid(define(173, nine_routine_grid_references), {.a = a, .b = b});
+  }
 
  private:
   Seconds a = 0.95, b = 1.3;

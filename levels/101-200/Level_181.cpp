@@ -1,19 +1,18 @@
-// Level 181 (spinner and arms): the scheme of Level 166 with 540 degrees for the spinner and 135
-// for each arm step.
-#include "levels/101-200/Level_166.h"
+// Level 181 (spinner and arms, quarter-turn arms): the scheme of Level 166 with 540 degrees for the
+// spinner and 135 for each arm step.
+#include "levels/families/spinner_and_arms.h"
 
 using namespace steps;
 using enum EaseType;
 
 class Level_181 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_181() {
-    scheme_of_Level_166(define(181), {.dir_low = -135, .dir_high = 135, .spin1 = dir * -4, .spin2 = dir * 4,
-                                      .spin_time = 7.5, .spin_wait = 8, .arm1 = -dir, .arm2 = dir, .arm_time = 1,
-                                      .arm_ease = easeInExpo, .arm_wait = 2});
+    using namespace spinner_and_arms;
+    quarter_turn_arms(define(181, {"mover0", "mover1", "mover2", "mover3", "mover4"}),
+                      {.dir_low = -135, .dir_high = 135, .spin1 = dir * -4, .spin2 = dir * 4,
+                       .spin_time = 7.5, .spin_wait = 8, .arm1 = -dir, .arm2 = dir, .arm_time = 1,
+                       .arm_ease = easeInExpo, .arm_wait = 2});
   }
 };
 

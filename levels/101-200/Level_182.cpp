@@ -1,15 +1,14 @@
-// Level 182 (hub and satellites): the scheme of Level 12 as Level 153 runs it, with a quicker hub
-// on a shorter beat.
-#include "levels/001-100/Level_12.h"
+// Level 182 (hub and satellites, pairs then hub): the scheme of Level 12 as Level 153 runs it, with
+// a quicker hub on a shorter beat.
+#include "levels/families/hub_and_satellites.h"
 
 class Level_182 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_182() {
-    scheme_of_Level_12(define(182), {.satellite_time = a, .satellite_ease = EaseType::easeInExpo, .hub_time = b,
-                                    .hub_delay = d, .wait = c});
+    using namespace hub_and_satellites;
+    pairs_then_hub(define(182, pairs_then_hub_references),
+                   {.satellite_time = a, .satellite_ease = EaseType::easeInExpo, .hub_time = b,
+                    .hub_delay = d, .wait = c});
   }
 
  private:

@@ -1,11 +1,12 @@
-// Level 183 (rotor): the scheme of Level 133 on a shorter beat.
-#include "levels/101-200/Level_133.h"
+// Level 183 (rotors, fourteen signed turns): the scheme of Level 133 on a shorter beat.
+#include "levels/families/rotors.h"
 
 class Level_183 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_183() { scheme_of_Level_133(define(183), {.a = a, .b = b}); }
+  Level_183() {
+    using namespace rotors;
+    fourteen_signed_turns(define(183, fourteen_signed_turns_references), {.a = a, .b = b});
+  }
 
  private:
   steps::Seconds a = 0.9, b = 1.15;

@@ -1,5 +1,5 @@
-// Level 187 (rotor): springing steps of 120, each group of three closed by a spin of 480; the cycle's
-// turns add up to dir x 240.
+// Level 187 (rotors, a shape of its own): springing steps of 120, each group of three closed by a
+// spin of 480; the cycle's turns add up to dir x 240.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_187 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
   Level_187() {
-    LevelDefinition& head = define(187);
+    LevelDefinition& head = define(187, {"mover1"});
     head.draw_dir(-1, 1);
     head.routine("mover1Routine").cycle(16, {
         {"C1 x3",  {turn("mover1", dir * 120, a, 0, spring)}, b},

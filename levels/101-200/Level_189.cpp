@@ -1,14 +1,14 @@
-// Level 189 (layout morph): the scheme of Level 9 with the bombs springing out 0.325 s into their
-// step: four bombs jump between inner points and outer corners, and with each jump out the plum
-// holder turns three quarters of a turn, alternately one way and the other.
-#include "levels/001-100/Level_9.h"
+// Level 189 (layout morph, pull in, spring out): the scheme of Level 9 with the bombs springing out
+// 0.325 s into their step: four bombs jump between inner points and outer corners, and with each
+// jump out the plum holder turns three quarters of a turn, alternately one way and the other.
+#include "levels/families/layout_morph.h"
 
 class Level_189 : public LevelScript {
  public:
-  Reference moverPlum{this, "moverPlum"}, moverBomb1{this, "moverBomb1"}, moverBomb2{this, "moverBomb2"},
-      moverBomb3{this, "moverBomb3"}, moverBomb4{this, "moverBomb4"};
-
-  Level_189() { scheme_of_Level_9(define(189), {.d = d, .out_delay = 0.325}); }
+  Level_189() {
+    using namespace layout_morph;
+    pull_in_spring_out(define(189, pull_in_spring_out_references), {.d = d, .out_delay = 0.325});
+  }
 
  private:
   steps::Seconds d = 0.45;

@@ -1,24 +1,23 @@
-// Level 190 (hub and satellites): the scheme of Level 71 as Level 114 has it, with quarter turns
-// written as dir x 90, faster satellites and closer delays; the same angles for both draws.
-#include "levels/001-100/Level_71.h"
+// Level 190 (hub and satellites, satellite steps and hub steps): the scheme of Level 71 as Level
+// 114 has it, with quarter turns written as dir x 90, faster satellites and closer delays; the same
+// angles for both draws.
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 
 class Level_190 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"}, mover4{this, "mover4"};
-
   Level_190() {
-    scheme_of_Level_71(define(190), {.low = -1,
-                                     .high = 1,
-                                     .back = dir * -90,
-                                     .on = dir * 90,
-                                     .delays = {0, 0.1, 0.2, 0.3},
-                                     .sat_time = a,
-                                     .sat_wait = b,
-                                     .hub_time = c,
-                                     .hub_wait = d});
+    using namespace hub_and_satellites;
+    satellite_steps_and_hub_steps(define(190, satellite_steps_and_hub_steps_references), {.low = -1,
+                                                                                          .high = 1,
+                                                                                          .back = dir * -90,
+                                                                                          .on = dir * 90,
+                                                                                          .delays = {0, 0.1, 0.2, 0.3},
+                                                                                          .sat_time = a,
+                                                                                          .sat_wait = b,
+                                                                                          .hub_time = c,
+                                                                                          .hub_wait = d});
   }
 
  private:

@@ -1,13 +1,15 @@
-// Level 192 (turn and slide): the scheme of Level 116 with a longer wait after every step.
-#include "levels/101-200/Level_116.h"
+// Level 192 (turn and slide, rows slide and spin): the scheme of Level 116 with a longer wait after
+// every step.
+#include "levels/families/turn_and_slide.h"
 
 using steps::Seconds;
 
 class Level_192 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_192() { scheme_of_Level_116(define(192), {.a = a, .b = b}); }
+  Level_192() {
+    using namespace turn_and_slide;
+    rows_slide_and_spin(define(192, rows_slide_and_spin_references), {.a = a, .b = b});
+  }
 
  private:
   Seconds a = 0.85, b = 1.65;

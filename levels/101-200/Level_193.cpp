@@ -1,15 +1,16 @@
-// Level 193 (wave rotor): the scheme of Level 65 (as Level 102 follows it) by 120, with a fifth
-// object turning beside the first; every object turns by dir x 240 per cycle.
-#include "levels/001-100/Level_65.h"
+// Level 193 (wave rotors, leaders and followers): the scheme of Level 65 (as Level 102 follows it)
+// by 120, with a fifth object turning beside the first; every object turns by dir x 240 per cycle.
+#include "levels/families/wave_rotors.h"
 
 using namespace steps;
 
 class Level_193 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover1_1{this, "mover1_1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"}, mover4{this, "mover4"};
-
-  Level_193() { scheme_of_Level_65(define(193), {.low = -1, .high = 1, .turn = dir * -120, .a = a, .b = b}); }
+  Level_193() {
+    using namespace wave_rotors;
+    leaders_and_followers(define(193, {"mover1", "mover1_1", "mover2", "mover3", "mover4"}),
+                          {.low = -1, .high = 1, .turn = dir * -120, .a = a, .b = b});
+  }
 
  private:
   Seconds a = 1.15, b = 1.8;

@@ -1,5 +1,5 @@
-// Level 194 (hub and satellites): the hub turns by twice dir on a spring while its satellites rock by 45
-// in pairs, in lock-step routines of their own.
+// Level 194 (hub and satellites, a shape of its own): the hub turns by twice dir on a spring while
+// its satellites rock by 45 in pairs, in lock-step routines of their own.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,11 +7,8 @@ using enum EaseType;
 
 class Level_194 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"},
-      mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
   Level_194() {
-    LevelDefinition& head = define(194);
+    LevelDefinition& head = define(194, {"moverMain", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-45, 45);
     head.routine("rotateMainRutine").cycle(10, {
         {"C1 x4", {turn("moverMain", dir * -2, a, 0, spring)}, b},

@@ -1,4 +1,5 @@
-// Level 195 (counter-rotors): quarter turns of a third object alone, or of a pair in opposite senses.
+// Level 195 (counter-rotors, a shape of its own): quarter turns of a third object alone, or of a
+// pair in opposite senses.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -6,10 +7,8 @@ using enum EaseType;
 
 class Level_195 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
   Level_195() {
-    LevelDefinition& head = define(195);
+    LevelDefinition& head = define(195, {"mover1", "mover2", "mover3"});
     head.draw_dir(-1, 1);
     head.routine("rotateRutine").cycle(16, {
         {"C1 x2", {turn("mover3", dir * -90, a, 0, easeInExpo)}, b},

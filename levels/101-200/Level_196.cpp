@@ -1,18 +1,17 @@
-// Level 196 (hub and satellites): the scheme of Level 20 with the green apple turning with the hub,
-// the full turns easing on a quartic; every object's turns add up to 0.
-#include "levels/001-100/Level_20.h"
+// Level 196 (hub and satellites, full turn and thirds): the scheme of Level 20 with the green apple
+// turning with the hub, the full turns easing on a quartic; every object's turns add up to 0.
+#include "levels/families/hub_and_satellites.h"
 
 using steps::Seconds;
 using enum EaseType;
 
 class Level_196 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      moverGreenApple{this, "moverGreenApple"};
-
   Level_196() {
-    scheme_of_Level_20(define(196), {.with_hub = "moverGreenApple", .a = a, .full_ease = easeInOutQuart,
-                                     .back_time = b, .back_ease = easeOutQuart, .back_wait = c});
+    using namespace hub_and_satellites;
+    full_turn_and_thirds(define(196, {"mover", "mover1", "mover2", "mover3", "moverGreenApple"}),
+                         {.with_hub = "moverGreenApple", .a = a, .full_ease = easeInOutQuart,
+                          .back_time = b, .back_ease = easeOutQuart, .back_wait = c});
   }
 
  private:

@@ -1,13 +1,12 @@
-// Level 197 (rotor): the scheme of Level 38, rocking by 100 with longer turns of 2.2 times that; the
-// cycle's turns add up to dir x -1.2.
-#include "levels/001-100/Level_38.h"
+// Level 197 (rotors, rocker): the scheme of Level 38, rocking by 100 with longer turns of 2.2 times
+// that; the cycle's turns add up to dir x -1.2.
+#include "levels/families/rotors.h"
 
 class Level_197 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_197() {
-    scheme_of_Level_38(define(197),
+    using namespace rotors;
+    rocker(define(197, {"mover"}),
                        {.objects = "mover", .time = a, .dir_low = -100, .dir_high = 100, .k = 2.2});
   }
 

@@ -1,14 +1,15 @@
-// Level 198 (rotor): the scheme of Level 16, a little faster; three objects turn together by 220 and
-// back 115, and the cycle's turns add up to 0.
-#include "levels/001-100/Level_16.h"
+// Level 198 (rotors, flip and kick of three): the scheme of Level 16, a little faster; three
+// objects turn together by 220 and back 115, and the cycle's turns add up to 0.
+#include "levels/families/rotors.h"
 
 using steps::Seconds;
 
 class Level_198 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_198() { scheme_of_Level_16(define(198), {.a = a, .b = b, .c = c}); }
+  Level_198() {
+    using namespace rotors;
+    flip_and_kick_of_three(define(198, flip_and_kick_of_three_references), {.a = a, .b = b, .c = c});
+  }
 
  private:
   Seconds a = 1.2, b = 0.55, c = 0.685;

@@ -1,5 +1,5 @@
-// Level 199 (spinner and arms): the spinner turns 630 at constant speed and back; the arms follow 1 s
-// behind with half turns every 4.5 s.
+// Level 199 (spinner and arms, a shape of its own): the spinner turns 630 at constant speed and
+// back; the arms follow 1 s behind with half turns every 4.5 s.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_199 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover2{this, "mover2"}, mover4{this, "mover4"};
-
   Level_199() {
-    LevelDefinition& head = define(199);
+    LevelDefinition& head = define(199, {"mover0", "mover2", "mover4"});
     head.draw_dir(-1, 1);
     head.routine("mover0Rutine").cycle(2, {
         {"C1", {turn("mover0", dir * -630, 8.5, 0, linear)}, 9},

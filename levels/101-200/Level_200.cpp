@@ -1,15 +1,15 @@
-// Level 200 (sliders): the scheme of Level 234: a pair swaps sides, bouncing, while two bombs between
-// them part and close, first on x = 0, then on x = 0.8.
-#include "levels/201-301/Level_234.h"
+// Level 200 (sliders, bouncing shuttles): the scheme of Level 234: a pair swaps sides, bouncing,
+// while two bombs between them part and close, first on x = 0, then on x = 0.8.
+#include "levels/families/sliders.h"
 
 using steps::Seconds;
 
 class Level_200 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, moverbombL{this, "moverbombL"},
-      moverbombR{this, "moverbombR"};
-
-  Level_200() { scheme_of_Level_234(define(200), {.a = a, .b = b, .c = c}); }
+  Level_200() {
+    using namespace sliders;
+    bouncing_shuttles(define(200, bouncing_shuttles_references), {.a = a, .b = b, .c = c});
+  }
 
  private:
   Seconds a = 1.5, b = 2, c = 0.415;

@@ -1,6 +1,6 @@
-// Level 204 (rotor): two objects rock 45 degrees together with an overshoot, six times one way and
-// four the other, so each cycle leaves them 90 x dir on; two bomb arms swing out in mirror and
-// home on a beat of their own.
+// Level 204 (rotors, a shape of its own): two objects rock 45 degrees together with an overshoot,
+// six times one way and four the other, so each cycle leaves them 90 x dir on; two bomb arms swing
+// out in mirror and home on a beat of their own.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -8,10 +8,8 @@ using enum EaseType;
 
 class Level_204 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, moverL{this, "moverL"}, moverR{this, "moverR"};
-
   Level_204() {
-    LevelDefinition& head = define(204);
+    LevelDefinition& head = define(204, {"mover", "mover1", "moverL", "moverR"});
     head.draw_dir(-1, 1);
     const Names both = {"mover", "mover1"};
     const Row back = turn(both, dir * -45, 0.55, 0, easeOutBack), on = turn(both, dir * 45, 0.55, 0, easeOutBack);

@@ -1,19 +1,18 @@
-// Level 205 (spinner and arms): the spinner and four arms of Level 166 turning 540 and 135 degrees
-// on a 20 s cycle.
-#include "levels/101-200/Level_166.h"
+// Level 205 (spinner and arms, quarter-turn arms): the spinner and four arms of Level 166 turning
+// 540 and 135 degrees on a 20 s cycle.
+#include "levels/families/spinner_and_arms.h"
 
 using namespace steps;
 using enum EaseType;
 
 class Level_205 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_205() {
-    scheme_of_Level_166(define(205), {.dir_low = -1, .dir_high = 1, .spin1 = dir * -540, .spin2 = dir * 540, .spin_time = 9.5,
-                                      .spin_wait = 10, .arm1 = dir * -135, .arm2 = dir * 135, .arm_time = 1,
-                                      .arm_ease = easeInExpo, .arm_wait = 2.5});
+    using namespace spinner_and_arms;
+    quarter_turn_arms(define(205, {"mover0", "mover1", "mover2", "mover3", "mover4"}),
+                      {.dir_low = -1, .dir_high = 1, .spin1 = dir * -540, .spin2 = dir * 540, .spin_time = 9.5,
+                       .spin_wait = 10, .arm1 = dir * -135, .arm2 = dir * 135, .arm_time = 1,
+                       .arm_ease = easeInExpo, .arm_wait = 2.5});
   }
 };
 

@@ -1,11 +1,13 @@
-// Level 207 (rotor): the long turns and short turns back of Level 137, quicker.
-#include "levels/101-200/Level_137.h"
+// Level 207 (rotors, long turns and turns back): the long turns and short turns back of Level 137,
+// quicker.
+#include "levels/families/rotors.h"
 
 class Level_207 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_207() { scheme_of_Level_137(define(207), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_207() {
+    using namespace rotors;
+    long_turns_and_turns_back(define(207, {"mover"}), {.a = a, .b = b, .c = c, .d = d});
+  }
 
  private:
   steps::Seconds a = 3.3, b = 3.35, c = 0.75, d = 1.05;

@@ -1,5 +1,5 @@
-// Level 208 (rotor): two objects swing 120 degrees back and forth without rest, five swings of a
-// cycle stretched to 1.55 times that; each cycle leaves them -0.55 x dir on.
+// Level 208 (rotors, a shape of its own): two objects swing 120 degrees back and forth without
+// rest, five swings of a cycle stretched to 1.55 times that; each cycle leaves them -0.55 x dir on.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_208 : public LevelScript {
  public:
-  Reference moverPit{this, "moverPit"}, moverBan{this, "moverBan"};
-
   Level_208() {
-    LevelDefinition& head = define(208);
+    LevelDefinition& head = define(208, {"moverPit", "moverBan"});
     head.draw_dir(-120, 120);
     const Names both = {"moverPit", "moverBan"};
     const Row back = turn(both, -dir, a, 0, easeInOutSine), on = turn(both, dir, a, 0, easeInOutSine);

@@ -1,11 +1,12 @@
-// Level 209 (spinner and arms): behaves exactly as Level 176.
-#include "levels/101-200/Level_176.h"
+// Level 209 (spinner and arms, following arms): behaves exactly as Level 176.
+#include "levels/families/spinner_and_arms.h"
 
 class Level_209 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover2{this, "mover2"}, mover4{this, "mover4"};
-
-  Level_209() { scheme_of_Level_176(define(209), Level_176_constants); }
+  Level_209() {
+    using namespace spinner_and_arms;
+    following_arms(define(209, following_arms_references), Level_176_constants);
+  }
 };
 
 LEVEL_SCRIPT(Level_209)

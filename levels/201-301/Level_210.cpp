@@ -1,14 +1,13 @@
-// Level 210 (nine-routine grid): the centre and two rings of Level 173 (the scheme of Level 74) on a
-// longer beat.
-#include "levels/001-100/Level_74.h"
+// Level 210 (corner walkers, nine-routine grid): the centre and two rings of Level 173 (the scheme
+// of Level 74) on a longer beat.
+#include "levels/families/corner_walkers.h"
 
 class Level_210 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"}, mover8{this, "mover8"},
-      mover9{this, "mover9"};
-
-  Level_210() { scheme_of_Level_74(define(210), {.a = a, .b = b}); }
+  Level_210() {
+    using namespace corner_walkers;
+    nine_routine_grid(define(210, nine_routine_grid_references), {.a = a, .b = b});
+  }
 
  private:
   steps::Seconds a = 0.9, b = 1.45;

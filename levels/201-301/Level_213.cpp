@@ -1,12 +1,14 @@
-// Level 213 (hub and satellites): the alternating satellite and hub steps of Level 151, quicker.
-#include "levels/101-200/Level_151.h"
+// Level 213 (hub and satellites, quarter-turn satellites and hub): the alternating satellite and
+// hub steps of Level 151, quicker.
+#include "levels/families/hub_and_satellites.h"
 
 class Level_213 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_213() { scheme_of_Level_151(define(213), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_213() {
+    using namespace hub_and_satellites;
+    quarter_turn_satellites_and_hub(define(213, quarter_turn_satellites_and_hub_references),
+                                    {.a = a, .b = b, .c = c, .d = d});
+  }
 
  private:
   steps::Seconds a = 0.7, b = 0.75, c = 1, d = 1.2;

@@ -1,5 +1,5 @@
-// Level 215 (sliders): two objects pass each other on the line x = 0, six slow moves with a bounce
-// and then four quick ones.
+// Level 215 (sliders, a shape of its own): two objects pass each other on the line x = 0, six slow
+// moves with a bounce and then four quick ones.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_215 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_215() {
-    LevelDefinition& head = define(215);
+    LevelDefinition& head = define(215, {"mover1", "mover2"});
     const Names movers = {"mover1", "mover2"};
     const Layout low_high = {{0, 0.8}, {0, 3.4}}, high_low = {{0, 3.4}, {0, 0}};
     head.routine("mover_1Routine").cycle(10, {

@@ -1,5 +1,5 @@
-// Level 217 (counter-rotor): two objects turn against each other by 115 degrees with a bounce, in
-// an irregular order of senses; the cycle nets 0.
+// Level 217 (counter-rotors, a shape of its own): two objects turn against each other by 115
+// degrees with a bounce, in an irregular order of senses; the cycle nets 0.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_217 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_217() {
-    LevelDefinition& head = define(217);
+    LevelDefinition& head = define(217, {"mover1", "mover2"});
     head.draw_dir(-115, 115);
     const Step on = {"C1", {turn("mover1", dir, a, 0, easeOutBounce), turn("mover2", -dir, a, 0, easeOutBounce)}, b};
     const Step back = {"C2 x2", {turn("mover1", -dir, a, 0, easeOutBounce), turn("mover2", dir, a, 0, easeOutBounce)}, b};

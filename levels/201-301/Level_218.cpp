@@ -1,12 +1,12 @@
-// Level 218 (spinner and arms): behaves exactly as Level 166.
-#include "levels/101-200/Level_166.h"
+// Level 218 (spinner and arms, quarter-turn arms): behaves exactly as Level 166.
+#include "levels/families/spinner_and_arms.h"
 
 class Level_218 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_218() { scheme_of_Level_166(define(218), Level_166_constants); }
+  Level_218() {
+    using namespace spinner_and_arms;
+    quarter_turn_arms(define(218, {"mover0", "mover1", "mover2", "mover3", "mover4"}), Level_166_constants);
+  }
 };
 
 LEVEL_SCRIPT(Level_218)

@@ -1,15 +1,17 @@
-// Level 219 (counter-rotor): the scheme of Level 67: two objects turn against each other, a long
-// unequal spin followed by two short spring turns and a pause, six times; each cycle leaves them
-// 750 x dir apart further.
-#include "levels/001-100/Level_67.h"
+// Level 219 (counter-rotors, long and spring turns): the scheme of Level 67: two objects turn
+// against each other, a long unequal spin followed by two short spring turns and a pause, six
+// times; each cycle leaves them 750 x dir apart further.
+#include "levels/families/counter_rotors.h"
 
 using steps::Seconds;
 
 class Level_219 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverBomb{this, "moverBomb"};
-
-  Level_219() { scheme_of_Level_67(define(219), {.a = a, .b = b, .c = c, .d = d, .e = e}); }
+  Level_219() {
+    using namespace counter_rotors;
+    long_and_spring_turns(define(219, long_and_spring_turns_references),
+                          {.a = a, .b = b, .c = c, .d = d, .e = e});
+  }
 
  private:
   Seconds a = 2.1, b = 2.2, c = 1.15, d = 1.25, e = 0.15;

@@ -1,5 +1,5 @@
-// Level 220 (rotor): one object turns 144 degrees with an ease that first pulls back, in runs of
-// one to three turns of each sense; the cycle nets 0.
+// Level 220 (rotors, a shape of its own): one object turns 144 degrees with an ease that first
+// pulls back, in runs of one to three turns of each sense; the cycle nets 0.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_220 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
   Level_220() {
-    LevelDefinition& head = define(220);
+    LevelDefinition& head = define(220, {"mover1"});
     head.draw_dir(-144, 144);
     const Row on = turn("mover1", dir, a, 0, easeInBack), back = turn("mover1", -dir, a, 0, easeInBack);
     head.routine("rotateRutine").cycle(14, {

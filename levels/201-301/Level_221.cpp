@@ -1,12 +1,13 @@
-// Level 221 (rotor): the half turns and whole turns of Level 177 with a shorter wait after each
-// whole turn.
-#include "levels/101-200/Level_177.h"
+// Level 221 (rotors, spring half turns): the half turns and whole turns of Level 177 with a shorter
+// wait after each whole turn.
+#include "levels/families/rotors.h"
 
 class Level_221 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_221() { scheme_of_Level_177(define(221), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_221() {
+    using namespace rotors;
+    spring_half_turns(define(221, spring_half_turns_references), {.a = a, .b = b, .c = c, .d = d});
+  }
 
  private:
   steps::Seconds a = 1.55, b = 1.8, c = 1.65, d = 2.375;

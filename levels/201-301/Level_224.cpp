@@ -1,13 +1,13 @@
-// Level 224 (rotor): the rocking of Level 161 on a step of 1 s; each cycle leaves it -1.166 x dir
-// on.
-#include "levels/101-200/Level_161.h"
+// Level 224 (rotors, rocker): the rocking of Level 161 on a step of 1 s; each cycle leaves it
+// -1.166 x dir on.
+#include "levels/families/rotors.h"
 
 class Level_224 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
   Level_224() {
-    scheme_of_Level_38(define(224), {.objects = "mover1", .time = a, .dir_low = -120, .dir_high = 120, .k = 2.166});
+    using namespace rotors;
+    rocker(define(224, {"mover1"}),
+           {.objects = "mover1", .time = a, .dir_low = -120, .dir_high = 120, .k = 2.166});
   }
 
  private:

@@ -1,18 +1,18 @@
-// Level 225 (rotor): the nine-pair swing of Level 144 on two objects, a wind-up of 45 degrees and a
-// long turn of 180 that ends in bounces; each cycle leaves them 135 x dir on.
-#include "levels/101-200/Level_144.h"
+// Level 225 (rotors, nine-pair swing): the nine-pair swing of Level 144 on two objects, a wind-up
+// of 45 degrees and a long turn of 180 that ends in bounces; each cycle leaves them 135 x dir on.
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
 
 class Level_225 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPl{this, "moverPl"};
-
   Level_225() {
-    scheme_of_Level_144(define(225), {.objects = {"mover", "moverPl"}, .dir_low = -1, .dir_high = 1,
-                                      .wind = dir * 45, .long_turn = dir * -180, .wind_ease = easeInExpo,
-                                      .long_ease = easeOutBounce, .a = a, .b = b, .c = c, .d = d});
+    using namespace rotors;
+    nine_pair_swing(define(225, {"mover", "moverPl"}),
+                    {.objects = {"mover", "moverPl"}, .dir_low = -1, .dir_high = 1,
+                     .wind = dir * 45, .long_turn = dir * -180, .wind_ease = easeInExpo,
+                     .long_ease = easeOutBounce, .a = a, .b = b, .c = c, .d = d});
   }
 
  private:

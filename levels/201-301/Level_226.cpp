@@ -1,27 +1,16 @@
-// Level 226 (rotor): a pair turns a quarter turn, then swings by half turns on a spring.
-#include "levels/201-301/Level_226.h"
+// Level 226 (rotors, quarter then halves): a pair turns a quarter turn, then swings by half turns
+// on a spring.
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
 
-void scheme_of_Level_226(LevelDefinition& head, const Level_226_Fields& f) {
-  head.draw_dir(1, -1);
-  const Names both = {"mover1", "mover2"};
-  head.routine("rotateRutine")
-      .opening(1, {
-          {"O1", {turn(both, dir * -90, f.a / 1.45, 0, spring)}, f.b / 1.45},
-      })
-      .cycle(2, {
-          {"C1", {turn(both, dir * 180, f.a, 0, spring)}, f.b},
-          {"C2", {turn(both, dir * -180, f.a, 0, spring)}, f.b},
-      });
-}
-
 class Level_226 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
-  Level_226() { scheme_of_Level_226(define(226), Level_226_fields); }
+  Level_226() {
+    using namespace rotors;
+    quarter_then_halves(define(226, quarter_then_halves_references), Level_226_constants);
+  }
 };
 
 LEVEL_SCRIPT(Level_226)

@@ -1,14 +1,13 @@
-// Level 228 (hub and satellites): the eight-spoke wheel of Level 142 with a quicker wheel step and
-// a longer rest.
-#include "levels/101-200/Level_142.h"
+// Level 228 (hub and satellites, eight-spoke wheel): the eight-spoke wheel of Level 142 with a
+// quicker wheel step and a longer rest.
+#include "levels/families/hub_and_satellites.h"
 
 class Level_228 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"}, mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"},
-      mover8{this, "mover8"};
-
-  Level_228() { scheme_of_Level_142(define(228), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_228() {
+    using namespace hub_and_satellites;
+    eight_spoke_wheel(define(228, eight_spoke_wheel_references), {.a = a, .b = b, .c = c, .d = d});
+  }
 
  private:
   steps::Seconds a = 0.9, b = 0.925, c = 0.85, d = 1.9;

@@ -1,14 +1,15 @@
-// Level 229 (counter-rotor): the scheme of Level 58 on its own times: two objects turn against each
-// other by three quarters and halves of a turn with spring; the cycle nets 0.
-#include "levels/001-100/Level_58.h"
+// Level 229 (counter-rotors, spring turns with and against): the scheme of Level 58 on its own
+// times: two objects turn against each other by three quarters and halves of a turn with spring;
+// the cycle nets 0.
+#include "levels/families/counter_rotors.h"
 
 class Level_229 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_229() {
-    scheme_of_Level_58(define(229), {.routine = "mover1Routine", .objects = {{"mover1", 1}, {"mover2", -1}},
-                                     .long_time = 2.2, .long_wait = 2.95, .short_time = 1.65, .short_wait = 2.45});
+    using namespace counter_rotors;
+    spring_turns_with_and_against(define(229, {"mover1", "mover2"}),
+                                  {.routine = "mover1Routine", .objects = {{"mover1", 1}, {"mover2", -1}},
+                                   .long_time = 2.2, .long_wait = 2.95, .short_time = 1.65, .short_wait = 2.45});
   }
 };
 

@@ -1,12 +1,13 @@
-// Level 230 (hub and satellites): the hub turning with one pair at a time of Level 160, slower.
-#include "levels/101-200/Level_160.h"
+// Level 230 (hub and satellites, hub and pairs in turn): the hub turning with one pair at a time of
+// Level 160, slower.
+#include "levels/families/hub_and_satellites.h"
 
 class Level_230 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_230() { scheme_of_Level_160(define(230), {.a = a, .b = b}); }
+  Level_230() {
+    using namespace hub_and_satellites;
+    hub_and_pairs_in_turn(define(230, hub_and_pairs_in_turn_references), {.a = a, .b = b});
+  }
 
  private:
   steps::Seconds a = 1.3, b = 1.55;

@@ -1,25 +1,16 @@
-// Level 231 (sliders): four sweepers at four heights and two centre objects swapping rows.
-#include "levels/201-301/Level_231.h"
+// Level 231 (sliders, side sweeps): four sweepers at four heights and two centre objects swapping
+// rows.
+#include "levels/families/sliders.h"
 
 using namespace steps;
 using enum EaseType;
 
-void scheme_of_Level_231(LevelDefinition& head, const Level_231_Scheme& k) {
-  const Names all = {"moverBomb1", "moverBomb2", "moverBomb3", "moverBomb4", "mover_I_", "mover_I_I_"};
-  head.routine("moverBombsRoutine").cycle(2, {
-      {"C1", {move_to(all, {{-1.8, 2.975}, {1.8, 1.575}, {-1.8, 0.175}, {1.8, -1.225}, {0, 0.1}, {0, -0.1}},
-                      k.a, 0, easeInOutCubic)}, k.b},
-      {"C2", {move_to(all, {{1.8, 2.975}, {-1.8, 1.575}, {1.8, 0.175}, {-1.8, -1.225}, {0, -0.1}, {0, 0.1}},
-                      k.a, 0, easeInOutCubic)}, k.b},
-  });
-}
-
 class Level_231 : public LevelScript {
  public:
-  Reference mover_I_{this, "mover_I_"}, mover_I_I_{this, "mover_I_I_"}, moverBomb1{this, "moverBomb1"},
-      moverBomb2{this, "moverBomb2"}, moverBomb3{this, "moverBomb3"}, moverBomb4{this, "moverBomb4"};
-
-  Level_231() { scheme_of_Level_231(define(231), {.a = a, .b = b}); }
+  Level_231() {
+    using namespace sliders;
+    side_sweeps(define(231, side_sweeps_references), {.a = a, .b = b});
+  }
 
  private:
   Seconds a = 1.05, b = 1.15;

@@ -1,5 +1,5 @@
-// Level 232 (rotor): one object turns 135 degrees with a bounce in blocks of four, each block
-// closed by a three-quarter turn; each cycle leaves it -540 x dir on.
+// Level 232 (rotors, a shape of its own): one object turns 135 degrees with a bounce in blocks of
+// four, each block closed by a three-quarter turn; each cycle leaves it -540 x dir on.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_232 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_232() {
-    LevelDefinition& head = define(232);
+    LevelDefinition& head = define(232, {"mover"});
     head.draw_dir(-1, 1);
     const Row back = turn("mover", dir * -135, a, 0, easeOutBounce), on = turn("mover", dir * 135, a, 0, easeOutBounce);
     const Row long_on = turn("mover", dir * 270, c, 0, easeOutBounce);

@@ -1,12 +1,14 @@
-// Level 233 (counter-rotor): the half-turn and three-quarter-turn pair of Level 180 on shorter
-// waits.
-#include "levels/101-200/Level_180.h"
+// Level 233 (counter-rotors, half and three-quarter turns): the half-turn and three-quarter-turn
+// pair of Level 180 on shorter waits.
+#include "levels/families/counter_rotors.h"
 
 class Level_233 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
-  Level_233() { scheme_of_Level_180(define(233), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_233() {
+    using namespace counter_rotors;
+    half_and_three_quarter_turns(define(233, half_and_three_quarter_turns_references),
+                                 {.a = a, .b = b, .c = c, .d = d});
+  }
 
  private:
   steps::Seconds a = 1.8, b = 2.4, c = 2.7, d = 3.3;

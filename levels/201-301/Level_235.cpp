@@ -1,6 +1,6 @@
-// Level 235 (turn and slide with a bobber): two bombs spread on a row while their hub turns a whole
-// turn, then close again; the hub turns back the next time; above them a crown bobs on its own
-// beat.
+// Level 235 (turn and slide, a shape of its own with a bobber): two bombs spread on a row while
+// their hub turns a whole turn, then close again; the hub turns back the next time; above them a
+// crown bobs on its own beat.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -8,11 +8,8 @@ using enum EaseType;
 
 class Level_235 : public LevelScript {
  public:
-  Reference moverCrown{this, "moverCrown"}, moverBombMain{this, "moverBombMain"}, moverBomb1{this, "moverBomb1"},
-      moverBomb2{this, "moverBomb2"};
-
   Level_235() {
-    LevelDefinition& head = define(235);
+    LevelDefinition& head = define(235, {"moverCrown", "moverBombMain", "moverBomb1", "moverBomb2"});
     const Names bombs = {"moverBomb1", "moverBomb2"};
     const Step spread = {"C1", {move_to(bombs, {{1.25, -0.55}, {-1.25, -0.55}}, 0.5, 0, easeInQuad)}, 0.525};
     const Step close = {"C3", {move_to(bombs, {{0, -0.55}, {0, -0.55}}, 0.55, 0, easeOutBounce)}, 0.7};

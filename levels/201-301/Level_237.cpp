@@ -1,11 +1,12 @@
-// Level 237 (hub and satellites): behaves exactly as Level 148.
-#include "levels/001-100/Level_33.h"
+// Level 237 (hub and satellites, satellites then slower hub): behaves exactly as Level 148.
+#include "levels/families/hub_and_satellites.h"
 
 class Level_237 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
-  Level_237() { scheme_of_Level_33(define(237), Level_148_constants); }
+  Level_237() {
+    using namespace hub_and_satellites;
+    satellites_then_slower_hub(define(237, satellites_then_slower_hub_references), Level_148_constants);
+  }
 };
 
 LEVEL_SCRIPT(Level_237)

@@ -1,5 +1,5 @@
-// Level 239 (rotor): one object turns in nine blocks of four short turns of 120 degrees and a long
-// turn the same way; each cycle leaves it 1680 x dir on.
+// Level 239 (rotors, a shape of its own): one object turns in nine blocks of four short turns of
+// 120 degrees and a long turn the same way; each cycle leaves it 1680 x dir on.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_239 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_239() {
-    LevelDefinition& head = define(239);
+    LevelDefinition& head = define(239, {"mover"});
     head.draw_dir(-1, 1);
     // A block of each sense: four turns of 120 and a long turn (-600 in c, 720 in d).
     const Steps back = {

@@ -1,13 +1,14 @@
-// Level 240 (corner walkers): the scheme of Level 54 on its own beat: spinning walkers go round a
-// diamond, eleven corners one way and three the other per cycle; the cycle's turns add up to six
-// whole turns, in the sense the draw picks.
-#include "levels/001-100/Level_54.h"
+// Level 240 (corner walkers, mirror-pair walk): the scheme of Level 54 on its own beat: spinning
+// walkers go round a diamond, eleven corners one way and three the other per cycle; the cycle's
+// turns add up to six whole turns, in the sense the draw picks.
+#include "levels/families/corner_walkers.h"
 
 class Level_240 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
-  Level_240() { scheme_of_Level_54(define(240), {.a = a, .b = b}); }
+  Level_240() {
+    using namespace corner_walkers;
+    mirror_pair_walk(define(240, mirror_pair_walk_references), {.a = a, .b = b});
+  }
 
  private:
   steps::Seconds a = 1.45, b = 1.65;

@@ -1,5 +1,6 @@
-// Level 241 (hub and satellites): the hub swings a quarter turn four times each way and once more
-// each way while its four satellites flip 45 degrees in two opposite pairs, whatever the draw.
+// Level 241 (hub and satellites, a shape of its own): the hub swings a quarter turn four times each
+// way and once more each way while its four satellites flip 45 degrees in two opposite pairs,
+// whatever the draw.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,11 +8,8 @@ using enum EaseType;
 
 class Level_241 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_241() {
-    LevelDefinition& head = define(241);
+    LevelDefinition& head = define(241, {"moverMain", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-45, 45);
     const Row back = turn("moverMain", dir * -2, a, 0, spring), on = turn("moverMain", dir * 2, a, 0, spring);
     head.routine("rotateMainRutine").cycle(10, {

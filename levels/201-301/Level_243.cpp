@@ -1,5 +1,5 @@
-// Level 243 (sliders): two objects slide out to the sides and back, and a bomb slides on a beat of
-// its own.
+// Level 243 (sliders, a shape of its own): two objects slide out to the sides and back, and a bomb
+// slides on a beat of its own.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_243 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3_Bomb{this, "mover3_Bomb"};
-
   Level_243() {
-    LevelDefinition& head = define(243);
+    LevelDefinition& head = define(243, {"mover1", "mover2", "mover3_Bomb"});
     const Names movers = {"mover1", "mover2"};
     head.routine("moversRoutine").cycle(2, {
         {"C1", {move_to(movers, {{2, 0}, {-2.22, 0}}, 0.85, 0, easeInOutSine)}, 0.85},

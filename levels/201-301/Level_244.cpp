@@ -1,11 +1,12 @@
-// Level 244 (counter-rotor): the three rings of Level 141 on a quicker beat.
-#include "levels/101-200/Level_141.h"
+// Level 244 (counter-rotors, three rings): the three rings of Level 141 on a quicker beat.
+#include "levels/families/counter_rotors.h"
 
 class Level_244 : public LevelScript {
  public:
-  Reference moverGr{this, "moverGr"}, moverBl{this, "moverBl"}, moverIn{this, "moverIn"};
-
-  Level_244() { scheme_of_Level_141(define(244), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_244() {
+    using namespace counter_rotors;
+    three_rings(define(244, three_rings_references), {.a = a, .b = b, .c = c, .d = d});
+  }
 
  private:
   steps::Seconds a = 1.5, b = 1.85, c = 2.75, d = 3.1;

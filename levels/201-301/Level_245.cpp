@@ -1,15 +1,14 @@
-// Level 245 (spinner and arms): the spinner with pauses and the flipping arms of Level 155, quicker
-// and turning 540 degrees.
-#include "levels/101-200/Level_155.h"
+// Level 245 (spinner and arms, flipping arms): the spinner with pauses and the flipping arms of
+// Level 155, quicker and turning 540 degrees.
+#include "levels/families/spinner_and_arms.h"
 
 class Level_245 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_245() {
-    scheme_of_Level_155(define(245), {.spinner_routine = "rotateMoverRutine", .arms_routine = "rotateMovers1234Rutine",
-                                      .a = a, .b = b, .spin = 540, .pause = c});
+    using namespace spinner_and_arms;
+    flipping_arms(define(245, flipping_arms_references),
+                  {.spinner_routine = "rotateMoverRutine", .arms_routine = "rotateMovers1234Rutine",
+                   .a = a, .b = b, .spin = 540, .pause = c});
   }
 
  private:

@@ -1,5 +1,6 @@
-// Level 246 (hub and satellites): at every step the hub turns two thirds of the satellites' angle
-// at once and the three satellites follow with a bounce, four steps one way and three the other.
+// Level 246 (hub and satellites, a shape of its own): at every step the hub turns two thirds of the
+// satellites' angle at once and the three satellites follow with a bounce, four steps one way and
+// three the other.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +8,8 @@ using enum EaseType;
 
 class Level_246 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
   Level_246() {
-    LevelDefinition& head = define(246);
+    LevelDefinition& head = define(246, {"moverMain", "mover1", "mover2", "mover3"});
     head.draw_dir(-180, 180);
     const Names satellites = {"mover1", "mover2", "mover3"};
     head.routine("moverRoutine").cycle(7, {

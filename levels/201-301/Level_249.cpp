@@ -1,14 +1,15 @@
-// Level 249 (layout morph): the scheme of Level 203, quicker, with the hubs rocking the other way in
-// the top-bottom block.
-#include "levels/201-301/Level_203.h"
+// Level 249 (layout morph, square hops): the scheme of Level 203, quicker, with the hubs rocking
+// the other way in the top-bottom block.
+#include "levels/families/layout_morph.h"
 
 class Level_249 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPlum{this, "moverPlum"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"}, mover4{this, "mover4"}, mover5{this, "mover5"};
-
   Level_249() {
-    scheme_of_Level_203(define(249), {.a = a, .b = b, .top_bottom_hub_turn = -120, .half_turn_wait = 1.15, .closing = true});
+    using namespace layout_morph;
+    square_hops(define(249, square_hops_references(two_hubs)),
+                {.hubs = two_hubs, .a = a, .b = b, .top_bottom_hub_turn = -120, .top_bottom_from_mover4 = true,
+                 .half_turn_time = 1.1, .half_turn_wait = 1.15, .closing = true,
+                 .swing_time = 1.9, .swing_wait = 1.95, .pause = 0.3});
   }
 
  private:

@@ -1,16 +1,15 @@
-// Level 250 (wave rotor): the scheme of Level 65 as Level 102 runs it, one leader and slower: four
-// objects turn by the same angle as a wave 0.1 s apart, five times one way and seven the other in
-// a cycle; the cycle's turns add up to 2 x dir.
-#include "levels/001-100/Level_65.h"
+// Level 250 (wave rotors, leaders and followers): the scheme of Level 65 as Level 102 runs it, one
+// leader and slower: four objects turn by the same angle as a wave 0.1 s apart, five times one way
+// and seven the other in a cycle; the cycle's turns add up to 2 x dir.
+#include "levels/families/wave_rotors.h"
 
 using namespace steps;
 
 class Level_250 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
   Level_250() {
-    scheme_of_Level_65(define(250),
+    using namespace wave_rotors;
+    leaders_and_followers(define(250, {"mover1", "mover2", "mover3", "mover4"}),
                        {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b, .leaders = "mover1"});
   }
 

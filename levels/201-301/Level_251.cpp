@@ -1,14 +1,13 @@
-// Level 251 (rotor): the scheme of Level 51 for two objects with longer pauses: four different
-// angles in alternating senses, each ending in bounces and followed by a pause; each cycle leaves
-// them -10 x dir on.
-#include "levels/001-100/Level_51.h"
+// Level 251 (rotors, bouncing turns): the scheme of Level 51 for two objects with longer pauses:
+// four different angles in alternating senses, each ending in bounces and followed by a pause; each
+// cycle leaves them -10 x dir on.
+#include "levels/families/rotors.h"
 
 class Level_251 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_251() {
-    scheme_of_Level_51(define(251), {"mover1", "mover2"},
+    using namespace rotors;
+    bouncing_turns(define(251, {"mover1", "mover2"}), {"mover1", "mover2"},
                        {.c1 = 2, .c3 = 2.25, .c5 = 3, .c7 = 2.55, .pause = 0.45});
   }
 };

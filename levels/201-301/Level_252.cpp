@@ -1,21 +1,19 @@
-// Level 252 (spinner and arms): the spinner and four arms of Level 166 by 135 degrees, with two
-// bomb arms swinging out and home on a beat of their own.
-#include "levels/101-200/Level_166.h"
+// Level 252 (spinner and arms, quarter-turn arms): the spinner and four arms of Level 166 by 135
+// degrees, with two bomb arms swinging out and home on a beat of their own.
+#include "levels/families/spinner_and_arms.h"
 
 using namespace steps;
 using enum EaseType;
 
 class Level_252 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-  Reference moverBombLeft{this, "moverBombLeft"}, moverBombRight{this, "moverBombRight"};
-
   Level_252() {
-    LevelDefinition& head = define(252);
-    scheme_of_Level_166(head, {.dir_low = -135, .dir_high = 135, .spin1 = dir * -5, .spin2 = dir * 5, .spin_time = 7.5,
-                               .spin_wait = 8, .arm1 = -dir, .arm2 = dir, .arm_time = 1.4, .arm_ease = easeInExpo,
-                               .arm_wait = 2});
+    using namespace spinner_and_arms;
+    LevelDefinition& head = define(252, {"mover0", "mover1", "mover2", "mover3", "mover4", "moverBombLeft",
+                                         "moverBombRight"});
+    quarter_turn_arms(head, {.dir_low = -135, .dir_high = 135, .spin1 = dir * -5, .spin2 = dir * 5, .spin_time = 7.5,
+                             .spin_wait = 8, .arm1 = -dir, .arm2 = dir, .arm_time = 1.4, .arm_ease = easeInExpo,
+                             .arm_wait = 2});
     head.routine("rotateBombRutine").cycle(2, {
         {"C1", {turn("moverBombLeft", -90, 0.75, 0, easeOutBounce), turn("moverBombRight", 90, 0.75, 0, easeOutBounce)},
          1.15},

@@ -1,11 +1,12 @@
-// Level 253 (rotor): the turns of Level 206 on a shorter beat.
-#include "levels/201-301/Level_206.h"
+// Level 253 (rotors, constant-speed turns): the turns of Level 206 on a shorter beat.
+#include "levels/families/rotors.h"
 
 class Level_253 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"};
-
-  Level_253() { scheme_of_Level_206(define(253), {.a = a, .b = b}); }
+  Level_253() {
+    using namespace rotors;
+    constant_speed_turns(define(253, constant_speed_turns_references), {.a = a, .b = b});
+  }
 
  private:
   steps::Seconds a = 3.5, b = 4;

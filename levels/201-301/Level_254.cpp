@@ -1,19 +1,18 @@
-// Level 254 (spinner and arms): the spinner and four arms of Level 166 turning as Level 181 does,
-// by other factors of dir.
-#include "levels/101-200/Level_166.h"
+// Level 254 (spinner and arms, quarter-turn arms): the spinner and four arms of Level 166 turning
+// as Level 181 does, by other factors of dir.
+#include "levels/families/spinner_and_arms.h"
 
 using namespace steps;
 using enum EaseType;
 
 class Level_254 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_254() {
-    scheme_of_Level_166(define(254), {.dir_low = -1, .dir_high = 1, .spin1 = dir * -540, .spin2 = dir * 540, .spin_time = 7.5,
-                                      .spin_wait = 8, .arm1 = dir * -135, .arm2 = dir * 135, .arm_time = 1,
-                                      .arm_ease = easeInExpo, .arm_wait = 2});
+    using namespace spinner_and_arms;
+    quarter_turn_arms(define(254, {"mover0", "mover1", "mover2", "mover3", "mover4"}),
+                      {.dir_low = -1, .dir_high = 1, .spin1 = dir * -540, .spin2 = dir * 540, .spin_time = 7.5,
+                       .spin_wait = 8, .arm1 = dir * -135, .arm2 = dir * 135, .arm_time = 1,
+                       .arm_ease = easeInExpo, .arm_wait = 2});
   }
 };
 

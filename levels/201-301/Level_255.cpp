@@ -1,11 +1,12 @@
-// Level 255 (rotor): the rocking of Level 168 on a shorter step.
-#include "levels/101-200/Level_168.h"
+// Level 255 (rotors, rock and swing): the rocking of Level 168 on a shorter step.
+#include "levels/families/rotors.h"
 
 class Level_255 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
-  Level_255() { scheme_of_Level_168(define(255), {.a = a}); }
+  Level_255() {
+    using namespace rotors;
+    rock_and_swing(define(255, rock_and_swing_references), {.a = a});
+  }
 
  private:
   steps::Seconds a = 0.98;

@@ -1,5 +1,5 @@
-// Level 256 (counter-rotor): two objects turn against each other by 1 1/4 turns and by whole turns;
-// each cycle leaves them 1.4 x dir apart further.
+// Level 256 (counter-rotors, a shape of its own): two objects turn against each other by 1 1/4
+// turns and by whole turns; each cycle leaves them 1.4 x dir apart further.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_256 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_256() {
-    LevelDefinition& head = define(256);
+    LevelDefinition& head = define(256, {"mover1", "mover2"});
     head.draw_dir(-450, 450);
     const Step back = {"C1", {turn("mover1", -dir, a, 0, easeInOutSine), turn("mover2", dir, a, 0, easeInOutSine)}, b};
     const Step whole = {"C2", {turn("mover1", dir / 1.25, c, 0, easeInOutSine),

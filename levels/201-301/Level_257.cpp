@@ -1,12 +1,13 @@
-// Level 257 (corner walkers): the four walkers of Level 143 on a short beat, their turns eased as
-// their moves.
-#include "levels/201-301/Level_257.h"
+// Level 257 (corner walkers, turning walk): the four walkers of Level 143 on a short beat, their
+// turns eased as their moves.
+#include "levels/families/corner_walkers.h"
 
 class Level_257 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
-  Level_257() { scheme_of_Level_143(define(257), Level_257_constants); }
+  Level_257() {
+    using namespace corner_walkers;
+    turning_walk(define(257, turning_walk_references), Level_257_constants);
+  }
 };
 
 LEVEL_SCRIPT(Level_257)

@@ -1,11 +1,14 @@
-// Level 258 (rotor): the long turns and kicks back of Level 137 on two objects turned together.
-#include "levels/101-200/Level_137.h"
+// Level 258 (rotors, long turns and turns back): the long turns and kicks back of Level 137 on two
+// objects turned together.
+#include "levels/families/rotors.h"
 
 class Level_258 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPl{this, "moverPl"};
-
-  Level_258() { scheme_of_Level_137(define(258), {.a = a, .b = b, .c = c, .d = d, .objects = {"mover", "moverPl"}}); }
+  Level_258() {
+    using namespace rotors;
+    long_turns_and_turns_back(define(258, {"mover", "moverPl"}),
+                              {.a = a, .b = b, .c = c, .d = d, .objects = {"mover", "moverPl"}});
+  }
 
  private:
   steps::Seconds a = 3.5, b = 3.55, c = 0.9, d = 1.45;

@@ -1,14 +1,12 @@
-// Level 260 (layout morph): behaves exactly as Level 201.
-#include "levels/001-100/Level_40.h"
+// Level 260 (layout morph, ring trade): behaves exactly as Level 201.
+#include "levels/families/layout_morph.h"
 
 class Level_260 : public LevelScript {
  public:
-  Reference moverBlackberry{this, "moverBlackberry"}, moverBlackberry1{this, "moverBlackberry1"},
-      moverBlackberry2{this, "moverBlackberry2"}, moverBlackberry3{this, "moverBlackberry3"},
-      moverBlackberry4{this, "moverBlackberry4"}, moverPlum{this, "moverPlum"}, moverPlum1{this, "moverPlum1"},
-      moverPlum2{this, "moverPlum2"}, moverPlum3{this, "moverPlum3"}, moverPlum4{this, "moverPlum4"};
-
-  Level_260() { scheme_of_Level_40(define(260), Level_201_fields); }
+  Level_260() {
+    using namespace layout_morph;
+    ring_trade(define(260, ring_trade_references), Level_201_constants);
+  }
 };
 
 LEVEL_SCRIPT(Level_260)

@@ -1,19 +1,17 @@
-// Level 262 (counter-rotor with a bomb slider): the trio of Level 175 with other numbers, beside a
-// bomb that moves up and down without rest on a beat of its own.
-#include "levels/101-200/Level_175.h"
+// Level 262 (counter-rotors, trio): the trio of Level 175 with other numbers, beside a bomb that
+// moves up and down without rest on a beat of its own.
+#include "levels/families/counter_rotors.h"
 
 using namespace steps;
 using enum EaseType;
 
 class Level_262 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2_1{this, "mover2_1"}, mover2_2{this, "mover2_2"},
-      moverBomb{this, "moverBomb"};
-
   Level_262() {
-    LevelDefinition& head = define(262);
-    scheme_of_Level_175(head, {.dir_low = -180, .dir_high = 180, .out_time = a, .out_2_2 = dir * 0.75,
-                               .back_2_2 = dir / -2.5, .pause = 0.35});
+    using namespace counter_rotors;
+    LevelDefinition& head = define(262, {"mover1", "mover2_1", "mover2_2", "moverBomb"});
+    trio(head, {.dir_low = -180, .dir_high = 180, .out_time = a, .out_2_2 = dir * 0.75,
+                .back_2_2 = dir / -2.5, .pause = 0.35});
     head.routine("moverBombRoutine").cycle(2, {
         {"C1", {move_to("moverBomb", {0, -0.35}, 2.5, 0, easeInOutSine)}, 2.5},
         {"C2", {move_to("moverBomb", {0, 0}, 2.5, 0, easeInOutSine)}, 2.5},

@@ -1,17 +1,17 @@
-// Level 264 (rotor): the flip and kick of Level 134: three objects turn 220 degrees, accelerating,
-// and at once kick back 115, then rest; the cycle nets 0.
-#include "levels/101-200/Level_134.h"
+// Level 264 (rotors, flip and kick): the flip and kick of Level 134: three objects turn 220
+// degrees, accelerating, and at once kick back 115, then rest; the cycle nets 0.
+#include "levels/families/rotors.h"
 
 using namespace steps;
 
 class Level_264 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
   Level_264() {
-    scheme_of_Level_134(define(264), {.objects = {"mover1", "mover2", "mover3"}, .dir_low = -115, .dir_high = 115,
-                                      .long_turn = (dir / -115) * 220, .kick = dir, .long_time = a,
-                                      .long_wait = a, .kick_time = b, .kick_wait = c});
+    using namespace rotors;
+    flip_and_kick(define(264, flip_and_kick_references),
+                  {.objects = {"mover1", "mover2", "mover3"}, .dir_low = -115, .dir_high = 115,
+                   .long_turn = (dir / -115) * 220, .kick = dir, .long_time = a,
+                   .long_wait = a, .kick_time = b, .kick_wait = c});
   }
 
  private:

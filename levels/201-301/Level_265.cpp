@@ -1,11 +1,13 @@
-// Level 265 (spinner and arms): the spinner and two arms of Level 176 on shorter waits.
-#include "levels/101-200/Level_176.h"
+// Level 265 (spinner and arms, following arms): the spinner and two arms of Level 176 on shorter
+// waits.
+#include "levels/families/spinner_and_arms.h"
 
 class Level_265 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover2{this, "mover2"}, mover4{this, "mover4"};
-
-  Level_265() { scheme_of_Level_176(define(265), {.spin_wait = 9.5, .arm_wait = 4.75}); }
+  Level_265() {
+    using namespace spinner_and_arms;
+    following_arms(define(265, following_arms_references), {.spin_wait = 9.5, .arm_wait = 4.75});
+  }
 };
 
 LEVEL_SCRIPT(Level_265)

@@ -1,12 +1,14 @@
-// Level 267 (spinner and arms): the spinner and arm pairs of Level 223 a little quicker.
-#include "levels/201-301/Level_223.h"
+// Level 267 (spinner and arms, alternating arm pairs): the spinner and arm pairs of Level 223 a
+// little quicker.
+#include "levels/families/spinner_and_arms.h"
 
 class Level_267 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_267() { scheme_of_Level_223(define(267), {.spin_time = 7.1, .spin_wait = 7.6, .arm_time = 1.9, .arm_wait = 3.8}); }
+  Level_267() {
+    using namespace spinner_and_arms;
+    alternating_arm_pairs(define(267, alternating_arm_pairs_references),
+                          {.spin_time = 7.1, .spin_wait = 7.6, .arm_time = 1.9, .arm_wait = 3.8});
+  }
 };
 
 LEVEL_SCRIPT(Level_267)

@@ -1,18 +1,18 @@
-// Level 268 (rotor): the nine-pair swing of Level 144 by a third of a turn and a whole turn, on its
-// own beat; each cycle leaves the object 240 x dir on.
-#include "levels/101-200/Level_144.h"
+// Level 268 (rotors, nine-pair swing): the nine-pair swing of Level 144 by a third of a turn and a
+// whole turn, on its own beat; each cycle leaves the object 240 x dir on.
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
 
 class Level_268 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"};
-
   Level_268() {
-    scheme_of_Level_144(define(268), {.objects = "mover1", .dir_low = -1, .dir_high = 1, .wind = dir * 120,
-                                      .long_turn = dir * -360, .wind_ease = easeInExpo, .long_ease = easeOutSine,
-                                      .a = a, .b = b, .c = c, .d = d});
+    using namespace rotors;
+    nine_pair_swing(define(268, {"mover1"}),
+                    {.objects = "mover1", .dir_low = -1, .dir_high = 1, .wind = dir * 120,
+                     .long_turn = dir * -360, .wind_ease = easeInExpo, .long_ease = easeOutSine,
+                     .a = a, .b = b, .c = c, .d = d});
   }
 
  private:

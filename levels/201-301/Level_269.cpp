@@ -1,21 +1,18 @@
-// Level 269 (spinner and arms): the spinner and four arms of Level 166 on a short beat, with a bomb
-// sliding under them in lock-step with the arms.
-#include "levels/101-200/Level_166.h"
+// Level 269 (spinner and arms, quarter-turn arms): the spinner and four arms of Level 166 on a
+// short beat, with a bomb sliding under them in lock-step with the arms.
+#include "levels/families/spinner_and_arms.h"
 
 using namespace steps;
 using enum EaseType;
 
 class Level_269 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-  Reference mover3_Bomb{this, "mover3_Bomb"};
-
   Level_269() {
-    LevelDefinition& head = define(269);
-    scheme_of_Level_166(head, {.dir_low = -135, .dir_high = 135, .spin1 = dir * -2.5, .spin2 = dir * 2.5,
-                               .spin_time = 5.1, .spin_wait = 5.6, .arm1 = -dir, .arm2 = dir, .arm_time = 0.8,
-                               .arm_ease = easeOutCubic, .arm_wait = 1.4});
+    using namespace spinner_and_arms;
+    LevelDefinition& head = define(269, {"mover0", "mover1", "mover2", "mover3", "mover4", "mover3_Bomb"});
+    quarter_turn_arms(head, {.dir_low = -135, .dir_high = 135, .spin1 = dir * -2.5, .spin2 = dir * 2.5,
+                             .spin_time = 5.1, .spin_wait = 5.6, .arm1 = -dir, .arm2 = dir, .arm_time = 0.8,
+                             .arm_ease = easeOutCubic, .arm_wait = 1.4});
     head.routine("moverBombRoutine").cycle(2, {
         {"C1", {move_to("mover3_Bomb", {-1.35, -1}, 0.8, 0, easeOutCubic)}, 1.4},
         {"C2", {move_to("mover3_Bomb", {1.35, -1}, 0.8, 0, easeOutCubic)}, 1.4},

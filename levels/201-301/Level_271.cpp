@@ -1,15 +1,14 @@
-// Level 271 (hub and satellites): the quarter turns of Level 153 (the scheme of Level 12) on a long
-// beat; its hub delay is c and its wait d.
-#include "levels/001-100/Level_12.h"
+// Level 271 (hub and satellites, pairs then hub): the quarter turns of Level 153 (the scheme of
+// Level 12) on a long beat; its hub delay is c and its wait d.
+#include "levels/families/hub_and_satellites.h"
 
 class Level_271 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_271() {
-    scheme_of_Level_12(define(271), {.satellite_time = a, .satellite_ease = EaseType::easeInExpo, .hub_time = b,
-                                    .hub_delay = c, .wait = d});
+    using namespace hub_and_satellites;
+    pairs_then_hub(define(271, pairs_then_hub_references),
+                   {.satellite_time = a, .satellite_ease = EaseType::easeInExpo, .hub_time = b,
+                    .hub_delay = c, .wait = d});
   }
 
  private:

@@ -1,12 +1,12 @@
-// Level 272 (sliders): the scheme of Level 234, quicker.
-#include "levels/201-301/Level_234.h"
+// Level 272 (sliders, bouncing shuttles): the scheme of Level 234, quicker.
+#include "levels/families/sliders.h"
 
 class Level_272 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, moverbombL{this, "moverbombL"},
-      moverbombR{this, "moverbombR"};
-
-  Level_272() { scheme_of_Level_234(define(272), {.a = a, .b = b, .c = c}); }
+  Level_272() {
+    using namespace sliders;
+    bouncing_shuttles(define(272, bouncing_shuttles_references), {.a = a, .b = b, .c = c});
+  }
 
  private:
   steps::Seconds a = 1.35, b = 1.725, c = 0.4;

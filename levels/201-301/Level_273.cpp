@@ -1,6 +1,6 @@
-// Level 273 (hub and satellites): three satellites make a whole turn one after another while the
-// hub turns two thirds of a turn, then the hub turns back a third; the cycle's turns add up to
-// -360 x dir for the satellites and -120 x dir for the hub.
+// Level 273 (hub and satellites, a shape of its own): three satellites make a whole turn one after
+// another while the hub turns two thirds of a turn, then the hub turns back a third; the cycle's
+// turns add up to -360 x dir for the satellites and -120 x dir for the hub.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -8,10 +8,8 @@ using enum EaseType;
 
 class Level_273 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
   Level_273() {
-    LevelDefinition& head = define(273);
+    LevelDefinition& head = define(273, {"moverMain", "mover1", "mover2", "mover3"});
     head.draw_dir(-1, 1);
     const Row S_minus = form({turn("mover1", dir * -360, a, 0.2, easeInSine), turn("mover3", dir * -360, a, 0.3, easeInSine),
                               turn("mover2", dir * -360, a, 0.4, easeInSine), turn("moverMain", dir * -240, a, 0, easeOutSine)});

@@ -1,6 +1,6 @@
-// Level 275 (hub and satellites): four satellites turn a quarter turn as a wave, two each way, and
-// the hub group follows mover1 by a quarter turn; 18 pairs, whose turns add up to -360 x dir for
-// mover1, mover3 and the hub group and 360 x dir for mover2 and mover4.
+// Level 275 (hub and satellites, a shape of its own): four satellites turn a quarter turn as a
+// wave, two each way, and the hub group follows mover1 by a quarter turn; 18 pairs, whose turns add
+// up to -360 x dir for mover1, mover3 and the hub group and 360 x dir for mover2 and mover4.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -8,11 +8,9 @@ using enum EaseType;
 
 class Level_275 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"}, moverBomb{this, "moverBomb"}, moverMainPl{this, "moverMainPl"};
-
   Level_275() {
-    LevelDefinition& head = define(275);
+    LevelDefinition& head = define(275, {"moverMain", "mover1", "mover2", "mover3", "mover4", "moverBomb",
+                                         "moverMainPl"});
     head.draw_dir(-1, 1);
     const Names hub_group = {"moverMain", "moverMainPl", "moverBomb"};
     const Row S_minus = form({turn("mover1", dir * -90, a, 0, easeInExpo), turn("mover3", dir * -90, a, 0.075, easeInExpo),

@@ -1,11 +1,12 @@
-// Level 276 (rotor): the scheme of Level 212 with a shorter wait.
-#include "levels/201-301/Level_212.h"
+// Level 276 (rotors, thirds together): the scheme of Level 212 with a shorter wait.
+#include "levels/families/rotors.h"
 
 class Level_276 : public LevelScript {
  public:
-  Reference moverBomb{this, "moverBomb"}, moverMain{this, "moverMain"};
-
-  Level_276() { scheme_of_Level_212(define(276), {.a = a, .b = b}); }
+  Level_276() {
+    using namespace rotors;
+    thirds_together(define(276, thirds_together_references), {.a = a, .b = b});
+  }
 
  private:
   steps::Seconds a = 1, b = 1.8;

@@ -1,11 +1,12 @@
-// Level 277 (rotor): the turns of Level 206 on a shorter beat.
-#include "levels/201-301/Level_206.h"
+// Level 277 (rotors, constant-speed turns): the turns of Level 206 on a shorter beat.
+#include "levels/families/rotors.h"
 
 class Level_277 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"};
-
-  Level_277() { scheme_of_Level_206(define(277), {.a = a, .b = b}); }
+  Level_277() {
+    using namespace rotors;
+    constant_speed_turns(define(277, constant_speed_turns_references), {.a = a, .b = b});
+  }
 
  private:
   steps::Seconds a = 3.25, b = 3.75;

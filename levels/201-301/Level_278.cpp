@@ -1,13 +1,14 @@
-// Level 278 (hub and satellites): the alternating satellite and hub steps of Level 151, with
-// quicker satellites.
-#include "levels/101-200/Level_151.h"
+// Level 278 (hub and satellites, quarter-turn satellites and hub): the alternating satellite and
+// hub steps of Level 151, with quicker satellites.
+#include "levels/families/hub_and_satellites.h"
 
 class Level_278 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_278() { scheme_of_Level_151(define(278), {.a = a, .b = b, .c = c, .d = d}); }
+  Level_278() {
+    using namespace hub_and_satellites;
+    quarter_turn_satellites_and_hub(define(278, quarter_turn_satellites_and_hub_references),
+                                    {.a = a, .b = b, .c = c, .d = d});
+  }
 
  private:
   steps::Seconds a = 0.6, b = 0.65, c = 1.15, d = 1.25;

@@ -1,15 +1,14 @@
-// Level 279 (hub and satellites): the quarter turns of Level 153 (the scheme of Level 12) with the
-// hub a little after the satellites.
-#include "levels/001-100/Level_12.h"
+// Level 279 (hub and satellites, pairs then hub): the quarter turns of Level 153 (the scheme of
+// Level 12) with the hub a little after the satellites.
+#include "levels/families/hub_and_satellites.h"
 
 class Level_279 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_279() {
-    scheme_of_Level_12(define(279), {.satellite_time = a, .satellite_ease = EaseType::easeInExpo, .hub_time = b,
-                                    .hub_delay = d, .wait = c});
+    using namespace hub_and_satellites;
+    pairs_then_hub(define(279, pairs_then_hub_references),
+                   {.satellite_time = a, .satellite_ease = EaseType::easeInExpo, .hub_time = b,
+                    .hub_delay = d, .wait = c});
   }
 
  private:

@@ -1,12 +1,12 @@
-// Level 281 (counter-rotor): the five swinging bars of Level 248 on a slower beat.
-#include "levels/201-301/Level_248.h"
+// Level 281 (counter-rotors, five bars): the five swinging bars of Level 248 on a slower beat.
+#include "levels/families/counter_rotors.h"
 
 class Level_281 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"},
-      mover5{this, "mover5"};
-
-  Level_281() { scheme_of_Level_248(define(281), {.a = a, .b = b}); }
+  Level_281() {
+    using namespace counter_rotors;
+    five_bars(define(281, five_bars_references), {.a = a, .b = b});
+  }
 
  private:
   steps::Seconds a = 0.9, b = 0.935;

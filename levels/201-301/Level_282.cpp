@@ -1,12 +1,12 @@
-// Level 282 (sliders): behaves exactly as Level 222.
-#include "levels/201-301/Level_222.h"
+// Level 282 (sliders, shuttles and bomb arms): behaves exactly as Level 222.
+#include "levels/families/sliders.h"
 
 class Level_282 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, moverBombLeft{this, "moverBombLeft"},
-      moverBombRight{this, "moverBombRight"};
-
-  Level_282() { scheme_of_Level_222(define(282), Level_222_fields); }
+  Level_282() {
+    using namespace sliders;
+    shuttles_and_bomb_arms(define(282, shuttles_and_bomb_arms_references), Level_222_constants);
+  }
 };
 
 LEVEL_SCRIPT(Level_282)

@@ -1,12 +1,13 @@
-// Level 283 (hub and satellites): the hub turning with one pair at a time of Level 160, slower.
-#include "levels/101-200/Level_160.h"
+// Level 283 (hub and satellites, hub and pairs in turn): the hub turning with one pair at a time of
+// Level 160, slower.
+#include "levels/families/hub_and_satellites.h"
 
 class Level_283 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_283() { scheme_of_Level_160(define(283), {.a = a, .b = b}); }
+  Level_283() {
+    using namespace hub_and_satellites;
+    hub_and_pairs_in_turn(define(283, hub_and_pairs_in_turn_references), {.a = a, .b = b});
+  }
 
  private:
   steps::Seconds a = 1.2, b = 1.45;

@@ -1,14 +1,14 @@
-// Level 284 (layout morph): steps 1 to 10 of Level 203's scheme alone, slower, with longer
-// half-turn steps; the cycle's turns add up to -240 for the hubs and 360 for mover5.
-#include "levels/201-301/Level_203.h"
+// Level 284 (layout morph, square hops): steps 1 to 10 of Level 203's scheme alone, slower, with
+// longer half-turn steps; the cycle's turns add up to -240 for the hubs and 360 for mover5.
+#include "levels/families/layout_morph.h"
 
 class Level_284 : public LevelScript {
  public:
-  Reference mover{this, "mover"}, moverPlum{this, "moverPlum"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      mover3{this, "mover3"}, mover4{this, "mover4"}, mover5{this, "mover5"};
-
   Level_284() {
-    scheme_of_Level_203(define(284), {.a = a, .b = b, .top_bottom_hub_turn = 120, .half_turn_wait = 1.35, .closing = false});
+    using namespace layout_morph;
+    square_hops(define(284, square_hops_references(two_hubs)),
+                {.hubs = two_hubs, .a = a, .b = b, .top_bottom_hub_turn = 120, .top_bottom_from_mover4 = true,
+                 .half_turn_time = 1.1, .half_turn_wait = 1.35, .closing = false});
   }
 
  private:

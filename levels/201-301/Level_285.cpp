@@ -1,12 +1,13 @@
-// Level 285 (hub and satellites): the five objects turning 135 degrees of Level 135, slower.
-#include "levels/101-200/Level_135.h"
+// Level 285 (hub and satellites, all at once): the five objects turning 135 degrees of Level 135,
+// slower.
+#include "levels/families/hub_and_satellites.h"
 
 class Level_285 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
-  Level_285() { scheme_of_Level_135(define(285), {.a = a, .b = b}); }
+  Level_285() {
+    using namespace hub_and_satellites;
+    all_at_once(define(285, all_at_once_references), {.a = a, .b = b});
+  }
 
  private:
   steps::Seconds a = 1.55, b = 2.5;

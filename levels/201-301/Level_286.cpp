@@ -1,12 +1,13 @@
-// Level 286 (corner walkers): the scheme of Level 54 as Level 240 runs it, with a longer rest on the
-// corners.
-#include "levels/001-100/Level_54.h"
+// Level 286 (corner walkers, mirror-pair walk): the scheme of Level 54 as Level 240 runs it, with a
+// longer rest on the corners.
+#include "levels/families/corner_walkers.h"
 
 class Level_286 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"}, mover4{this, "mover4"};
-
-  Level_286() { scheme_of_Level_54(define(286), {.a = a, .b = b}); }
+  Level_286() {
+    using namespace corner_walkers;
+    mirror_pair_walk(define(286, mirror_pair_walk_references), {.a = a, .b = b});
+  }
 
  private:
   steps::Seconds a = 1.45, b = 2.15;

@@ -1,5 +1,5 @@
-// Level 287 (rotor): two objects turn 115 degrees three times and 330 the same way, then all of it
-// back; the cycle nets 0.
+// Level 287 (rotors, a shape of its own): two objects turn 115 degrees three times and 330 the same
+// way, then all of it back; the cycle nets 0.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_287 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_287() {
-    LevelDefinition& head = define(287);
+    LevelDefinition& head = define(287, {"mover1", "mover2"});
     head.draw_dir(-1, 1);
     const Names both = {"mover1", "mover2"};
     const Steps out = {

@@ -1,6 +1,6 @@
-// Level 288 (hub and satellites): three satellites turn one after another while the hub turns the
-// other way, and the hub turns once more; the cycle's turns add up to dir for the satellites and
-// -2 x dir for the hub.
+// Level 288 (hub and satellites, a shape of its own): three satellites turn one after another while
+// the hub turns the other way, and the hub turns once more; the cycle's turns add up to dir for the
+// satellites and -2 x dir for the hub.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -8,10 +8,8 @@ using enum EaseType;
 
 class Level_288 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
   Level_288() {
-    LevelDefinition& head = define(288);
+    LevelDefinition& head = define(288, {"mover0", "mover1", "mover2", "mover3"});
     head.draw_dir(-120, 120);
     const Row S_minus = form({turn("mover1", -dir, a, 0.1, easeOutBack), turn("mover2", -dir, a, 0.2, easeOutBack),
                               turn("mover3", -dir, a, 0.3, easeOutBack), turn("mover0", dir, b, 0.22, easeInExpo)});

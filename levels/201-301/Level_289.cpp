@@ -1,14 +1,15 @@
-// Level 289 (turn and slide): the spinner and companions of Level 174 with shorter spins.
-#include "levels/101-200/Level_174.h"
+// Level 289 (turn and slide, spinner and companions): the spinner and companions of Level 174 with
+// shorter spins.
+#include "levels/families/turn_and_slide.h"
 
 class Level_289 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"};
-
   Level_289() {
-    scheme_of_Level_174(define(289), {.spin_time = {3, 3.3, 3.7, 4.3, 4.7, 1},
-                                      .spin_wait = {3.1, 3.4, 3.8, 4.4, 4.8, 1.1},
-                                      .a = a, .b = b, .c = c});
+    using namespace turn_and_slide;
+    spinner_and_companions(define(289, spinner_and_companions_references),
+                           {.spin_time = {3, 3.3, 3.7, 4.3, 4.7, 1},
+                            .spin_wait = {3.1, 3.4, 3.8, 4.4, 4.8, 1.1},
+                            .a = a, .b = b, .c = c});
   }
 
  private:

@@ -1,14 +1,15 @@
-// Level 295 (hub and satellites): the hub and satellite wave of Level 259, longer and overshooting.
-#include "levels/201-301/Level_259.h"
+// Level 295 (hub and satellites, hub and satellite wave): the hub and satellite wave of Level 259,
+// longer and overshooting.
+#include "levels/families/hub_and_satellites.h"
 
 using enum EaseType;
 
 class Level_295 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"};
-
   Level_295() {
-    scheme_of_Level_259(define(295), {.a = a, .hub_ease = easeOutBack, .b = b, .satellite_ease = easeOutBack, .c = c});
+    using namespace hub_and_satellites;
+    hub_and_satellite_wave(define(295, hub_and_satellite_wave_references),
+                           {.a = a, .hub_ease = easeOutBack, .b = b, .satellite_ease = easeOutBack, .c = c});
   }
 
  private:

@@ -1,11 +1,12 @@
-// Level 296 (rotor): behaves exactly as Level 226.
-#include "levels/201-301/Level_226.h"
+// Level 296 (rotors, quarter then halves): behaves exactly as Level 226.
+#include "levels/families/rotors.h"
 
 class Level_296 : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
-
-  Level_296() { scheme_of_Level_226(define(296), Level_226_fields); }
+  Level_296() {
+    using namespace rotors;
+    quarter_then_halves(define(296, quarter_then_halves_references), Level_226_constants);
+  }
 };
 
 LEVEL_SCRIPT(Level_296)

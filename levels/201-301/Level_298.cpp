@@ -1,5 +1,5 @@
-// Level 298 (rotor): five objects turn a quarter turn together at a time, in runs of one to four
-// turns of each sense; each cycle leaves them -2 x dir on.
+// Level 298 (rotors, a shape of its own): five objects turn a quarter turn together at a time, in
+// runs of one to four turns of each sense; each cycle leaves them -2 x dir on.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,11 +7,8 @@ using enum EaseType;
 
 class Level_298 : public LevelScript {
  public:
-  Reference mover0{this, "mover0"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"};
-
   Level_298() {
-    LevelDefinition& head = define(298);
+    LevelDefinition& head = define(298, {"mover0", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-90, 90);
     const Names all = {"mover0", "mover1", "mover3", "mover2", "mover4"};
     const Row back = turn(all, -dir, a, 0, easeInExpo), on = turn(all, dir, a, 0, easeInExpo);

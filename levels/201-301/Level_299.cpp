@@ -1,5 +1,6 @@
-// Level 299 (hub and satellites): two hubs and four satellites turn at once, the hubs 180 where the
-// satellites turn 90 and 90 where they turn 180; every cycle ends as it began.
+// Level 299 (hub and satellites, a shape of its own): two hubs and four satellites turn at once,
+// the hubs 180 where the satellites turn 90 and 90 where they turn 180; every cycle ends as it
+// began.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,11 +8,9 @@ using enum EaseType;
 
 class Level_299 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"},
-      moverMainPlum{this, "moverMainPlum"}, moverPlum1{this, "moverPlum1"}, moverPlum2{this, "moverPlum2"};
-
   Level_299() {
-    LevelDefinition& head = define(299);
+    LevelDefinition& head = define(299, {"moverMain", "mover1", "mover2", "moverMainPlum", "moverPlum1",
+                                         "moverPlum2"});
     head.draw_dir(-1, 1);
     const Names hubs = {"moverMain", "moverMainPlum"}, satellites = {"mover1", "mover2", "moverPlum1", "moverPlum2"};
     const Row step_1 = form({turn(hubs, dir * -180, a, 0, easeInOutSine), turn(satellites, dir * -90, a, 0, easeInOutSine)});

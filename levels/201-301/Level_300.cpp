@@ -1,18 +1,17 @@
-// Level 300 (counter-rotor with a bomb slider): the turning cycle of Level 145 on two pairs beside
-// the bomb slider of Level 178, in lock-step.
-#include "levels/101-200/Level_178.h"
+// Level 300 (counter-rotors, swings and bomb slider): the turning cycle of Level 145 on two pairs
+// beside the bomb slider of Level 178, in lock-step.
+#include "levels/families/counter_rotors.h"
 
 using enum EaseType;
 
 class Level_300 : public LevelScript {
  public:
-  Reference mover1S{this, "mover1S"}, mover1P{this, "mover1P"}, mover2S{this, "mover2S"}, mover2P{this, "mover2P"},
-      mover4{this, "mover4"};
-
   Level_300() {
-    scheme_of_Level_178(define(300), {.turning = {.first = {"mover1S", "mover1P"}, .second = {"mover2S", "mover2P"},
-                                                  .a = a, .b = b},
-                                      .bomb_ease = easeInOutCubic});
+    using namespace counter_rotors;
+    swings_and_bomb_slider(define(300, {"mover1S", "mover1P", "mover2S", "mover2P", "mover4"}),
+                           {.turning = {.first = {"mover1S", "mover1P"}, .second = {"mover2S", "mover2P"},
+                            .a = a, .b = b},
+                            .bomb_ease = easeInOutCubic});
   }
 
  private:

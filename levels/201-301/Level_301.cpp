@@ -1,11 +1,12 @@
-// Level 301 (rotor): behaves exactly as Level 139.
-#include "levels/101-200/Level_139.h"
+// Level 301 (rotors, turns and kicks): behaves exactly as Level 139.
+#include "levels/families/rotors.h"
 
 class Level_301 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
-  Level_301() { scheme_of_Level_139(define(301), Level_139_constants); }
+  Level_301() {
+    using namespace rotors;
+    turns_and_kicks(define(301, turns_and_kicks_references), Level_139_constants);
+  }
 };
 
 LEVEL_SCRIPT(Level_301)

@@ -1,6 +1,6 @@
-// Level 398 (hub and satellites), a spare script outside the level slots: the eight spokes of a
-// wheel flip half a turn together four times, then the hub turns 135 the same way; every cycle
-// ends as it began.
+// Level 398 (hub and satellites, a shape of its own), a spare script outside the level slots: the
+// eight spokes of a wheel flip half a turn together four times, then the hub turns 135 the same
+// way; every cycle ends as it began.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -8,12 +8,9 @@ using enum EaseType;
 
 class Level_398 : public LevelScript {
  public:
-  Reference moverMain{this, "moverMain"}, mover1{this, "mover1"}, mover2{this, "mover2"}, mover3{this, "mover3"},
-      mover4{this, "mover4"}, mover5{this, "mover5"}, mover6{this, "mover6"}, mover7{this, "mover7"},
-      mover8{this, "mover8"};
-
   Level_398() {
-    LevelDefinition& head = define(398);
+    LevelDefinition& head = define(398, {"moverMain", "mover1", "mover2", "mover3", "mover4", "mover5",
+                                         "mover6", "mover7", "mover8"});
     head.draw_dir(180, -180);
     const Names spokes = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
     const Row S_minus = turn(spokes, -dir, a, 0, easeInOutSine);

@@ -1,5 +1,5 @@
-// Level 399 (rotor), a spare script outside the level slots: one object turns four whole turns one
-// way and four back; the cycle nets 0.
+// Level 399 (rotors, a shape of its own), a spare script outside the level slots: one object turns
+// four whole turns one way and four back; the cycle nets 0.
 #include "levels/level_script.h"
 
 using namespace steps;
@@ -7,10 +7,8 @@ using enum EaseType;
 
 class Level_399 : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-
   Level_399() {
-    LevelDefinition& head = define(399);
+    LevelDefinition& head = define(399, {"mover"});
     head.draw_dir(-1, 1);
     head.routine("rotateRutine").cycle(2, {
         {"C1", {turn("mover", dir * -1440, a, 0, easeInOutSine)}, b},

@@ -1,5 +1,6 @@
-// Every built level: its tables against the rules all levels keep and against the figures their
-// descriptions state, its template against its script, and a long run against its net turns.
+// Every built level: its tables against the rules all levels keep and against the figures stated
+// with each level, its template against its script, and a long run against its net turns; the
+// slots, and the two spare levels outside them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,12 +15,13 @@
 #include "core/orange.h"
 #include "engine/tween/ease.h"
 #include "level_figures.h"
-#include "level_fixture.h"
+#include "level_tables.h"
 #include "levels/registry.h"
 
 using steps::Call;
 using steps::Step;
 using steps::Tween;
+using testing_support::first_request;
 
 namespace {
 
@@ -107,6 +109,24 @@ TEST(LevelSlots, EveryBuiltLevelHasItsTemplateAndFiguresAndTheSlotsSayWhichAreRe
   }
 }
 
+TEST(LevelSlots, Level398HasATemplateOutsideTheSlots) {
+  ASSERT_TRUE(is_level_number(398));
+  LevelRun run(398, 0.25f);
+  ASSERT_NE(run.script, nullptr);
+  EXPECT_EQ(run.script->number(), 398);
+  EXPECT_EQ(run.script->drawn().dir, 180.0f) << "the positive value comes first";
+  for (const engine::Template& t : level_slots()) EXPECT_NE(t.name, "Level_398");
+}
+
+TEST(LevelSlots, Level399HasATemplateOutsideTheSlots) {
+  ASSERT_TRUE(is_level_number(399));
+  LevelRun run(399, 0.75f);
+  ASSERT_NE(run.script, nullptr);
+  EXPECT_EQ(run.script->number(), 399);
+  EXPECT_EQ(first_request(run, "mover")->vector.z, -1440);  // -1440 x dir, dir = 1
+  for (const engine::Template& t : level_slots()) EXPECT_NE(t.name, "Level_399");
+}
+
 class EachLevel : public ::testing::TestWithParam<int> {};
 
 TEST_P(EachLevel, TablesKeepTheRulesOfAllLevels) {
@@ -180,7 +200,7 @@ TEST_P(EachLevel, TemplateSetsEveryReferenceTheRoutinesUse) {
   EXPECT_GE(fruits, 2);
 }
 
-TEST_P(EachLevel, CycleLengthsAndNetTurnsAreThoseTheDescriptionStates) {
+TEST_P(EachLevel, CycleLengthsAndNetTurnsAreTheLevelsStatedFigures) {
   const int n = GetParam();
   const LevelFigures* f = figures_of(n);
   ASSERT_NE(f, nullptr);

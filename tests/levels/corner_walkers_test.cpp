@@ -9,9 +9,11 @@
 #include <set>
 
 #include "level_fixture.h"
+#include "level_tables.h"
 #include "step_timeline.h"
 
 using namespace steps;
+using testing_support::expanded;
 
 namespace {
 
@@ -239,6 +241,47 @@ TEST(CornerWalkers, RingShiftedSendsEachCornerThatManyPlacesOn) {
   const Steps on = with_points(walk, ring_shifted(ring, 1));
   EXPECT_EQ(on.list()[0].tweens[0].point, b);
   EXPECT_EQ(on.list()[1].tweens[0].point, c);
+}
+
+// Level_240 and Level_286: in both pairs every step moves each walker one corner on, the way its
+// spin of that step says: +270 top, right, bottom, left; -270 the other way round. The second pair
+// passes through the first's layouts after every even step.
+TEST(CornerWalkers, WalkersGoOneCornerTheWayTheirSpinTurns) {
+  const std::vector<Point> ring = {{0, 3.5}, {1.9, 1.6}, {0, -0.3}, {-1.9, 1.6}};  // top, right, bottom, left
+  auto index = [&ring](Point p) {
+    return static_cast<int>(std::find(ring.begin(), ring.end(), p) - ring.begin());
+  };
+  for (int level : {240, 286}) {
+    std::map<bool, std::vector<std::vector<int>>> layouts;  // per pair, per step, per walker
+    for (float v : {0.25f, 0.75f}) {
+      SCOPED_TRACE(std::to_string(level) + (v < 0.5f ? " first pair" : " mirror pair"));
+      LevelRun run(level, v, false);
+      const std::vector<const RoutineTable*> pair = run.script->routines_in_start_order(v < 0.5f);
+      ASSERT_EQ(pair.size(), 2u);
+      EXPECT_EQ(pair[0]->name, v < 0.5f ? "rotatorRoutine" : "rotator_False_Routine");
+      const auto spins = expanded(pair[0]->cycle), moves = expanded(pair[1]->cycle);
+      ASSERT_EQ(spins.size(), 14u);
+      ASSERT_EQ(moves.size(), 14u);
+      auto& mine = layouts[v < 0.5f];
+      for (const Step* s : moves) {
+        mine.emplace_back();
+        for (const Tween& t : s->tweens) mine.back().push_back(index(t.point));
+      }
+      int turned = 0;
+      for (std::size_t k = 0; k < 14; ++k) {
+        const float angle = spins[k]->tweens[0].angle.eval({});
+        turned += static_cast<int>(angle);
+        const int step = angle > 0 ? 1 : 3;
+        for (std::size_t w = 0; w < 4; ++w) {
+          const int from = mine[(k + 13) % 14][w], to = mine[k][w];
+          ASSERT_LT(to, 4) << "step " << k + 1 << " leaves the diamond";
+          EXPECT_EQ(to, (from + step) % 4) << "walker " << w + 1 << " in step " << k + 1;
+        }
+      }
+      EXPECT_EQ(turned, v < 0.5f ? 2160 : -2160);
+    }
+    for (std::size_t k = 1; k < 14; k += 2) EXPECT_EQ(layouts[true][k], layouts[false][k]) << "step " << k + 1;
+  }
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 
 #include <vector>
 
-#include "level_fixture.h"
+#include "level_tables.h"
 
 using steps::Call;
+using steps::Point;
+using steps::Tween;
+using testing_support::expanded;
 
 namespace {
 
@@ -76,6 +79,39 @@ TEST(DrawSwap, Level15FlagPicksACycleWithOtherOuterLayoutsNotAMirror) {
   EXPECT_EQ(f.recorder.log[0].vector.y, -0.1f);
   EXPECT_EQ(f.recorder.log[8].object, "moverFruit1_1");
   EXPECT_EQ(f.recorder.log[8].vector.z, -65);
+}
+
+// Level_236: the flag's two cycles send the bombs to mirror-image rectangle patterns, turn every
+// object the other way, and keep every other target with its step.
+TEST(DrawSwap, Level236CyclesAreMirrorImages) {
+  LevelRun run(236, 0.25f, false);
+  const RoutineTable& r = run.script->definition().routines.at(0);
+  const auto a = expanded(r.cycle_for(true)), b = expanded(r.cycle_for(false));
+  ASSERT_EQ(a.size(), 6u);
+  ASSERT_EQ(b.size(), 6u);
+  for (std::size_t k = 0; k < 6; ++k) {
+    ASSERT_EQ(a[k]->tweens.size(), b[k]->tweens.size());
+    for (std::size_t i = 0; i < a[k]->tweens.size(); ++i) {
+      const Tween &ta = a[k]->tweens[i], &tb = b[k]->tweens[i];
+      EXPECT_EQ(ta.object, tb.object);
+      if (ta.call == Call::RotateAdd) {
+        EXPECT_EQ(tb.angle.eval({}), -ta.angle.eval({})) << "step " << k + 1;
+      } else if ((k == 0 || k == 3) && ta.object.starts_with("moverBombX")) {
+        // The other pattern: its corner mirrored across x = 0 belongs to the bomb's partner.
+        EXPECT_EQ(std::fabs(tb.point.x), 1.85f);
+        EXPECT_NE(tb.point, ta.point) << ta.object << " in step " << k + 1;
+      } else {
+        EXPECT_EQ(tb.point, ta.point) << ta.object << " in step " << k + 1;
+      }
+    }
+  }
+  // Mirror images across x = 0: each corner of one pattern is the x-mirror of a corner of the other.
+  for (std::size_t i = 0; i < 4; ++i) {
+    const Point p = a[0]->tweens[i].point;
+    bool mirrored = false;
+    for (std::size_t j = 0; j < 4; ++j) mirrored |= b[0]->tweens[j].point == Point(-p.x, p.y);
+    EXPECT_TRUE(mirrored) << a[0]->tweens[i].object;
+  }
 }
 
 }  // namespace

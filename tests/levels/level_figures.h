@@ -1,7 +1,7 @@
 #pragma once
-// What the level descriptions state in prose about each built level, for the all-levels tests:
-// each routine's cycle length and each turned object's net turn per cycle. One row per built
-// level, in the file of its hundred; a built level without a row fails the tests.
+// The figures stated with each built level, for the all-levels tests: each routine's cycle length
+// and each turned object's net turn per cycle. One row per built level, in the file of its
+// hundred; a built level without a row fails the tests.
 
 #include <vector>
 

@@ -16,6 +16,34 @@
 
 namespace testing_support {
 
+/// The turns requested so far for `object`, in order: (frame, angle).
+inline std::vector<std::pair<std::uint64_t, float>> turns_of(const Recorder& r, const std::string& object) {
+  std::vector<std::pair<std::uint64_t, float>> out;
+  for (const Recorded& e : r.log)
+    if (!e.is_wait && e.call == steps::Call::RotateAdd && e.object == object) out.emplace_back(e.frame, e.vector.z);
+  return out;
+}
+
+inline engine::Transform& transform_of(LevelRun& run, const char* field) {
+  return run.script->find_reference(field)->get()->transform();
+}
+
+/// Steps frames until `object` has had `count` turns requested.
+inline void run_until_turns(LevelRun& run, const std::string& object, std::size_t count) {
+  for (int guard = 0; turns_of(run.recorder, object).size() < count; ++guard) {
+    ASSERT_LT(guard, 100000);
+    run.world.step_frame();
+  }
+}
+
+/// A run's steps with their repeats written out.
+inline std::vector<const steps::Step*> expanded(const steps::Steps& run) {
+  std::vector<const steps::Step*> out;
+  for (const steps::Step& s : run.list())
+    for (int k = 0; k < s.repeat; ++k) out.push_back(&s);
+  return out;
+}
+
 /// The first request of `object` in the recorder's log, or null.
 inline const Recorded* first_request(const LevelRun& run, const std::string& object) {
   for (const Recorded& e : run.recorder.log)

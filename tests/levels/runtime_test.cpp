@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "level_fixture.h"
-#include "levels/001-100/Level_32.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -14,10 +14,9 @@ namespace {
 // Two routines, a draw of dir, an opening step and a repeat.
 class DirLevel : public LevelScript {
  public:
-  Reference mover{this, "mover"}, other{this, "other"};
   Seconds a = 0.5;
   DirLevel() {
-    LevelDefinition& head = define(9001);
+    LevelDefinition& head = define(9001, {"mover", "other"});
     head.draw_dir(-90, 90);
     head.routine("turner").opening(1, {{"O1", {turn("mover", dir * 2, a / 1.45, 0, linear)}, a / 1.45}})
         .cycle(3, {
@@ -33,9 +32,8 @@ class DirLevel : public LevelScript {
 
 class Dir12Level : public LevelScript {
  public:
-  Reference mover{this, "mover"};
   Dir12Level() {
-    LevelDefinition& head = define(9002);
+    LevelDefinition& head = define(9002, {"mover"});
     head.draw_dir1_dir2(260, -260, -0.4625);
     head.routine("r").cycle(2, {{"C1", {turn("mover", dir1, 1, 0, linear)}, 1},
                                 {"C2", {turn("mover", -dir2, 1, 0, linear)}, 1}});
@@ -44,9 +42,8 @@ class Dir12Level : public LevelScript {
 
 class FlagLevel : public LevelScript {
  public:
-  Reference mover{this, "mover"};
   FlagLevel() {
-    LevelDefinition& head = define(9003);
+    LevelDefinition& head = define(9003, {"mover"});
     head.draw_flag();
     const Steps t = {{"C1", {turn("mover", 65, 1, 0, linear)}, 1}, {"C2", {turn("mover", -65, 1, 0, linear)}, 1}};
     head.routine("r").cycles_by_flag(2, t, negated(t));
@@ -55,9 +52,8 @@ class FlagLevel : public LevelScript {
 
 class PairLevel : public LevelScript {
  public:
-  Reference mover{this, "mover"};
   PairLevel() {
-    LevelDefinition& head = define(9004);
+    LevelDefinition& head = define(9004, {"mover"});
     head.draw_pair();
     const Steps t = {{"C1", {turn("mover", 270, 1, 0, linear)}, 1}, {"C2", {turn("mover", -270, 1, 0, linear)}, 1}};
     head.routine("rotatorRoutine", RoutineTable::Side::if_true).cycle(2, t);
@@ -69,9 +65,8 @@ class PairLevel : public LevelScript {
 
 class StillLevel : public LevelScript {
  public:
-  Reference mover1{this, "mover1"}, mover2{this, "mover2"};
   StillLevel() {
-    LevelDefinition& head = define(9005);
+    LevelDefinition& head = define(9005, {"mover1", "mover2"});
     head.record_start_positions(2);
     head.routine("r").cycle(2, {
         {"C1", {move_to({"mover1", "mover2"}, {{0, 3}, {0, -1}}, 0.5, 0, linear)}, 0.5},
@@ -281,27 +276,31 @@ TEST(LevelRuntimeDeathTest, TablesThatDisagreeWithThemselvesAreRejected) {
 
 class WrongCount : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-  WrongCount() { define(9006).routine("r").cycle(3, {{"C1 x2", {turn("mover", 1, 1, 0, linear)}, 1}}); }
+  WrongCount() { define(9006, {"mover"}).routine("r").cycle(3, {{"C1 x2", {turn("mover", 1, 1, 0, linear)}, 1}}); }
 };
 class UnknownObject : public LevelScript {
  public:
-  Reference mover{this, "mover"};
-  UnknownObject() { define(9007).routine("r").cycle(1, {{"C1", {turn("mover2", 1, 1, 0, linear)}, 1}}); }
+  UnknownObject() { define(9007, {"mover"}).routine("r").cycle(1, {{"C1", {turn("mover2", 1, 1, 0, linear)}, 1}}); }
 };
 
-TEST(LevelRuntimeDeathTest, LevelsWithWrongCountsOrUnknownObjectsAreRejected) {
+class ReferenceNamedTwice : public LevelScript {
+ public:
+  ReferenceNamedTwice() { define(9009, {"mover", "other", "mover"}); }
+};
+
+TEST(LevelRuntimeDeathTest, LevelsWithWrongCountsOrUnknownOrDoubledObjectsAreRejected) {
   engine::World world;
   engine::GameObject& g = world.create_object("g");
   EXPECT_DEATH(g.add_component<WrongCount>(), "has 2 steps, not 3");
   EXPECT_DEATH(g.add_component<UnknownObject>(), "no reference field \"mover2\"");
+  EXPECT_DEATH(g.add_component<ReferenceNamedTwice>(), "\"mover\" is named twice");
 }
 
 class SwingWithAnUnmirroredTurnBack : public LevelScript {
  public:
-  Reference mover{this, "mover"};
   SwingWithAnUnmirroredTurnBack() {
-    scheme_of_Level_32(define(9008), {.objects = "mover", .low = 300, .high = -300, .short_on = dir / 3,
+    rotors::mirrored_nine_pair_swing(define(9008, {"mover"}),
+                                     {.objects = "mover", .low = 300, .high = -300, .short_on = dir / 3,
                                       .short_back = dir / -3, .full_back = -dir, .full_on = dir * 0.5f,
                                       .a = 1, .b = 1, .c = 1, .d = 1});
   }

@@ -1,0 +1,196 @@
+#pragma once
+// Counter-rotors: objects, or groups, that turn against each other (one with dir, the other with
+// -dir), in fixed orders of senses; some nets 0 per cycle, some beside a bomb slider. Each shape
+// below is a step-table function with the constants its members set and, where its members share
+// one, its reference list. The counter-rotors with a shape of one member keep their tables in
+// their own files.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "levels/level_script.h"
+
+namespace counter_rotors {
+
+// --- alternate rocking: Level_56, Level_99 -------------------------------------------------------
+// Five objects rock in alternation, the odd-numbered against the even-numbered, by dir = -51 or 51;
+// the timing fields a and b set the beat.
+
+struct AlternateRocking {
+  steps::Seconds a;  // the time of every swing (a / 1.25 in the opening)
+  steps::Seconds b;  // the wait of every swing (b / 1.25 in the opening)
+};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names alternate_rocking_references = {"mover1", "mover2", "mover3", "mover4", "mover5"};
+
+/// Writes the head and tables of the scheme into `head` (objects mover1 .. mover5).
+void alternate_rocking(LevelDefinition& head, const AlternateRocking& k);
+
+// --- spring turns with and against: Level_58, Level_229, Level_291 -------------------------------
+// Objects turn three quarters (3 x dir) and halves (2 x dir) of a turn with spring in a fixed order
+// of senses, some with the first object and the others against it; the cycle nets 0. Its members
+// differ in the objects and the times.
+
+struct SpringTurnsWithAndAgainst {
+  const char* routine;
+  std::vector<std::pair<std::string, float>> objects;  // each object, in row order, and its sign (1: with mover1)
+  steps::Seconds long_time, long_wait;                 // the turns of 3 x dir
+  steps::Seconds short_time, short_wait;               // the turns of 2 x dir
+};
+
+/// Declares the draw (-90 | 90) and the routine.
+void spring_turns_with_and_against(LevelDefinition& head, const SpringTurnsWithAndAgainst& k);
+
+// --- long and spring turns: Level_67, Level_219 --------------------------------------------------
+// A long turn in which the bomb turns further, two spring turns and a pause, six times with the
+// signs of the table.
+
+struct LongAndSpringTurns {
+  steps::Seconds a, b;  // time and wait of the long turns
+  steps::Seconds c, d;  // time and wait of the spring turns
+  steps::Seconds e;     // the pause
+};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names long_and_spring_turns_references = {"mover", "moverBomb"};
+
+/// Writes the head (dir = -1 or 1) and the routine `rotateRutine` into `head`.
+void long_and_spring_turns(LevelDefinition& head, const LongAndSpringTurns& k);
+
+// --- opposite runs: Level_73, Level_101 ----------------------------------------------------------
+// In every step mover1 turns by dir or -dir and mover2 by the opposite angle, the sign changing in
+// runs of one to three steps. Members differ in the draw, the times and the ease.
+
+struct OppositeRuns {
+  float low, high;  // dir when v < 0.5, else
+  steps::Seconds a, b;  // every turn's time, every step's wait
+  EaseType ease;
+};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names opposite_runs_references = {"mover1", "mover2"};
+
+/// Writes the head and tables of the scheme (routine `rotateRutine`) into `head`.
+void opposite_runs(LevelDefinition& head, const OppositeRuns& k);
+
+// --- opposite pair: Level_80, Level_98, Level_115 ------------------------------------------------
+// A pair turns by opposite turns of dir (= -450 or 450) and dir / 1.25, in a fixed order; the
+// times, waits and ease are the scheme's constants.
+
+struct OppositePair {
+  steps::Seconds long_time, long_wait;    // the steps that turn by dir (C1, C3, C4)
+  steps::Seconds short_time, short_wait;  // the steps that turn by dir / 1.25 (C2, C5, C6)
+  EaseType ease;                          // of every tween
+};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names opposite_pair_references = {"mover1", "mover2"};
+
+/// Writes the head and tables of the scheme into `head` (objects mover1, mover2).
+void opposite_pair(LevelDefinition& head, const OppositePair& k);
+
+// --- pair and single: Level_138, Level_164 -------------------------------------------------------
+// Two objects turn quarter turns against each other in the same steps, a third turns quarter turns
+// alone in the others; all three net 0 per cycle. Its members differ in the two timing fields.
+
+struct PairAndSingle {
+  steps::Seconds a;  // time of every turn
+  steps::Seconds b;  // wait of every step
+};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names pair_and_single_references = {"mover1", "mover2", "mover3"};
+
+void pair_and_single(LevelDefinition& head, const PairAndSingle& k);
+
+// --- three rings: Level_141, Level_244 -----------------------------------------------------------
+// Three rings, `moverGr` and `moverIn` turning one way and `moverBl` the other in every step:
+// half-turn spring steps between four long spins in which `moverIn` spins further; each cycle
+// leaves `moverIn` a third of a turn on. Its members differ in the timing fields.
+
+struct ThreeRings {
+  steps::Seconds a, b;  // time and wait of the spring steps
+  steps::Seconds c, d;  // time and wait of the long spins
+};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names three_rings_references = {"moverGr", "moverBl", "moverIn"};
+
+void three_rings(LevelDefinition& head, const ThreeRings& k);
+
+// --- swings: Level_145 ---------------------------------------------------------------------------
+// The turning cycle of Level_145: two objects, or two groups, swing against each other through 28
+// steps, a swing of 155 x dir and a counter-swing of 90 x dir, every turn as long as its step; the
+// cycle nets 0. Level_178 and its family run it beside a bomb slider, on other objects.
+
+struct Swings {
+  steps::Names first;   // turned as mover1 of Level_145
+  steps::Names second;  // turned as mover2, against the first
+  steps::Seconds a;     // time and wait of the swings of 155
+  steps::Seconds b;     // time and wait of the counter-swings of 90
+};
+
+/// Declares the routine `rotateRutine` of 28 steps.
+void swings(LevelDefinition& head, const Swings& k);
+
+// --- trio: Level_175, Level_262 ------------------------------------------------------------------
+// A trio, `mover1` turning against `mover2_1` and `mover2_2`, through three back-and-forth pairs
+// and a long spin, a pause, then the same with every angle negated; every turn as long as its step.
+// Its members differ in the first step of each pair, the turns of `mover2_2` and the pause.
+
+struct Trio {
+  float dir_low, dir_high;
+  steps::Seconds out_time;  // time and wait of C1, C3, C5 (and C9, C11, C13)
+  steps::Angle out_2_2;     // mover2_2 in C1, C3, C5
+  steps::Angle back_2_2;    // mover2_2 in C2, C4, C6
+  steps::Seconds pause;     // C8 and C16
+};
+
+void trio(LevelDefinition& head, const Trio& k);
+
+// --- swings and bomb slider: Level_178, Level_300 ------------------------------------------------
+// A bomb slider shuttles between (-1.35, -1.1) and (1.35, -1.1) in lock-step with the turning cycle
+// of Level_145, one bomb step to each swing and counter-swing. Its members differ in the turned
+// objects, the timing fields and the bomb's ease.
+
+struct SwingsAndBombSlider {
+  Swings turning;
+  EaseType bomb_ease;
+};
+
+/// Declares `moverBombRoutine` (moving `mover4`) and then `rotateRutine`; dir = -1 or 1.
+void swings_and_bomb_slider(LevelDefinition& head, const SwingsAndBombSlider& k);
+
+// --- half and three-quarter turns: Level_180, Level_233 ------------------------------------------
+// Two objects turn against each other by half turns and three-quarter turns with spring, in six
+// blocks of four steps; the cycle nets 0. Its members differ in the timing fields.
+
+struct HalfAndThreeQuarterTurns {
+  steps::Seconds a, b;  // time and wait of the half turns
+  steps::Seconds c, d;  // time and wait of the three-quarter turns
+};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names half_and_three_quarter_turns_references = {"mover1", "mover2"};
+
+void half_and_three_quarter_turns(LevelDefinition& head, const HalfAndThreeQuarterTurns& k);
+
+// --- five bars: Level_248, Level_281 -------------------------------------------------------------
+// Five bars, the odd ones against the even ones, swing between +0.5 x dir and -0.5 x dir on a
+// two-step beat after an opening half swing; the cycle nets 0. Its members differ in the two timing
+// fields.
+
+struct FiveBars {
+  steps::Seconds a;  // time of every swing (the opening one a / 1.25)
+  steps::Seconds b;  // wait of every step (the opening one b / 1.25)
+};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names five_bars_references = {"mover1", "mover2", "mover3", "mover4", "mover5"};
+
+/// Declares the draw (-51 | 51) and `moveBombRutine`.
+void five_bars(LevelDefinition& head, const FiveBars& k);
+
+}  // namespace counter_rotors

@@ -1,0 +1,130 @@
+#include "levels/families/sliders.h"
+
+namespace sliders {
+
+using namespace steps;
+using enum EaseType;
+
+void stack_drop(LevelDefinition& head, const StackDrop& k) {
+  head.routine("mover1Routine").cycle(2, {
+      {"C1", {move_to("mover1", {0, -0.9400002}, 0.5, 0, easeOutBounce),
+              move_to("mover2", {0, -0.07000017}, 0.5, 0.5, easeOutBounce),
+              move_to("mover3", {0, 0.83}, 0.5, 1, easeOutBounce)}, k.drop_wait},
+      {"C2", {move_to({"mover3", "mover2", "mover1"}, {{0, 3.7}, {0, 2.8}, {0, 1.9}}, k.rise_time, 0, easeOutExpo)},
+       k.rise_wait},
+  });
+}
+
+void bomb_climb(LevelDefinition& head, const BombClimb& k) {
+  head.routine("moverBombRoutine").cycle(4, {
+      {"C1", {move_to("mover_Bomb", k.left_top, k.climb_time, 0, linear)}, k.climb_wait},
+      {"C2", {move_to("mover_Bomb", k.left_bottom, k.drop_time, 0, linear),
+              fly_in("mover_Fruits_1", {0, 0}, 0.2, 0, linear)}, k.drop_wait},
+      {"C3", {move_to("mover_Bomb", k.right_top, k.climb_time, 0, linear)}, k.climb_wait},
+      {"C4", {move_to("mover_Bomb", k.right_bottom, k.drop_time, 0, linear),
+              fly_in("mover_Fruits_2", {0, 0}, 0.2, 0, linear)}, k.drop_wait},
+  });
+  head.routine("moverBombPlatformRoutine").cycle(2, {
+      {"C1", {move_to("mover_Bomb_Platform", k.platform_left, k.platform_time, 0, linear)}, k.platform_wait},
+      {"C2", {move_to("mover_Bomb_Platform", k.platform_right, k.platform_time, 0, linear)}, k.platform_wait},
+  });
+}
+
+void shuttles(LevelDefinition& head, const Shuttles& k) {
+  const Point L0{0, 0}, R0{k.far, 0}, Ld{0, -0.65}, Rd{k.far, -0.65}, Lu{0, 0.65}, Ru{k.far, 0.65};
+  // Step by step, C1 to C24: mover1's target, mover2's target.
+  const Layout mover1 = {R0, L0, R0, L0, R0, Rd, Ld, Rd, Ld, L0, R0, L0,
+                         R0, L0, R0, L0, R0, Rd, Ld, Rd, Ld, Rd, Ld, L0};
+  const Layout mover2 = {L0, R0, L0, R0, L0, Lu, Ru, Lu, Ru, R0, L0, R0,
+                         L0, R0, L0, R0, L0, Lu, Ru, Lu, Ru, Lu, Ru, R0};
+  auto is_shift = [](int c) { return c == 6 || c == 10 || c == 18 || c == 24; };
+  auto before_shift = [](int c) { return c == 5 || c == 9 || c == 17 || c == 23; };
+
+  std::vector<Step> one, two, both;
+  for (int c = 1; c <= 24; ++c) {
+    const std::size_t i = static_cast<std::size_t>(c - 1);
+    const std::string label = "C" + std::to_string(c);
+    const Seconds time = is_shift(c) ? k.shift_time : k.run_time;
+    const EaseType ease = is_shift(c) ? k.shift_ease : k.run_ease;
+    const Seconds wait = is_shift(c) ? k.shift_wait : before_shift(c) ? k.before_shift_wait : k.run_wait;
+    const Row m1 = move_to("mover1", mover1[i], time, 0, ease);
+    const Row m2 = move_to("mover2", mover2[i], time, 0, ease);
+    one.emplace_back(label, std::initializer_list<Row>{m1}, wait);
+    two.emplace_back(label, std::initializer_list<Row>{m2}, wait);
+    both.emplace_back(label, std::initializer_list<Row>{m1, m2}, wait);
+  }
+  if (k.one_routine) {
+    head.routine("moverRoutine").cycle(24, Steps(both));
+  } else {
+    head.routine("mover1Routine").cycle(24, Steps(one));
+    head.routine("mover2Routine").cycle(24, Steps(two));
+  }
+}
+
+void mirror_slide(LevelDefinition& head, const MirrorSlide& k) {
+  const Names movers = {"mover1", "mover2"};
+  head.routine("moversRoutine").cycle(2, {
+      {"C1", {move_to(movers, k.out, k.beat, 0, easeInOutSine)}, k.beat},
+      {"C2", {move_to(movers, k.in, k.beat, 0, easeInOutSine)}, k.beat},
+  });
+  head.routine("moverBombRoutine").cycle(2, {
+      {"C1", {move_to("mover3_Bomb", {-1.35, -0.89}, 0.75, 0, easeOutCubic)}, k.bomb_wait},
+      {"C2", {move_to("mover3_Bomb", {1.35, -0.89}, 0.75, 0, easeOutCubic)}, k.bomb_wait},
+  });
+}
+
+void shuttles_and_bomb_arms(LevelDefinition& head, const ShuttlesAndBombArms& f) {
+  shuttles(head, {.one_routine = true, .shift_time = f.d, .shift_ease = easeOutBack, .shift_wait = f.e,
+                            .run_time = f.a, .run_ease = easeInExpo, .before_shift_wait = f.c, .run_wait = f.b,
+                            .far = 2.8});
+  head.routine("rotateBombRutine").cycle(2, {
+      {"C1", {turn("moverBombLeft", -90, 0.75, 0, easeOutBounce), turn("moverBombRight", 90, 0.75, 0, easeOutBounce)}, 1.25},
+      {"C2", {turn("moverBombLeft", 90, 0.75, 0, easeOutBounce), turn("moverBombRight", -90, 0.75, 0, easeOutBounce)}, 1.5},
+  });
+}
+
+void side_sweeps(LevelDefinition& head, const SideSweeps& k) {
+  const Names all = {"moverBomb1", "moverBomb2", "moverBomb3", "moverBomb4", "mover_I_", "mover_I_I_"};
+  head.routine("moverBombsRoutine").cycle(2, {
+      {"C1", {move_to(all, {{-1.8, 2.975}, {1.8, 1.575}, {-1.8, 0.175}, {1.8, -1.225}, {0, 0.1}, {0, -0.1}},
+                      k.a, 0, easeInOutCubic)}, k.b},
+      {"C2", {move_to(all, {{1.8, 2.975}, {-1.8, 1.575}, {1.8, 0.175}, {-1.8, -1.225}, {0, -0.1}, {0, 0.1}},
+                      k.a, 0, easeInOutCubic)}, k.b},
+  });
+}
+
+void bouncing_shuttles(LevelDefinition& head, const BouncingShuttles& k) {
+  const Names shuttles = {"mover1", "mover2"}, bombs = {"moverbombL", "moverbombR"};
+  const Row out = move_to(shuttles, {{1.35, 0}, {-1.35, 0}}, k.a, 0, easeOutBounce);
+  const Row back = move_to(shuttles, {{-1.35, 0}, {1.35, 0}}, k.a, 0, easeOutBounce);
+  const Row open_at_0 = move_to(bombs, {{0, 0.8}, {0, -0.8}}, k.c, 0, easeInExpo);
+  const Row close_at_0 = move_to(bombs, {{0, 0}, {0, 0}}, k.c, 0, easeInExpo);
+  const Row open_at_08 = move_to(bombs, {{0.8, 0.8}, {0.8, -0.8}}, k.c, 0, easeInExpo);
+  const Row close_at_08 = move_to(bombs, {{0.8, 0}, {0.8, 0}}, k.c, 0, easeInExpo);
+  head.routine("mover1Routine").cycle(8, {
+      {"C1", {out, open_at_0}, k.b},
+      {"C2", {back, close_at_0}, k.b},
+      {"C3", {out, open_at_0}, k.b},
+      {"C4", {back, close_at_0}, k.b},
+      {"C5", {out, open_at_08}, k.b},
+      {"C6", {back, close_at_08}, k.b},
+      {"C7", {out, open_at_08}, k.b},
+      {"C8", {back, close_at_08}, k.b},
+  });
+}
+
+void wave_column(LevelDefinition& head, const WaveColumn& f) {
+  const Steps right = {
+      {"C1", {move_to("mover1", {1.25, 3.7}, f.a, 0, easeOutBack),
+              move_to("mover2", {1.25, 2.85}, f.a, 0.15, easeOutBack),
+              move_to("mover3", {1.25, 2.05}, f.a, 0.3, easeOutBack),
+              move_to("mover4", {1.25, 1.25}, f.a, 0.45, easeOutBack),
+              move_to("mover5", {1.25, 0.45}, f.a, 0.6, easeOutBack),
+              move_to("mover6", {1.25, -0.35}, f.a, 0.75, easeOutBack),
+              move_to("mover7", {1.25, -1.2}, f.a, 0.9, easeOutBack)}, f.b},
+  };
+  // C2: C1 with every x negated.
+  head.routine("moversRoutine").cycle(2, right + x_negated(right));
+}
+
+}  // namespace sliders

@@ -1,0 +1,149 @@
+#pragma once
+// Sliders and wave sliders: levels whose routines (nearly) only move their objects, shuttling
+// them between fixed points or sending a wave down a column. Each shape below is a step-table
+// function with the constants its members set and, where its members share one, its reference
+// list. Sliders with a shape of their own (Level_1, 2, 22, 24, 42, 70, 109, 149, 215, 243) keep
+// their tables in their own files.
+
+#include "levels/level_script.h"
+
+namespace sliders {
+
+// --- stack drop: Level_5, Level_128, Level_270 ---------------------------------------------------
+// A stack of three on x = 0 drops one by one, 0.5 s apart, bouncing onto the heights -0.9400002,
+// -0.07000017 and 0.83, then rises together to 1.9, 2.8 and 3.7. Members differ in the times of the
+// rise and the waits.
+
+struct StackDrop {
+  steps::Seconds drop_wait;  // C1
+  steps::Seconds rise_time, rise_wait;  // C2
+};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names stack_drop_references = {"mover1", "mover2", "mover3"};
+
+/// Writes the routine `mover1Routine` into `head`; no draw.
+void stack_drop(LevelDefinition& head, const StackDrop& k);
+
+// --- bomb climb: Level_8, Level_186 --------------------------------------------------------------
+// A bomb climbs to the top of one side and drops to its bottom, then the other side, while a bomb
+// platform slides beneath it; as the bomb starts down, the fruit group of that side is put at the
+// world origin and flies back to its place in 0.2 s. Members differ in the points and times.
+
+struct BombClimb {
+  steps::Point left_top, left_bottom, right_top, right_bottom;  // the bomb's path
+  steps::Seconds climb_time, climb_wait, drop_time, drop_wait;
+  steps::Point platform_left, platform_right;
+  steps::Seconds platform_time, platform_wait;
+};
+
+/// Writes the tables of the scheme (routines `moverBombRoutine`, `moverBombPlatformRoutine`; no
+/// draw) into `head`.
+void bomb_climb(LevelDefinition& head, const BombClimb& k);
+
+// --- shuttles: Level_48, Level_78, Level_222 -----------------------------------------------------
+// Two objects shuttle in opposition between x = 0 and x = far; between runs of shuttles (five,
+// three, seven and five moves) both shift, alternately apart and back to y = 0. Its members differ
+// in the times, eases and waits of three kinds of step, and in whether each object has a routine of
+// its own and in the far end of the track.
+
+struct Shuttles {
+  bool one_routine;  // both moves in one routine `moverRoutine`, mover1's first
+  steps::Seconds shift_time;
+  EaseType shift_ease;
+  steps::Seconds shift_wait;  // C6, C10, C18, C24
+  steps::Seconds run_time;
+  EaseType run_ease;
+  steps::Seconds before_shift_wait;  // C5, C9, C17, C23
+  steps::Seconds run_wait;           // every other step
+  float far = 3.6f;                  // the x of the far end of the track
+};
+
+void shuttles(LevelDefinition& head, const Shuttles& k);
+
+// --- mirror slide: Level_131, Level_170 ----------------------------------------------------------
+// Two movers slide in mirror image out to the sides and back near the centre of the line y = 0,
+// each move as long as its step; beside them a bomb crosses the line y = -0.89 on a beat of its
+// own. Its members differ in the movers' targets and beat and the bomb's wait.
+
+struct MirrorSlide {
+  steps::Layout out;         // moversRoutine C1: targets of mover1, mover2
+  steps::Layout in;          // moversRoutine C2
+  steps::Seconds beat;       // time of every move and wait of every step of moversRoutine
+  steps::Seconds bomb_wait;  // wait of each step of moverBombRoutine
+};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names mirror_slide_references = {"mover1", "mover2", "mover3_Bomb"};
+
+void mirror_slide(LevelDefinition& head, const MirrorSlide& k);
+
+// --- shuttles and bomb arms: Level_222, Level_282 ------------------------------------------------
+// The shuttles of Level_48's scheme on a shorter track, one routine, and two bomb arms swinging in
+// mirror image on a beat of their own.
+
+/// The constructor values of Level_222's timing fields.
+struct ShuttlesAndBombArms {
+  steps::Seconds a, b, c, d, e;
+};
+inline constexpr ShuttlesAndBombArms Level_222_constants = {.a = 0.9, .b = 1.05, .c = 1.2, .d = 0.4, .e = 0.5};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names shuttles_and_bomb_arms_references = {"mover1", "mover2", "moverBombLeft", "moverBombRight"};
+
+/// Writes the routines `moverRoutine` (mover1, mover2) and `rotateBombRutine` (moverBombLeft,
+/// moverBombRight) into `head`; no draw.
+void shuttles_and_bomb_arms(LevelDefinition& head, const ShuttlesAndBombArms& f);
+
+// --- side sweeps: Level_231, Level_266 -----------------------------------------------------------
+// Four objects sweep from side to side at four heights, neighbours in opposite directions, while
+// two centre objects swap between y = 0.1 and -0.1. Its members differ in their timing fields.
+
+struct SideSweeps {
+  steps::Seconds a;  // the time of every move
+  steps::Seconds b;  // the wait of every step
+};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names side_sweeps_references = {"mover_I_", "mover_I_I_", "moverBomb1", "moverBomb2",
+    "moverBomb3", "moverBomb4"};
+
+/// Writes the routine `moverBombsRoutine` into `head`; no draw.
+void side_sweeps(LevelDefinition& head, const SideSweeps& k);
+
+// --- bouncing shuttles: Level_200, Level_234, Level_272 ------------------------------------------
+// Two objects shuttle in opposition between x = 1.35 and -1.35 with a bounce, while two bombs open
+// to y = 0.8 and -0.8 and close again, first on x = 0, then on x = 0.8. Its members differ in their
+// timing fields.
+
+struct BouncingShuttles {
+  steps::Seconds a;  // the shuttles' time
+  steps::Seconds b;  // the wait of every step
+  steps::Seconds c;  // the bombs' time
+};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names bouncing_shuttles_references = {"mover1", "mover2", "moverbombL", "moverbombR"};
+
+/// Writes the routine `mover1Routine` into `head`; no draw.
+void bouncing_shuttles(LevelDefinition& head, const BouncingShuttles& k);
+
+// --- wave column: Level_124, Level_211, Level_280 ------------------------------------------------
+// A column of seven objects sways from side to side like a wave, each object 0.15 s after the one
+// above it.
+
+/// The constructor values of Level_211's timing fields.
+struct WaveColumn {
+  steps::Seconds a;  // the time of every move
+  steps::Seconds b;  // the wait of every step
+};
+inline constexpr WaveColumn Level_211_constants = {.a = 0.7, .b = 1.9};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names wave_column_references = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6",
+    "mover7"};
+
+/// Writes the routine `moversRoutine` (mover1 to mover7) into `head`; no draw.
+void wave_column(LevelDefinition& head, const WaveColumn& f);
+
+}  // namespace sliders

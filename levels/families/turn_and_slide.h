@@ -1,0 +1,97 @@
+#pragma once
+// Turn and slide: objects that slide from side to side on their rows and turn as they go (or a
+// spinner whose companions spring apart and back). Each shape below is a step-table function with
+// the constants its members set and, where its members share one, its reference list. Level_30
+// and Level_235 have shapes of their own, in their own files.
+
+#include <array>
+
+#include "levels/level_script.h"
+
+namespace turn_and_slide {
+
+// --- outer and middle rows: Level_27, Level_66, Level_87 -----------------------------------------
+// Three objects at three heights slide from side to side and turn, the outer two one way and the
+// middle one the other. Its members differ only in the times.
+
+struct OuterAndMiddleRows {
+  steps::Seconds a;  // time of every move and turn
+  steps::Seconds b;  // wait of every step of both routines
+};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names outer_and_middle_rows_references = {"mover1", "mover2", "mover3"};
+
+void outer_and_middle_rows(LevelDefinition& head, const OuterAndMiddleRows& k);
+
+// --- rows slide and spin: Level_116, Level_192 ---------------------------------------------------
+// Three objects slide between x = 1.5 and -1.5 at their heights and turn by 300 in the same steps.
+// Members differ in the wait.
+
+struct RowsSlideAndSpin {
+  steps::Seconds a, b;  // every tween's time, every step's wait
+};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names rows_slide_and_spin_references = {"mover1", "mover2", "mover3"};
+
+/// Writes the tables of the scheme (routines `moveRutine`, `rotateRutine`; no draw) into `head`.
+void rows_slide_and_spin(LevelDefinition& head, const RowsSlideAndSpin& k);
+
+// --- crossing rows: Level_159 --------------------------------------------------------------------
+// Three objects slide between x = -1.5 and x = 1.5 on three rows, the middle one against the outer
+// two, and spin 300 at every slide, the sense flipping every second slide. Its members add routines
+// of their own beside these two and differ in the timing fields.
+
+struct CrossingRows {
+  steps::Seconds a;  // time of every slide and spin
+  steps::Seconds b;  // wait of every step of both routines
+};
+
+/// Declares `moveRutine` and `rotateRutine` (no draw).
+void crossing_rows(LevelDefinition& head, const CrossingRows& k);
+
+// --- spinner and companions: Level_174, Level_214, Level_289 -------------------------------------
+// A spinner turns through six spins and a closing quarter turn that sum to 0; between two spins its
+// two companions spring apart on the vertical through x = 0 and back together at (0, 1.5), changing
+// places after three spins. Its members differ in the spins' times and waits and in the wait after
+// the companions close.
+
+struct SpinnerAndCompanions {
+  // Time and wait of the spins -405, 450, -495, 585 (twice), -630 and -90, all times dir.
+  std::array<steps::Seconds, 6> spin_time;
+  std::array<steps::Seconds, 6> spin_wait;
+  steps::Seconds a;  // time of every companion move
+  steps::Seconds b;  // wait after the companions part
+  steps::Seconds c;  // wait after they close
+};
+
+/// Level_174's own numbers (its spin times and waits are literals); Level_214 behaves exactly as it.
+inline constexpr SpinnerAndCompanions Level_174_constants{.spin_time = {3.4, 3.8, 4.15, 4.875, 5.2, 1.15},
+                                                      .spin_wait = {3.5, 3.9, 4.25, 4.975, 5.3, 1.25},
+                                                      .a = 0.4,
+                                                      .b = 0.45,
+                                                      .c = 0.85};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names spinner_and_companions_references = {"moverMain", "mover1", "mover2"};
+
+void spinner_and_companions(LevelDefinition& head, const SpinnerAndCompanions& k);
+
+// --- crossing rows and bomb walkers: Level_227, Level_297 ----------------------------------------
+// Three sliders cross between x = -1.5 and 1.5 on three rows, spinning 300 at every slide, while
+// two bombs walk the side columns through the places the sliders leave free; three routines in
+// lock-step. Its members differ in the two timing fields.
+
+struct CrossingRowsAndBombWalkers {
+  steps::Seconds a;  // time of every move and turn
+  steps::Seconds b;  // wait of every step of the three routines
+};
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names crossing_rows_and_bomb_walkers_references = {"mover1", "mover2", "mover3", "moverBomb_1", "moverBomb_2"};
+
+/// Declares `moveRutine`, `rotateRutine` and `bombRutine`; no start draw.
+void crossing_rows_and_bomb_walkers(LevelDefinition& head, const CrossingRowsAndBombWalkers& k);
+
+}  // namespace turn_and_slide
