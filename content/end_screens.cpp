@@ -93,12 +93,12 @@ void build_level_complete_screen(GameObject& canvas, respawner& r) {
   r.nextButton = pill_button(pannel, "nextButton", {0, -165}, {300, 88}, green, "NEXT", 40,
                              [] { respawner::with_i(&respawner::startLevels); })
                      .game_object();
-  engine::Button& shop = pill_button(pannel, "weaponButtonLCP", {-100, -280}, {190, 76}, orange, "", 30,
+  engine::Button& shop = pill_button(pannel, "weaponButtonLCP", {-110, -280}, {180, 76}, orange, "", 30,
                                      [] { respawner::with_i(&respawner::weaponsFromLCP); });
-  blade_icon(node(shop.game_object(), "Icon", {-64, 0}), 50);
+  blade_icon(node(shop.game_object(), "Icon", {-60, 0}), 46);
   text(shop.game_object(), "Label", "BLADES", {20, -2}, 26, white, false);
   r.weaponButtonLCP = shop.game_object();
-  engine::Button& back = pill_button(pannel, "BackButtonOfLevelCompletePannel", {100, -280}, {190, 76}, blue, "MENU", 30,
+  engine::Button& back = pill_button(pannel, "BackButtonOfLevelCompletePannel", {110, -280}, {180, 76}, blue, "MENU", 30,
                                      [] { respawner::with_i(&respawner::Back); });
   r.BackButtonOfLevelCompletePannel = back.game_object();
   r.LevelCompletePannel = pannel;
