@@ -116,7 +116,8 @@ int run_window(const GameOptions& game) {
         if (player) {
           const ScriptPlayer::Feed feed = player->before_frame();
           player->screenshots_due().clear();  // the window takes no pictures
-          if (feed == ScriptPlayer::Feed::failed) throw std::runtime_error(game.script + ":" + player->error());
+          if (feed == ScriptPlayer::Feed::failed)
+            throw std::runtime_error(game.script + ":" + player->error());
           if (feed == ScriptPlayer::Feed::ended) player.reset();
         }
         world.step_frame();

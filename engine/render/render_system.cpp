@@ -13,7 +13,8 @@ namespace engine {
 
 namespace {
 
-void collect(GameObject& g, std::vector<GameObject*>& objects, std::vector<Canvas*>& canvases, bool in_canvas) {
+void collect(GameObject& g, std::vector<GameObject*>& objects, std::vector<Canvas*>& canvases,
+             bool in_canvas) {
   if (!g.active_in_hierarchy()) return;
   if (!in_canvas) {
     if (Canvas* c = g.get_component<Canvas>(); c && c->enabled()) {

@@ -13,7 +13,8 @@ namespace {
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color to_sdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 Uint32 rgba_of(SDL_Color c) {
-  return static_cast<Uint32>(c.r) << 24 | static_cast<Uint32>(c.g) << 16 | static_cast<Uint32>(c.b) << 8 | c.a;
+  return static_cast<Uint32>(c.r) << 24 | static_cast<Uint32>(c.g) << 16 | static_cast<Uint32>(c.b) << 8 |
+         c.a;
 }
 
 // A map's 2 x 2 part (output pixels per local unit) in steps of 1/64.
@@ -22,7 +23,8 @@ std::int32_t step64(double v) { return static_cast<std::int32_t>(std::lround(v *
 // Turns and a uniform scale only (mirrored or not): a round shape then looks the same at any turn.
 bool similar(double a, double b, double c, double d) {
   const double tol = 1e-4 * (std::abs(a) + std::abs(b) + std::abs(c) + std::abs(d));
-  return (std::abs(a - d) <= tol && std::abs(b + c) <= tol) || (std::abs(a + d) <= tol && std::abs(b - c) <= tol);
+  return (std::abs(a - d) <= tol && std::abs(b + c) <= tol) ||
+         (std::abs(a + d) <= tol && std::abs(b - c) <= tol);
 }
 }  // namespace
 
@@ -58,9 +60,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer),
       surface_(surface),
       text_(std::make_unique<SdlText>(renderer)),
-      sprites_(std::make_unique<SdlSprites>(
-          renderer, surface && surface->format->format == SDL_PIXELFORMAT_ABGR8888 ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888,
-          [this] { flush(); })) {
+      sprites_(std::make_unique<SdlSprites>(renderer,
+                                            surface && surface->format->format == SDL_PIXELFORMAT_ABGR8888
+                                                ? SDL_PIXELFORMAT_ABGR8888
+                                                : SDL_PIXELFORMAT_ARGB8888,
+                                            [this] { flush(); })) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
   pictures_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -80,9 +84,9 @@ void SdlRenderer::begin_frame(int view_w, int view_h, Color background) {
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   box_ = Letterbox::fit(std::max(out_w, 1), std::max(out_h, 1), view_w, view_h);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  const SDL_Rect view{static_cast<int>(std::lround(box_.offset_x)), static_cast<int>(std::lround(box_.offset_y)),
-                      static_cast<int>(std::lround(view_w * box_.scale)),
-                      static_cast<int>(std::lround(view_h * box_.scale))};
+  const SDL_Rect view{
+      static_cast<int>(std::lround(box_.offset_x)), static_cast<int>(std::lround(box_.offset_y)),
+      static_cast<int>(std::lround(view_w * box_.scale)), static_cast<int>(std::lround(view_h * box_.scale))};
   // Each pass over the output costs the software renderer about a millisecond: the bars are
   // cleared only when there are any, and the view is filled without blending.
   if (view.x > 0 || view.y > 0 || view.w < out_w || view.h < out_h) {
@@ -135,13 +139,16 @@ void SdlRenderer::flush() {
 // lie inside: the same pixels as the rectangle between the snapped corners.
 bool SdlRenderer::fill_upright_rect(std::span<const Vec2> in, SDL_Color c) {
   if (in.size() != 6 || !(in[0] == in[3]) || !(in[2] == in[4])) return false;
-  const Vec2 a = box_.to_output(in[0]), b = box_.to_output(in[1]), cc = box_.to_output(in[2]), d = box_.to_output(in[5]);
+  const Vec2 a = box_.to_output(in[0]), b = box_.to_output(in[1]), cc = box_.to_output(in[2]),
+             d = box_.to_output(in[5]);
   const bool along_x = a.y == b.y && b.x == cc.x && cc.y == d.y && d.x == a.x;
   const bool along_y = a.x == b.x && b.y == cc.y && cc.x == d.x && d.y == a.y;
   if (!along_x && !along_y) return false;
   // Left of or above the output nothing shows, whichever way a corner snaps there.
-  const int x0 = std::max(0, static_cast<int>(std::min(a.x, cc.x))), x1 = std::max(0, static_cast<int>(std::max(a.x, cc.x)));
-  const int y0 = std::max(0, static_cast<int>(std::min(a.y, cc.y))), y1 = std::max(0, static_cast<int>(std::max(a.y, cc.y)));
+  const int x0 = std::max(0, static_cast<int>(std::min(a.x, cc.x))),
+            x1 = std::max(0, static_cast<int>(std::max(a.x, cc.x)));
+  const int y0 = std::max(0, static_cast<int>(std::min(a.y, cc.y))),
+            y1 = std::max(0, static_cast<int>(std::max(a.y, cc.y)));
   const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
   if (background_pending_) {
     if (c.a == 255 && r.x <= view_.x && r.x + r.w >= view_.x + view_.w) {
@@ -189,10 +196,11 @@ std::size_t SdlRenderer::draw_shape(const ShapeRun& run) {
     key.linear[1] = key.linear[2] = 0;
   }
   const Vec3 p = m.apply({look.pivot.x, look.pivot.y, 0});
-  const SdlSprites::Sprite sprite = sprites_->find(key, box_.to_output({p.x, p.y}), [&](std::vector<Vec2>& out) {
-    shape_triangles(run, out);
-    for (Vec2& v : out) v = box_.to_output(v);
-  });
+  const SdlSprites::Sprite sprite =
+      sprites_->find(key, box_.to_output({p.x, p.y}), [&](std::vector<Vec2>& out) {
+        shape_triangles(run, out);
+        for (Vec2& v : out) v = box_.to_output(v);
+      });
   SdlSprites::Sprite drawn = sprite;
   if (!drawn.page) {
     corners_.clear();
@@ -247,26 +255,31 @@ void SdlRenderer::draw_text(const TextRun& run) {
   const double shown_px = run.size * std::sqrt(area) * box_.scale;
   if (shown_px < 1.0) return;
   const int px = static_cast<int>(std::lround(std::min(shown_px, 512.0)));
-  const int align = run.align == TextAlign::left ? TTF_WRAPPED_ALIGN_LEFT
+  const int align = run.align == TextAlign::left    ? TTF_WRAPPED_ALIGN_LEFT
                     : run.align == TextAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
                                                     : TTF_WRAPPED_ALIGN_CENTER;
   const std::string text(run.text);
   // Upright: copied in its own size, at whole pixels, untinted once it has kept its colour.
-  const bool upright = keeping_ && std::abs(m.b) < 1e-6 * std::abs(m.a) && std::abs(m.c) < 1e-6 * std::abs(m.d) &&
-                       m.a > 0 && m.d < 0 && std::abs(m.a + m.d) <= 1e-6 * m.a &&
+  const bool upright = keeping_ && std::abs(m.b) < 1e-6 * std::abs(m.a) &&
+                       std::abs(m.c) < 1e-6 * std::abs(m.d) && m.a > 0 && m.d < 0 &&
+                       std::abs(m.a + m.d) <= 1e-6 * m.a &&
                        std::abs(shown_px - px) < 1e-3;  // shown at the size it is rasterised at
   if (upright) {
     const auto copy = [&](Vec2 shift, Color color) {
       const SDL_Color c = to_sdl(color);
-      const SdlText::Line* coloured = pictures_ ? text_->coloured_line(text, px, run.bold, align, c) : nullptr;
+      const SdlText::Line* coloured =
+          pictures_ ? text_->coloured_line(text, px, run.bold, align, c) : nullptr;
       const SdlText::Line& line = coloured ? *coloured : text_->line(text, px, run.bold, align);
       if (!line.texture) return;
       // The line's box in output pixels: centred vertically on its origin, placed by the alignment.
       const Vec3 o = m.apply({shift.x, shift.y, 0});
       const Vec2 at = box_.to_output({o.x, o.y});
-      const double left = run.align == TextAlign::left ? 0 : run.align == TextAlign::right ? -line.width : -line.width * 0.5;
+      const double left = run.align == TextAlign::left    ? 0
+                          : run.align == TextAlign::right ? -line.width
+                                                          : -line.width * 0.5;
       // Snapped towards zero, as the renderers snap the corners of the turned quad below.
-      const SDL_Rect dst{static_cast<int>(at.x + left), static_cast<int>(at.y - line.height * 0.5), line.width, line.height};
+      const SDL_Rect dst{static_cast<int>(at.x + left), static_cast<int>(at.y - line.height * 0.5),
+                         line.width, line.height};
       const SDL_Color tint = coloured ? SDL_Color{255, 255, 255, 255} : c;
       SDL_SetTextureColorMod(line.texture, tint.r, tint.g, tint.b);
       SDL_SetTextureAlphaMod(line.texture, tint.a);

@@ -70,7 +70,7 @@ class SdlRenderer : public Renderer {
   Letterbox box_;
   SDL_Rect view_{};  // the view in output pixels
   SDL_Color background_{};
-  bool background_pending_ = false;  // the view is not filled yet
+  bool background_pending_ = false;            // the view is not filled yet
   std::vector<std::uint8_t> background_rows_;  // rows of the view an opaque rectangle has covered
   std::vector<SDL_Vertex> vertices_;
   std::vector<Vec2> corners_;

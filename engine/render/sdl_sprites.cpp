@@ -17,7 +17,8 @@ SdlSprites::~SdlSprites() {
 }
 
 std::size_t SdlSprites::kept() const {
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.page >= 0; }));
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.page >= 0; }));
 }
 
 void SdlSprites::end_frame() {
@@ -47,8 +48,8 @@ SDL_Rect SdlSprites::box_of(std::span<const Vec2> tris) {
   return {left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
 }
 
-bool SdlSprites::draw_into(SDL_Texture* target, const SDL_Rect& slot, const SDL_Rect& box, std::span<const Vec2> tris,
-                           Uint32 rgba) {
+bool SdlSprites::draw_into(SDL_Texture* target, const SDL_Rect& slot, const SDL_Rect& box,
+                           std::span<const Vec2> tris, Uint32 rgba) {
   if (SDL_SetRenderTarget(renderer_, target) != 0) {
     broken_ = true;
     return false;
@@ -59,8 +60,8 @@ bool SdlSprites::draw_into(SDL_Texture* target, const SDL_Rect& slot, const SDL_
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderFillRect(renderer_, &slot);
-  const SDL_Color c{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16), static_cast<Uint8>(rgba >> 8),
-                    static_cast<Uint8>(rgba)};
+  const SDL_Color c{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
+                    static_cast<Uint8>(rgba >> 8), static_cast<Uint8>(rgba)};
   vertices_.resize(tris.size());
   const float dx = static_cast<float>(slot.x - box.x), dy = static_cast<float>(slot.y - box.y);
   for (std::size_t i = 0; i < tris.size(); ++i) vertices_[i] = {{tris[i].x + dx, tris[i].y + dy}, c, {0, 0}};

@@ -1,6 +1,5 @@
 // The program's window commands, run as a user runs them.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -25,8 +24,9 @@ struct Result {
 
 // Runs the program with `args` (and environment assignments in front), capturing standard error.
 Result run(const std::string& env, const std::string& args) {
-  const auto err_file = std::filesystem::path(::testing::TempDir()) /
-                        (std::string("zandoro_err_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  const auto err_file =
+      std::filesystem::path(::testing::TempDir()) /
+      (std::string("zandoro_err_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   const std::string cmd = env + " '" + program() + "' " + args + " 2>'" + err_file.string() + "'";
   const int status = std::system(cmd.c_str());
   Result r;
@@ -55,7 +55,8 @@ TEST(Window, ABadScriptIsRefusedBeforeTheWindowOpens) {
   if (program().empty()) GTEST_SKIP() << "ZANDORO_BIN is not set";
   const Result missing = run("SDL_VIDEODRIVER=dummy", "--script /nonexistent-dir/script.txt");
   EXPECT_EQ(missing.code, 2);
-  EXPECT_NE(missing.err.find("cannot read the script /nonexistent-dir/script.txt"), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find("cannot read the script /nonexistent-dir/script.txt"), std::string::npos)
+      << missing.err;
   const auto file = std::filesystem::path(::testing::TempDir()) / "zandoro_window_script.txt";
   std::ofstream(file) << "at 0 tap startFirstLevel\nat 1 fly 2\n";
   const Result bad = run("SDL_VIDEODRIVER=dummy", "--script '" + file.string() + "'");
