@@ -88,8 +88,9 @@ int run_window(const GameOptions& game) {
   int rc = 0;
   try {
     const engine::WindowDrawing drawing = engine::choose_window_drawing(window);
-    engine::log_line(drawing == engine::WindowDrawing::sdl_default ? engine::LogLevel::debug : engine::LogLevel::info,
-                     engine::describe(drawing));
+    engine::log_line(
+        drawing == engine::WindowDrawing::sdl_default ? engine::LogLevel::debug : engine::LogLevel::info,
+        engine::describe(drawing));
     auto renderer = engine::SdlRenderer::for_window(window);
     engine::World world;
     world.system<engine::Audio>().open_device();  // before the scene, which may play at once

@@ -109,8 +109,10 @@ TEST(Window, WithoutDirectRenderingTheWindowDrawsInSoftware) {
   for (const auto& c : cases) {
     // The window closes on the interrupt as on a click of its close button. The display's own
     // libraries (D-Bus, Mesa) keep allocations to the end: leak checks would report theirs, not ours.
-    const Result r = run(std::string(c.env) + " ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 xvfb-run -a timeout --preserve-status -s INT 2",
-                         "--prefs '" + prefs.string() + "'");
+    const Result r = run(
+        std::string(c.env) +
+            " ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 xvfb-run -a timeout --preserve-status -s INT 2",
+        "--prefs '" + prefs.string() + "'");
     EXPECT_EQ(r.code, 0) << c.env << "\n" << r.err;
     EXPECT_NE(r.err.find(c.said), std::string::npos) << c.env << "\n" << r.err;
   }
