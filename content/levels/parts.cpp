@@ -1,5 +1,6 @@
 #include "content/levels/parts.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 
@@ -80,4 +81,34 @@ void set_reference(LevelScript& script, const char* field, engine::GameObject& o
 
 void set_references(LevelScript& script, std::initializer_list<engine::GameObject*> objects) {
   for (engine::GameObject* object : objects) set_reference(script, object->name().c_str(), *object);
+}
+
+engine::Vec2 layout_point(steps::Point p) {
+  assert(p.start_of == 0 && "a recorded start position is not a place in a template");
+  return {p.x, p.y};
+}
+
+namespace {
+
+// One object made by `make` on each point of `layout`, named and set as a reference from `names`.
+void place_on_layout(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
+                     const steps::Layout& layout,
+                     engine::GameObject& (*make)(engine::GameObject&, engine::Vec2, const std::string&)) {
+  assert(names.list.size() == layout.size());
+  for (std::size_t k = 0; k < layout.size(); ++k) {
+    const std::string& name = names.list[k];
+    set_reference(script, name.c_str(), make(parent, layout_point(layout[k]), name));
+  }
+}
+
+}  // namespace
+
+void make_fruits(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
+                 const steps::Layout& layout) {
+  place_on_layout(parent, script, names, layout, make_fruit);
+}
+
+void make_bombs(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
+                const steps::Layout& layout) {
+  place_on_layout(parent, script, names, layout, make_bomb);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/math.h"
 #include "engine/scene/component.h"
+#include "levels/step_table.h"
 
 namespace engine {
 class GameObject;
@@ -54,3 +55,14 @@ bool is_bomb(const engine::GameObject& object);
 void set_reference(LevelScript& script, const char* field, engine::GameObject& object);
 /// Sets one reference field per object, each field named as its object is.
 void set_references(LevelScript& script, std::initializer_list<engine::GameObject*> objects);
+
+/// A point of a family's layout (levels/families/) as a local position. A recorded start position
+/// is no place: passing one is a bug.
+engine::Vec2 layout_point(steps::Point p);
+/// Fruits named `names` under `parent`, one on each point of `layout` in order, each set as the
+/// script's reference of its name.
+void make_fruits(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
+                 const steps::Layout& layout);
+/// Bombs, as make_fruits.
+void make_bombs(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
+                const steps::Layout& layout);
