@@ -1,8 +1,8 @@
 #include "content/levels/layout_morph.h"
 
 #include <cmath>
-#include <string>
 #include <numbers>
+#include <string>
 
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
@@ -40,7 +40,8 @@ void make_octagon_hub_and_ring(engine::GameObject& root, LevelScript& script, fl
   for (int k = 0; k < 8; ++k) {
     const std::string& name = octagon_eight.list[static_cast<std::size_t>(k)];
     const double a = (22.5 - 45.0 * k) * std::numbers::pi / 180;
-    const engine::Vec2 start = {static_cast<float>(radius * std::cos(a)), static_cast<float>(1.8 + radius * std::sin(a))};
+    const engine::Vec2 start = {static_cast<float>(radius * std::cos(a)),
+                                static_cast<float>(1.8 + radius * std::sin(a))};
     engine::GameObject& m = k == 2 || k == 6 ? make_bomb(root, start, name) : make_fruit(root, start, name);
     set_reference(script, name.c_str(), m);
   }

@@ -90,25 +90,35 @@ engine::Vec2 layout_point(steps::Point p) {
 
 namespace {
 
-// One object made by `make` on each point of `layout`, named and set as a reference from `names`.
+// One object made by `make(k)` on each point k of `layout`, named and set as a reference from `names`.
+template <class Make>
 void place_on_layout(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
-                     const steps::Layout& layout,
-                     engine::GameObject& (*make)(engine::GameObject&, engine::Vec2, const std::string&)) {
+                     const steps::Layout& layout, Make make) {
   assert(names.list.size() == layout.size());
   for (std::size_t k = 0; k < layout.size(); ++k) {
     const std::string& name = names.list[k];
-    set_reference(script, name.c_str(), make(parent, layout_point(layout[k]), name));
+    set_reference(script, name.c_str(), make(k)(parent, layout_point(layout[k]), name));
   }
 }
+
+using MakeTarget = engine::GameObject& (*)(engine::GameObject&, engine::Vec2, const std::string&);
 
 }  // namespace
 
 void make_fruits(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
                  const steps::Layout& layout) {
-  place_on_layout(parent, script, names, layout, make_fruit);
+  place_on_layout(parent, script, names, layout, [](std::size_t) -> MakeTarget { return make_fruit; });
 }
 
 void make_bombs(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
                 const steps::Layout& layout) {
-  place_on_layout(parent, script, names, layout, make_bomb);
+  place_on_layout(parent, script, names, layout, [](std::size_t) -> MakeTarget { return make_bomb; });
+}
+
+void make_targets(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
+                  const steps::Layout& layout, std::initializer_list<Target> kinds) {
+  assert(kinds.size() == layout.size());
+  place_on_layout(parent, script, names, layout, [&kinds](std::size_t k) -> MakeTarget {
+    return kinds.begin()[k] == Target::bomb ? make_bomb : make_fruit;
+  });
 }

@@ -66,3 +66,8 @@ void make_fruits(engine::GameObject& parent, LevelScript& script, const steps::N
 /// Bombs, as make_fruits.
 void make_bombs(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
                 const steps::Layout& layout);
+/// A fruit or a bomb.
+enum class Target { fruit, bomb };
+/// As make_fruits, each object a fruit or a bomb as `kinds` says (one per name).
+void make_targets(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
+                  const steps::Layout& layout, std::initializer_list<Target> kinds);

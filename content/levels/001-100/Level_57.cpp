@@ -2,4 +2,6 @@
 #include "content/levels/layout_morph.h"
 #include "content/levels/parts.h"
 
-void build_Level_57(engine::GameObject& root) { layout_morph::make_square_hops_short_hub(root, level_root(root, 57)); }
+void build_Level_57(engine::GameObject& root) {
+  layout_morph::make_square_hops_short_hub(root, level_root(root, 57));
+}

@@ -4,4 +4,6 @@
 #include "content/levels/layout_morph.h"
 #include "content/levels/parts.h"
 
-void build_Level_6(engine::GameObject& root) { layout_morph::make_square_hops_short_hub(root, level_root(root, 6)); }
+void build_Level_6(engine::GameObject& root) {
+  layout_morph::make_square_hops_short_hub(root, level_root(root, 6));
+}

@@ -3,4 +3,6 @@
 #include "content/levels/layout_morph.h"
 #include "content/levels/parts.h"
 
-void build_Level_7(engine::GameObject& root) { layout_morph::make_octagon_hub_and_ring(root, level_root(root, 7), 0.85f); }
+void build_Level_7(engine::GameObject& root) {
+  layout_morph::make_octagon_hub_and_ring(root, level_root(root, 7), 0.85f);
+}

@@ -2,4 +2,6 @@
 #include "content/levels/layout_morph.h"
 #include "content/levels/parts.h"
 
-void build_Level_90(engine::GameObject& root) { layout_morph::make_octagon_hub_and_ring(root, level_root(root, 90), 0.8f); }
+void build_Level_90(engine::GameObject& root) {
+  layout_morph::make_octagon_hub_and_ring(root, level_root(root, 90), 0.8f);
+}

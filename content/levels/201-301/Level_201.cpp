@@ -3,4 +3,6 @@
 #include "content/levels/layout_morph.h"
 #include "content/levels/parts.h"
 
-void build_Level_201(engine::GameObject& root) { layout_morph::make_ring_trade_bomb_hubs(root, level_root(root, 201)); }
+void build_Level_201(engine::GameObject& root) {
+  layout_morph::make_ring_trade_bomb_hubs(root, level_root(root, 201));
+}

@@ -3,4 +3,6 @@
 #include "content/levels/layout_morph.h"
 #include "content/levels/parts.h"
 
-void build_Level_203(engine::GameObject& root) { layout_morph::make_square_hops_crossed_hubs(root, level_root(root, 203)); }
+void build_Level_203(engine::GameObject& root) {
+  layout_morph::make_square_hops_crossed_hubs(root, level_root(root, 203));
+}

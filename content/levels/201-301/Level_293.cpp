@@ -2,4 +2,6 @@
 #include "content/levels/layout_morph.h"
 #include "content/levels/parts.h"
 
-void build_Level_293(engine::GameObject& root) { layout_morph::make_ring_trade_bomb_hubs(root, level_root(root, 293)); }
+void build_Level_293(engine::GameObject& root) {
+  layout_morph::make_ring_trade_bomb_hubs(root, level_root(root, 293));
+}
