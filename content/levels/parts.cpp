@@ -72,6 +72,11 @@ engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name
   return bar;
 }
 
+engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
+                             const BarLoad& load) {
+  return make_bar(parent, name, pos, load.width, load.fruits, load.bombs);
+}
+
 bool is_fruit(const engine::GameObject& object) { return object.compare_tag("fruit"); }
 bool is_bomb(const engine::GameObject& object) { return object.get_component<bomb>() != nullptr; }
 

@@ -48,6 +48,14 @@ engine::GameObject& make_swaying_pivot(engine::GameObject& parent, const std::st
 engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, float width,
                              std::initializer_list<float> fruits, std::initializer_list<float> bombs = {},
                              double rot_deg = 0);
+/// What a bar carries: its width, and the local x of the fruits and bombs standing on it.
+struct BarLoad {
+  float width;
+  std::initializer_list<float> fruits, bombs = {};
+};
+/// make_bar with its load given as one value.
+engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
+                             const BarLoad& load);
 
 bool is_fruit(const engine::GameObject& object);
 bool is_bomb(const engine::GameObject& object);

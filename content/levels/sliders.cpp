@@ -7,12 +7,10 @@
 
 namespace sliders {
 
-void make_stack(engine::GameObject& root, LevelScript& script, const StackShelf (&shelves)[3]) {
+void make_stack(engine::GameObject& root, LevelScript& script, const BarLoad (&shelves)[3]) {
   for (std::size_t k = 0; k < 3; ++k) {
     const std::string& name = stack_drop_references.list[k];
-    const StackShelf& s = shelves[k];
-    set_reference(script, name.c_str(),
-                  make_bar(root, name, layout_point(stack_risen[k]), s.width, s.fruits, s.bombs));
+    set_reference(script, name.c_str(), make_bar(root, name, layout_point(stack_risen[k]), shelves[k]));
   }
 }
 

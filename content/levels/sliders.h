@@ -2,8 +2,7 @@
 // The objects of the slider levels, shared by their templates. They stand where their family's
 // layouts (levels/families/sliders.h) put them at the end of a cycle.
 
-#include <initializer_list>
-
+#include "content/levels/parts.h"
 #include "levels/families/sliders.h"
 
 namespace engine {
@@ -12,16 +11,10 @@ class GameObject;
 
 namespace sliders {
 
-/// One shelf of the stack: its width, and the local x of the fruits and bombs standing on it.
-struct StackShelf {
-  float width;
-  std::initializer_list<float> fruits, bombs = {};
-};
-
-/// The stack drop: mover1, mover2 and mover3 on stack_risen, lowest first. A bomb must not stand
-/// below a fruit of a higher shelf: the stack stays on one column, so every line from the rest
-/// point to that fruit would cross the bomb.
-void make_stack(engine::GameObject& root, LevelScript& script, const StackShelf (&shelves)[3]);
+/// The stack drop: mover1, mover2 and mover3 on stack_risen, lowest first, each carrying its
+/// shelf's load. A bomb must not stand below a fruit of a higher shelf: the stack stays on one
+/// column, so every line from the rest point to that fruit would cross the bomb.
+void make_stack(engine::GameObject& root, LevelScript& script, const BarLoad (&shelves)[3]);
 
 /// The shuttles: two bars on the line y = 0 at x = 0 and long_track, the second carrying its fruits
 /// and a bomb 1.8 and 3.6 to its left so that they pass over the screen.
