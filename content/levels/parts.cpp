@@ -120,6 +120,15 @@ void make_bombs(engine::GameObject& parent, LevelScript& script, const steps::Na
   place_on_layout(parent, script, names, layout, [](std::size_t) -> MakeTarget { return make_bomb; });
 }
 
+void make_bars(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
+               const steps::Layout& layout, const std::vector<BarLoad>& loads) {
+  assert(names.list.size() == layout.size() && loads.size() == layout.size());
+  for (std::size_t k = 0; k < layout.size(); ++k) {
+    const std::string& name = names.list[k];
+    set_reference(script, name.c_str(), make_bar(parent, name, layout_point(layout[k]), loads[k]));
+  }
+}
+
 void make_targets(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
                   const steps::Layout& layout, std::initializer_list<Target> kinds) {
   assert(kinds.size() == layout.size());

@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/scene/component.h"
@@ -74,6 +75,10 @@ void make_fruits(engine::GameObject& parent, LevelScript& script, const steps::N
 /// Bombs, as make_fruits.
 void make_bombs(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
                 const steps::Layout& layout);
+/// Bars named `names` under `parent`, one on each point of `layout` in order, each with its load
+/// from `loads` (one per name) and set as the script's reference of its name.
+void make_bars(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
+               const steps::Layout& layout, const std::vector<BarLoad>& loads);
 /// A fruit or a bomb.
 enum class Target { fruit, bomb };
 /// As make_fruits, each object a fruit or a bomb as `kinds` says (one per name).

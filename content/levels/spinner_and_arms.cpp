@@ -1,29 +1,11 @@
 #include "content/levels/spinner_and_arms.h"
 
 #include <cassert>
-#include <cstddef>
 #include <string>
 
 #include "engine/scene/game_object.h"
 
 namespace spinner_and_arms {
-
-namespace {
-
-// The spinner (the list's first name) on `spinner_at`, then one arm per point of `arms_at`, each
-// set as the script's reference of its name.
-void make_spinner_and_arms(engine::GameObject& root, LevelScript& script, const steps::Names& names,
-                           engine::Vec2 spinner_at, const BarLoad& spinner, const engine::Vec2* arms_at,
-                           const BarLoad* arms, std::size_t arm_count) {
-  assert(names.list.size() == arm_count + 1);
-  set_reference(script, names.list[0].c_str(), make_bar(root, names.list[0], spinner_at, spinner));
-  for (std::size_t k = 0; k < arm_count; ++k) {
-    const std::string& name = names.list[k + 1];
-    set_reference(script, name.c_str(), make_bar(root, name, arms_at[k], arms[k]));
-  }
-}
-
-}  // namespace
 
 void make_spinner_and_corner_arms(engine::GameObject& root, LevelScript& script,
                                   const steps::Names& spinner_then_arms, float reach) {
@@ -47,15 +29,16 @@ void make_spinner_and_corner_arms(engine::GameObject& root, LevelScript& script,
 void make_spinner_and_arm_row(engine::GameObject& root, LevelScript& script,
                               const steps::Names& spinner_then_arms, float spinner_y, const BarLoad& spinner,
                               float arms_y, const BarLoad (&arms)[4]) {
-  const engine::Vec2 at[] = {{-1.65f, arms_y}, {-0.55f, arms_y}, {0.55f, arms_y}, {1.65f, arms_y}};
-  make_spinner_and_arms(root, script, spinner_then_arms, {0, spinner_y}, spinner, at, arms, 4);
+  make_bars(root, script, spinner_then_arms,
+            {{0, spinner_y}, {-1.65f, arms_y}, {-0.55f, arms_y}, {0.55f, arms_y}, {1.65f, arms_y}},
+            {spinner, arms[0], arms[1], arms[2], arms[3]});
 }
 
 void make_spinner_and_two_arms(engine::GameObject& root, LevelScript& script,
                                const steps::Names& spinner_then_arms, float spinner_y, const BarLoad& spinner,
                                float arms_y, const BarLoad (&arms)[2]) {
-  const engine::Vec2 at[] = {{-1, arms_y}, {1, arms_y}};
-  make_spinner_and_arms(root, script, spinner_then_arms, {0, spinner_y}, spinner, at, arms, 2);
+  make_bars(root, script, spinner_then_arms, {{0, spinner_y}, {-1, arms_y}, {1, arms_y}},
+            {spinner, arms[0], arms[1]});
 }
 
 void make_flipping_arms(engine::GameObject& root, LevelScript& script) {
