@@ -1,4 +1,5 @@
-// Three bombs at the heights 2.9, 1.5 and 0.1 crossing the screen; two bars at the middle carry the fruits.
+// Level 22 (sliders, a shape of its own): three bombs at the heights 2.9, 1.5 and 0.1 crossing the
+// screen; two bars at the middle carry the fruits.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,4 +1,5 @@
-// Two trays on x = 0 at the heights 3.4 and 0, a bomb on the lower.
+// Level 24 (sliders, a shape of its own): two trays on x = 0 at the heights 3.4 and 0, a bomb on
+// the lower.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,4 +1,5 @@
-// Two fruits meeting at (0, 1.7), a tray flying out to the upper right and a bomb to the lower left.
+// Level 70 (sliders, a shape of its own): two fruits meeting at (0, 1.7), a tray flying out to the
+// upper right and a bomb to the lower left.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,4 +1,5 @@
-// A bomb over a sliding platform at the bottom, two fruit groups high on either side.
+// Level 8 (sliders, bomb climb): a bomb over a sliding platform at the bottom, two fruit groups
+// high on either side.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

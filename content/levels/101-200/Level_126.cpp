@@ -1,5 +1,6 @@
-// A hub about (0, 1.8) with a bomb at each end, and eight objects in two rows below and above the
-// octagon, where they return after every block: six fruits and two bombs.
+// Level 126 (layout morph, octagon swaps): a hub about (0, 1.8) with a bomb at each end, and eight
+// objects in two rows below and above the octagon, where they return after every block: six fruits
+// and two bombs.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

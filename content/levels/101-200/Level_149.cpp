@@ -1,5 +1,6 @@
-// Two bars on their upper lanes at either side: `mover1` on y = 0 at the right, `mover2` on
-// y = 0 at the left; each carries two fruits, and a bomb hangs under `mover2`.
+// Level 149 (sliders, a shape of its own): two bars on their upper lanes at either side: `mover1`
+// on y = 0 at the right, `mover2` on y = 0 at the left; each carries two fruits, and a bomb hangs
+// under `mover2`.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

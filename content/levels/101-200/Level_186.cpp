@@ -1,5 +1,5 @@
-// A bomb on its zig-zag, starting at its lower right point, over a bomb platform at y = -0.85; two
-// fruit groups high on either side.
+// Level 186 (sliders, bomb climb): a bomb on its zig-zag, starting at its lower right point, over a
+// bomb platform at y = -0.85; two fruit groups high on either side.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,6 @@
-// Two bars on the line x = 0, mover1 at the top and mover2 at the bottom (where the cycle's last
-// step leaves them); the lower one carries a bomb between its fruits.
+// Level 215 (sliders, a shape of its own): two bars on the line x = 0, mover1 at the top and mover2
+// at the bottom (where the cycle's last step leaves them); the lower one carries a bomb between its
+// fruits.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

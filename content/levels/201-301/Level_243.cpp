@@ -1,5 +1,5 @@
-// Two bars at rest on the line y = 0 (mover1 at 0, mover2 at -0.175), each with fruits at its own
-// height, and a bomb sliding below them at y = -0.89.
+// Level 243 (sliders, a shape of its own): two bars at rest on the line y = 0 (mover1 at 0, mover2
+// at -0.175), each with fruits at its own height, and a bomb sliding below them at y = -0.89.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 
