@@ -53,9 +53,9 @@ void make_side_sweepers(engine::GameObject& root, LevelScript& script) {
   set_reference(script, "mover_I_I_", lower);
 }
 
-void make_bouncing_shuttles(engine::GameObject& root, LevelScript& script) {
+void make_bouncing_shuttles(engine::GameObject& root, LevelScript& script, float first_fruit_y) {
   engine::GameObject& m1 = make_bar(root, "mover1", layout_point(shuttles_back[0]), 0.9, {0});
-  make_fruit(m1, {0, 1.8});
+  make_fruit(m1, {0, first_fruit_y});
   set_reference(script, "mover1", m1);
   engine::GameObject& m2 = make_bar(root, "mover2", layout_point(shuttles_back[1]), 0.9, {0});
   make_fruit(m2, {0, 2.6});

@@ -29,9 +29,10 @@ void make_shuttles_and_bomb_arms(engine::GameObject& root, LevelScript& script);
 /// the two centre objects, with two fruits each, where the first step leaves them.
 void make_side_sweepers(engine::GameObject& root, LevelScript& script);
 
-/// The bouncing shuttles: two bars on shuttles_back with fruits on them and above them, and the two
-/// bombs closed together on (0.8, 0), where the cycle's last step leaves them.
-void make_bouncing_shuttles(engine::GameObject& root, LevelScript& script);
+/// The bouncing shuttles: two bars on shuttles_back with a fruit on each and one hung above each,
+/// `first_fruit_y` above mover1 and 2.6 above mover2, and the two bombs closed together on
+/// (0.8, 0), where the cycle's last step leaves them.
+void make_bouncing_shuttles(engine::GameObject& root, LevelScript& script, float first_fruit_y = 1.8f);
 
 /// The wave column: seven short bars on wave_column_left (where the cycle's second step leaves
 /// them), with fruits on most and bombs on the third and fifth.
