@@ -39,6 +39,33 @@ struct BombClimb {
   steps::Seconds platform_time, platform_wait;
 };
 
+/// Level_8's and Level_186's own numbers; their templates start the bomb on right_bottom and the
+/// platform on platform_right, where each cycle leaves them.
+inline constexpr BombClimb Level_8_constants{.left_top = {-1.15, 2.05},
+                                             .left_bottom = {-1.15, -0.1},
+                                             .right_top = {1.15, 2.05},
+                                             .right_bottom = {1.15, -0.1},
+                                             .climb_time = 0.65,
+                                             .climb_wait = 0.675,
+                                             .drop_time = 0.85,
+                                             .drop_wait = 0.875,
+                                             .platform_left = {-1.15, -0.85},
+                                             .platform_right = {1.15, -0.85},
+                                             .platform_time = 1.5,
+                                             .platform_wait = 1.55};
+inline constexpr BombClimb Level_186_constants{.left_top = {-1.42, 2.125},
+                                               .left_bottom = {-1.42, -0.1},
+                                               .right_top = {1.43, 2.125},
+                                               .right_bottom = {1.42, -0.1},
+                                               .climb_time = 0.75,
+                                               .climb_wait = 0.75,
+                                               .drop_time = 0.95,
+                                               .drop_wait = 0.95,
+                                               .platform_left = {-1.45, -0.85},
+                                               .platform_right = {1.45, -0.85},
+                                               .platform_time = 1.7,
+                                               .platform_wait = 1.7};
+
 /// Writes the tables of the scheme (routines `moverBombRoutine`, `moverBombPlatformRoutine`; no
 /// draw) into `head`.
 void bomb_climb(LevelDefinition& head, const BombClimb& k);
@@ -174,5 +201,24 @@ inline const steps::Layout wave_column_left = [] {
 
 /// Writes the routine `moversRoutine` (mover1 to mover7) into `head`; no draw.
 void wave_column(LevelDefinition& head, const WaveColumn& f);
+
+// --- shapes of their own: the places their templates start their objects on ---------------------
+
+/// Level_22: the three bombs and the two centre objects, where its steps C1 and C2 leave them.
+inline const steps::Names Level_22_references = {"moverBomb1", "moverBomb2", "moverBomb3", "mover_I_", "mover_I_I_"};
+inline const steps::Layout Level_22_step_1 = {{-1.8, 2.9}, {1.8, 1.5}, {-1.8, 0.1}, {0, 0.1}, {0, -0.1}};
+inline const steps::Layout Level_22_step_2 = {{1.8, 2.9}, {-1.8, 1.5}, {1.8, 0.1}, {0, -0.1}, {0, 0.1}};
+/// Level_24 and Level_215: two trays on x = 0 trade the heights 3.4 and 0 (Level_215's lower one
+/// rises from 0.8); mover1 first.
+inline const steps::Layout trays_high_low = {{0, 3.4}, {0, 0}};
+inline const steps::Layout Level_24_low_high = {{0, 0}, {0, 3.4}};
+inline const steps::Layout Level_215_low_high = {{0, 0.8}, {0, 3.4}};
+/// Level_70: where its step C2 leaves its two fruits, its bar and its bomb.
+inline const steps::Layout Level_70_step_2 = {{0, 1.7}, {0, 1.7}, {1.74, 3.61}, {-1.62, -1}};
+/// Level_149: the east and west ends of mover1's crossing (mover2 runs it mirrored).
+inline constexpr steps::Point Level_149_east{1.8, 0}, Level_149_west{-1.8, 0};
+/// Level_243: where its movers' step C2 leaves them, and its sliding bomb's two ends.
+inline const steps::Layout Level_243_movers_home = {{0, 0}, {-0.175, 0}};
+inline constexpr steps::Point Level_243_bomb_left{-1.35, -0.89}, Level_243_bomb_right{1.35, -0.89};
 
 }  // namespace sliders
