@@ -33,14 +33,14 @@ Steps RoutineBuilder::resolved(int count, Steps run, const char* what) {
   for (Step& s : run.list()) {
     for (Tween& t : s.tweens) {
       auto& refs = script_->refs_;
-      auto it = std::find_if(refs.begin(), refs.end(),
-                             [&t](const LevelScript::NamedRef& r) { return r.name == t.object; });
+      auto it = std::find_if(
+          refs.begin(), refs.end(), [&t](const LevelScript::NamedRef& r) { return r.name == t.object; });
       if (it == refs.end())
         level_table_fault(level, t_->name + " " + s.label + ": no reference field \"" + t.object + "\"");
       t.slot = static_cast<int>(it - refs.begin());
       if (t.call != Call::RotateAdd && t.point.start_of > script_->def_.recorded) {
-        level_table_fault(level,
-                          t_->name + " " + s.label + ": moves to a start position the level does not record");
+        level_table_fault(
+            level, t_->name + " " + s.label + ": moves to a start position the level does not record");
       }
     }
   }
@@ -132,8 +132,8 @@ engine::ObjectRef& LevelScript::reference(std::string_view name) {
   for (NamedRef& r : refs_) {
     if (r.name == name) return *r.ref;
   }
-  level_table_fault(def_.number,
-                    "the template sets \"" + std::string(name) + "\", which is no reference field");
+  level_table_fault(
+      def_.number, "the template sets \"" + std::string(name) + "\", which is no reference field");
 }
 
 const engine::ObjectRef* LevelScript::find_reference(std::string_view name) const {

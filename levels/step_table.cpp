@@ -219,8 +219,8 @@ std::vector<std::pair<Point, Point>> ring_shifted(const Layout& ring, int places
   std::vector<std::pair<Point, Point>> pairs;
   const int n = static_cast<int>(ring.size());
   for (int i = 0; i < n; ++i)
-    pairs.emplace_back(ring[static_cast<std::size_t>(i)],
-                       ring[static_cast<std::size_t>(((i + places) % n + n) % n)]);
+    pairs.emplace_back(
+        ring[static_cast<std::size_t>(i)], ring[static_cast<std::size_t>(((i + places) % n + n) % n)]);
   return pairs;
 }
 
