@@ -36,7 +36,7 @@ differ=$(printf '%s\0' "${files[@]}" |
   xargs -0 -P "$(nproc)" -n 1 sh -c '"$fmt" "$1" | cmp -s - "$1" || echo "$1"' sh | sort)
 if [ -n "$differ" ]; then
   echo "$differ"
-  echo "format: the $(echo "$differ" | wc -l) files above (of ${#files[@]}) differ from .clang-format;" \
+  echo "format: $(echo "$differ" | wc -l) of ${#files[@]} files (listed above) differ from .clang-format;" \
     "scripts/format.sh formats them (it changes only files that differ)" >&2
   exit 1
 fi
