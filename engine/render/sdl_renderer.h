@@ -40,6 +40,7 @@ class SdlRenderer : public Renderer {
   void fill_triangles(std::span<const Vec2> corners, Color color) override;
   std::size_t draw_shape(const ShapeRun& run) override;
   void draw_text(const TextRun& run) override;
+  double output_scale() const override { return box_.scale; }
   void present() override;
 
   /// Whether the shortcuts are used (see above); on by default.
