@@ -94,31 +94,52 @@ void SdlRenderer::begin_frame(int view_w, int view_h, Color background) {
   SDL_RenderSetClipRect(renderer_, &view);  // nothing spills onto the bars
   if (!keeping_) {
     background_rows_.assign(static_cast<std::size_t>(std::max(view.h, 0)), 0);
+    pending_rows_ = static_cast<int>(background_rows_.size());
     fill_background();
     return;
   }
   // The view is filled with the background only where the first shapes drawn (when they are
   // opaque upright rectangles across the whole view, like a sky) leave it showing.
   background_rows_.assign(static_cast<std::size_t>(std::max(view.h, 0)), 0);
-  background_pending_ = true;
+  pending_rows_ = static_cast<int>(background_rows_.size());
+  background_pending_ = pending_rows_ > 0;
 }
 
-void SdlRenderer::fill_background() {
-  background_pending_ = false;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
+void SdlRenderer::fill_background() { fill_background_rows(view_.y, view_.y + view_.h); }
+
+void SdlRenderer::fill_background_rows(int from, int to) {
   const int h = static_cast<int>(background_rows_.size());
-  for (int y = 0; y < h;) {
+  const int y0 = std::clamp(from - view_.y, 0, h), y1 = std::clamp(to - view_.y, 0, h);
+  bool state_set = false;
+  for (int y = y0; y < y1;) {
     if (background_rows_[static_cast<std::size_t>(y)]) {
       ++y;
       continue;
     }
     int end = y;
-    while (end < h && !background_rows_[static_cast<std::size_t>(end)]) ++end;
+    while (end < y1 && !background_rows_[static_cast<std::size_t>(end)]) background_rows_[static_cast<std::size_t>(end++)] = 1;
+    if (!state_set) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
+      state_set = true;
+    }
     const SDL_Rect r{view_.x, view_.y + y, view_.w, end - y};
     SDL_RenderFillRect(renderer_, &r);
+    pending_rows_ -= end - y;
     y = end;
   }
+  background_pending_ = pending_rows_ > 0;
+}
+
+void SdlRenderer::fill_background_under(std::span<const SDL_Vertex> vertices) {
+  if (!background_pending_ || vertices.empty()) return;
+  float top = vertices[0].position.y, bottom = top;
+  for (const SDL_Vertex& v : vertices) {
+    top = std::min(top, v.position.y);
+    bottom = std::max(bottom, v.position.y);
+  }
+  // A row more on either side than any snapping of the corners can reach.
+  fill_background_rows(static_cast<int>(std::floor(top)) - 1, static_cast<int>(std::ceil(bottom)) + 2);
 }
 
 void SdlRenderer::flush() {
@@ -146,10 +167,13 @@ bool SdlRenderer::fill_upright_rect(std::span<const Vec2> in, SDL_Color c) {
   if (background_pending_) {
     if (c.a == 255 && r.x <= view_.x && r.x + r.w >= view_.x + view_.w) {
       for (int y = std::max(r.y, view_.y); y < std::min(r.y + r.h, view_.y + view_.h); ++y) {
-        background_rows_[static_cast<std::size_t>(y - view_.y)] = 1;
+        std::uint8_t& row = background_rows_[static_cast<std::size_t>(y - view_.y)];
+        pending_rows_ -= row == 0;
+        row = 1;
       }
+      background_pending_ = pending_rows_ > 0;
     } else {
-      fill_background();
+      fill_background_rows(r.y, r.y + r.h);
     }
   }
   if (r.w > 0 && r.h > 0) {
@@ -164,12 +188,12 @@ void SdlRenderer::fill_triangles(std::span<const Vec2> corners, Color color) {
   flush();
   const SDL_Color c = to_sdl(color);
   if (keeping_ && fill_upright_rect(corners, c)) return;
-  if (background_pending_) fill_background();
   vertices_.resize(corners.size());
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const Vec2 p = box_.to_output(corners[i]);
     vertices_[i] = {{p.x, p.y}, c, {0, 0}};
   }
+  fill_background_under(vertices_);
   // Opaque shapes need no blending, and the software renderer fills them far faster without it.
   SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
@@ -216,7 +240,7 @@ std::size_t SdlRenderer::draw_shape(const ShapeRun& run) {
     }
   }
   const SdlSprites::Sprite& sprite_to_draw = drawn;
-  if (background_pending_) fill_background();
+  if (background_pending_) fill_background_rows(drawn.at.y, drawn.at.y + drawn.src.h);
   const SdlSprites::Sprite& sp = sprite_to_draw;
   if (sp.page != batch_page_) flush();
   batch_page_ = sp.page;
@@ -240,7 +264,6 @@ std::size_t SdlRenderer::draw_shape(const ShapeRun& run) {
 
 void SdlRenderer::draw_text(const TextRun& run) {
   flush();
-  if (background_pending_) fill_background();
   const Affine& m = run.to_view;
   // Rasterise at the size the text shows at in output pixels, so it stays sharp at any scale.
   const double area = std::abs(m.a * m.d - m.b * m.c);
@@ -268,6 +291,7 @@ void SdlRenderer::draw_text(const TextRun& run) {
       // Snapped towards zero, as the renderers snap the corners of the turned quad below.
       const SDL_Rect dst{static_cast<int>(at.x + left), static_cast<int>(at.y - line.height * 0.5), line.width, line.height};
       const SDL_Color tint = coloured ? SDL_Color{255, 255, 255, 255} : c;
+      if (background_pending_) fill_background_rows(dst.y - 1, dst.y + dst.h + 1);
       SDL_SetTextureColorMod(line.texture, tint.r, tint.g, tint.b);
       SDL_SetTextureAlphaMod(line.texture, tint.a);
       SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
@@ -299,6 +323,7 @@ void SdlRenderer::draw_text(const TextRun& run) {
       v[i] = {{p.x, p.y}, qc, uv[i]};
     }
     const int order[6] = {0, 1, 2, 0, 2, 3};
+    fill_background_under(v);
     SDL_RenderGeometry(renderer_, line.texture, v, 4, order, 6);
   };
   if (run.shadow.color.a > 0) quad(run.shadow.offset, run.shadow.color);

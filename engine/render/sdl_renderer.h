@@ -4,7 +4,8 @@
 // software renderer (no display needed), whose pixels can be read before present().
 //
 // Shortcuts (on unless set_keeping(false)): upright rectangles are filled as rectangles, the
-// background only where no opaque rectangle across the view covers it, and upright texts are
+// background only where no opaque rectangle across the view covers it (rows are filled as the
+// first shape over them needs them), and upright texts are
 // copied in their own size at whole pixels. With the software renderer also kept pictures: a shape
 // that keeps its look is copied from a picture of it (engine/render/sdl_sprites.h), consecutive
 // copies from one page of pictures go to SDL in one call, and texts that keep their colour are
@@ -61,6 +62,10 @@ class SdlRenderer : public Renderer {
   bool fill_upright_rect(std::span<const Vec2> corners, SDL_Color c);
   void flush();
   void fill_background();
+  // The background where it is still pending, in the rows [from, to) of the output.
+  void fill_background_rows(int from, int to);
+  // ... in the rows these vertices (output pixels) may paint.
+  void fill_background_under(std::span<const SDL_Vertex> vertices);
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // the off-screen target, or null
@@ -71,8 +76,11 @@ class SdlRenderer : public Renderer {
   Letterbox box_;
   SDL_Rect view_{};  // the view in output pixels
   SDL_Color background_{};
-  bool background_pending_ = false;  // the view is not filled yet
-  std::vector<std::uint8_t> background_rows_;  // rows of the view an opaque rectangle has covered
+  bool background_pending_ = false;  // some rows of the view are not filled yet
+  // Rows of the view filled with the background or covered by an opaque rectangle across it: a
+  // shape is drawn over the background of its own rows only, the rest waits for a cover.
+  std::vector<std::uint8_t> background_rows_;
+  int pending_rows_ = 0;
   std::vector<SDL_Vertex> vertices_;
   std::vector<Vec2> corners_;
   // Quads copied from one page, not yet handed to SDL.

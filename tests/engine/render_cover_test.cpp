@@ -7,6 +7,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_renderer.h"
 #include "engine/render/shape_renderer.h"
+#include "engine/render/text_label.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -65,6 +66,40 @@ TEST(RenderCover, ShapesUnderAnOpaqueCoverAreNotDrawn) {
       {"one band only", {{2.5f, 5.05f, 6, sky}}},
   };
   for (const auto& c : shown) EXPECT_EQ(draw(c.bands), c.bands.size() + 2) << c.what;
+}
+
+}  // namespace
+
+namespace {
+
+// The background is filled row by row as shapes need it: a disc and a text drawn before a band
+// that covers only the lower half show over the background, exactly as with every shortcut off.
+TEST(RenderCover, TheBackgroundIsFilledUnderWhatComesBeforeAPartialCover) {
+  World world;
+  GameObject& cam = world.create_object("Main Camera");
+  cam.transform().set_position({0, 0, -10});
+  cam.add_component<Camera>().background = grey;
+  world.create_object("disc").add_component<CircleRenderer>(1.0f, red);
+  GameObject& label = world.create_object("label");
+  label.transform().set_position({0, 3, 0});
+  label.add_component<TextLabel>("Row by row", 0.5f, Color{1, 1, 1, 1});
+  world.create_object("band").add_component<RectRenderer>(Vec2{6, 5.1f}, Color{0.1f, 0.3f, 0.6f, 1}).center = {0, -2.5f};
+  Image pictures[2];
+  for (bool keeping : {true, false}) {
+    auto r = SdlRenderer::offscreen(540, 960);
+    r->set_keeping(keeping);
+    world.system<RenderSystem>().draw(*r);
+    pictures[keeping] = r->read_pixels();
+  }
+  int differ = 0;
+  for (int y = 0; y < 960; ++y) {
+    for (int x = 0; x < 540; ++x) {
+      const Rgba a = pictures[0].at(x, y), b = pictures[1].at(x, y);
+      differ += a.r != b.r || a.g != b.g || a.b != b.b;
+    }
+  }
+  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(pictures[1].at(5, 100).r, 51);  // the background, beside the text
 }
 
 }  // namespace
