@@ -13,17 +13,28 @@
 // OpenGL renderer (even a software one) does both fast and would only shade the pictures' empty
 // corners too. Without the shortcuts every shape is drawn from its triangles and every text
 // tinted, as a reference: the two pictures differ at most by edges moved by a pixel.
+//
+// Off-screen, where the picture stays from frame to frame, a frame is also drawn only where it may
+// differ from the one before (set_reusing(false) draws it whole): the calls of a frame are recorded,
+// compared with those of the frame before (engine/render/frame_damage.h) and drawn again, clipped,
+// only inside the rectangles around what changed. The picture is the same, pixel for pixel, as one
+// drawn whole with the same shortcuts.
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/render/frame_damage.h"
 #include "engine/render/image.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sdl_sprites.h"
 #include "engine/render/sdl_text.h"
+#include "engine/render/shape_renderer.h"
 
 namespace engine {
 
@@ -47,6 +58,8 @@ class SdlRenderer : public Renderer {
   /// Whether the shortcuts are used (see above); on by default.
   void set_keeping(bool keep) { keeping_ = keep; }
   bool keeping() const { return keeping_; }
+  /// Whether an off-screen frame is drawn only where it changed (see above); on by default.
+  void set_reusing(bool reuse) { reusing_ = reuse; }
   /// The kept pictures of shapes.
   const SdlSprites& sprites() const { return *sprites_; }
 
@@ -58,6 +71,21 @@ class SdlRenderer : public Renderer {
 
  private:
   SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface);
+
+  // What the public calls do when the frame is drawn at once (not recorded).
+  void start_output();
+  void fill_triangles_now(std::span<const Vec2> corners, Color color);
+  std::size_t draw_shape_now(const ShapeRun& run);
+  void draw_text_now(const TextRun& run);
+  SdlSprites::Key sprite_key(const ShapeRun& run, const ShapeLook& look) const;
+  // Recording: the call's box in output pixels, from points in view pixels (a margin added).
+  PixelRect output_box(std::span<const Vec2> view_points) const;
+  void record(std::uint64_t key, PixelRect box, std::uint8_t kind, std::size_t index);
+  void run_call(std::size_t i);
+  // How call i will be drawn (which kept picture, say), asked without changing anything.
+  std::uint64_t outlook(std::size_t i) const;
+  // Draws the recorded frame, only where it differs from the one before when it can.
+  void finish_frame();
 
   bool fill_upright_rect(std::span<const Vec2> corners, SDL_Color c);
   void flush();
@@ -76,6 +104,33 @@ class SdlRenderer : public Renderer {
   Letterbox box_;
   SDL_Rect view_{};  // the view in output pixels
   SDL_Color background_{};
+  // Frame reuse. A recorded call: its key and box (calls_), what kind it is and where its arguments
+  // are kept. A call outside the changed rectangles is run without output (output_ false): it
+  // only looks up the kept pictures and texts, as drawing it would.
+  struct CallArgs {
+    std::uint8_t kind;  // 0 triangles, 1 shape, 2 text
+    std::uint32_t index;  // into the arguments of its kind
+    std::uint32_t count;  // triangles: corners in call_corners_ from index
+    Color color;
+  };
+  bool reusing_ = true;
+  bool recording_ = false;  // the frame's calls are recorded, to be drawn at present() or read_pixels()
+  bool output_ = true;
+  std::vector<DrawCall> calls_, last_calls_;  // of this frame, of the frame on the output
+  bool last_valid_ = false;  // the output holds the frame of last_calls_ ...
+  std::uint64_t last_frame_key_ = 0;  // ... with these letterbox and background
+  std::uint64_t frame_key_ = 0;
+  std::vector<CallArgs> call_args_;
+  std::vector<Vec2> call_corners_;
+  std::vector<ShapeRun> call_shapes_;
+  std::vector<SdlSprites::Key> call_sprite_keys_;
+  std::vector<TextRun> call_texts_;
+  std::vector<std::string> call_strings_;
+  struct LocalBounds {
+    Vec2 lo, hi;  // of the tessellation, relative to the look's pivot
+    std::size_t triangles;
+  };
+  std::unordered_map<std::uint64_t, LocalBounds> bounds_;  // by look
   bool background_pending_ = false;  // some rows of the view are not filled yet
   // Rows of the view filled with the background or covered by an opaque rectangle across it: a
   // shape is drawn over the background of its own rows only, the rest waits for a cover.

@@ -26,6 +26,17 @@ std::size_t SdlSprites::kept() const {
   return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.page >= 0; }));
 }
 
+std::uint64_t SdlSprites::outlook(const Key& key) const {
+  if (broken_) return 0;
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    if (it->second.page < 0) return 0;
+    const SDL_Rect& r = it->second.src;
+    return 2 + ((static_cast<std::uint64_t>(it->second.page) * 1024 + static_cast<std::uint64_t>(r.y)) * 1024 +
+                static_cast<std::uint64_t>(r.x)) * 1024 + static_cast<std::uint64_t>(r.w);
+  }
+  return asked_before_.count(key) ? 1 : 0;
+}
+
 void SdlSprites::end_frame() {
   asked_before_.swap(asked_);
   asked_.clear();
@@ -148,6 +159,7 @@ bool SdlSprites::place(int w, int h, int& page, SDL_Rect& slot) {
 }
 
 void SdlSprites::drop_all() {
+  ++drops_;
   for (auto it = entries_.begin(); it != entries_.end();) {
     it = it->second.page >= 0 ? entries_.erase(it) : std::next(it);
   }

@@ -71,6 +71,11 @@ class SdlSprites {
   /// than blending triangle by triangle. A null page when they do not fit.
   Sprite once(std::span<const Vec2> triangles, Uint32 rgba);
 
+  /// What find(key) would give now, without making anything: 0 no picture (the triangles are drawn),
+  /// 1 a picture would be made, else a number for the picture's page and place.
+  std::uint64_t outlook(const Key& key) const;
+  /// How many times every picture was dropped because the pages were full.
+  std::size_t drops() const { return drops_; }
   /// Marks a key as one never to keep (an upright rectangle, which fills faster as it is).
   void never_keep(const Key& key) { entries_[key] = Entry{}; }
 
@@ -116,6 +121,7 @@ class SdlSprites {
   std::vector<Vec2> scratch_;
   std::vector<SDL_Vertex> vertices_;
   std::size_t made_ = 0;
+  std::size_t drops_ = 0;
   bool broken_ = false;  // the renderer's textures cannot be written: nothing is kept
 };
 
