@@ -46,20 +46,47 @@ void fill_one(const SpanTarget& t, Half d0, Half d1, Half d2, std::uint32_t valu
   const std::int64_t y0 = std::max<std::int64_t>(min_y, t.clip_y), y1 = std::min<std::int64_t>(max_y, t.clip_y + t.clip_h);
   if (x0 >= x1 || y0 >= y1) return;
 
+  // The edge function at pixel (x, y) (centre 2x + 1, 2y + 1) is k(y) + m x; the pixel is in when
+  // it is >= 0 for all three edges. k grows by dk a row. An edge with m > 0 bounds the row's span
+  // from the left at ceil(-k / m), one with m < 0 from the right after floor(k / -m): the quotients
+  // are stepped row by row with their remainders, exactly as dividing anew in every row.
+  struct Edge {
+    int kind;  // 0: m == 0 (k alone decides), 1: left bound, 2: right bound
+    std::int64_t k, dk, d, q, r, dq, dr;
+  } es[3];
+  for (int e = 0; e < 3; ++e) {
+    const Half a = edges[e][0], b = edges[e][1];
+    Edge& E = es[e];
+    E.k = sign * ((b.x - a.x) * (2 * y0 + 1 - a.y) - (b.y - a.y) * (1 - a.x)) + bias[e];
+    E.dk = sign * (b.x - a.x) * 2;
+    const std::int64_t m = -2 * sign * (b.y - a.y);
+    E.kind = m == 0 ? 0 : m > 0 ? 1 : 2;
+    E.d = m > 0 ? m : -m;
+    if (E.kind != 0) {
+      E.q = floor_div(E.k, E.d);
+      E.r = E.k - E.q * E.d;
+      E.dq = floor_div(E.dk, E.d);
+      E.dr = E.dk - E.dq * E.d;
+    }
+  }
   for (std::int64_t y = y0; y < y1; ++y) {
-    const std::int64_t py = 2 * y + 1;
     std::int64_t lo = x0, hi = x1;
-    for (int e = 0; e < 3 && lo < hi; ++e) {
-      const Half a = edges[e][0], b = edges[e][1];
-      // The edge function at pixel column x (centre 2x + 1) is k + m x; the pixel is in when >= 0.
-      const std::int64_t k = sign * ((b.x - a.x) * (py - a.y) - (b.y - a.y) * (1 - a.x)) + bias[e];
-      const std::int64_t m = -2 * sign * (b.y - a.y);
-      if (m == 0) {
-        if (k < 0) hi = lo;
-      } else if (m > 0) {
-        lo = std::max(lo, -floor_div(k, m));  // ceil(-k / m)
+    for (Edge& E : es) {
+      if (E.kind == 0) {
+        if (E.k < 0) hi = lo;
+        E.k += E.dk;
+        continue;
+      }
+      if (E.kind == 1) {
+        lo = std::max(lo, -E.q);  // ceil(-k / m)
       } else {
-        hi = std::min(hi, floor_div(k, -m) + 1);
+        hi = std::min(hi, E.q + 1);
+      }
+      E.q += E.dq;
+      E.r += E.dr;
+      if (E.r >= E.d) {
+        E.r -= E.d;
+        ++E.q;
       }
     }
     if (lo >= hi) continue;
