@@ -5,7 +5,6 @@
 // the frame was not drawn (the frame after is drawn whole); such frames may differ in a few pixels.
 #include <gtest/gtest.h>
 
-#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_renderer.h"
 #include "support/game_scene.h"
@@ -57,15 +56,7 @@ TEST(FrameReuse, ALevelThroughAShotIsDrawnAsWhole) {
   s.world.run_for(0.5);
   s.tap("startFirstLevel");
   s.world.run_for(0.5);
-  engine::Camera* cam = engine::Camera::main();
-  auto at = [cam](float x, float y) { return cam->world_to_screen({x, y, 0}); };
-  s.world.input().push_pointer_down(at(0, -2.55f));
-  s.world.step_frame();
-  for (int k = 1; k <= 3; ++k) {
-    s.world.input().push_pointer_move(at(0.15f * k, -2.55f - 0.75f * k));
-    s.world.step_frame();
-  }
-  s.world.input().push_pointer_up(at(0.45f, -4.8f));
+  s.pull_and_release();
   EXPECT_LE(compare_frames(s, 45), 4);
 }
 
