@@ -31,11 +31,13 @@ using engine::Vec3;
 
 void Puff::awake() {
   base_scale_ = transform().local_scale();
+  // The graphics of the puff's own objects, which live and die with it: looked up once, not in
+  // every frame of every puff.
   std::vector<GameObject*> todo{&game_object()};
   while (!todo.empty()) {
     GameObject* g = todo.back();
     todo.pop_back();
-    for (engine::Graphic* gr : g->get_components<engine::Graphic>()) base_alpha_.push_back(gr->color().a);
+    for (engine::Graphic* gr : g->get_components<engine::Graphic>()) faded_.push_back({gr, gr->color().a});
     for (GameObject* c : g->children()) todo.push_back(c);
   }
   apply(0);
@@ -53,18 +55,10 @@ void Puff::update() {
 void Puff::apply(float p) {
   const float s = from_scale + (to_scale - from_scale) * p;
   transform().set_local_scale({base_scale_.x * s, base_scale_.y * s, base_scale_.z});
-  std::size_t k = 0;
-  std::vector<GameObject*> todo{&game_object()};
-  while (!todo.empty()) {
-    GameObject* g = todo.back();
-    todo.pop_back();
-    for (engine::Graphic* gr : g->get_components<engine::Graphic>()) {
-      if (k >= base_alpha_.size()) break;
-      Color c = gr->color();
-      c.a = base_alpha_[k++] * (1 - p);
-      gr->set_color(c);
-    }
-    for (GameObject* c : g->children()) todo.push_back(c);
+  for (const auto& [gr, alpha] : faded_) {
+    Color c = gr->color();
+    c.a = alpha * (1 - p);
+    gr->set_color(c);
   }
 }
 

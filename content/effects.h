@@ -5,6 +5,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/math.h"
+#include "engine/render/graphic.h"
 #include "engine/scene/template.h"
 
 namespace content {
@@ -24,7 +25,11 @@ class Puff : public engine::Behaviour {
  private:
   void apply(float progress);
   engine::Vec3 base_scale_;
-  std::vector<float> base_alpha_;
+  struct Faded {
+    engine::Graphic* graphic;
+    float base_alpha;
+  };
+  std::vector<Faded> faded_;  // every graphic of the puff's objects, with its alpha at the start
   double age_ = 0;
 };
 

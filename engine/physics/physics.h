@@ -25,6 +25,7 @@
 
 #include <box2d/box2d.h>
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <memory>
@@ -102,7 +103,7 @@ class Physics : public System {
   void sync_body(Body& b);
   void sync_collider(Collider& c);
   /// The inverse of the pose frame (x, y, deg), remembered on the collider while the pose stays.
-  static const Affine& pose_inverse(Collider& c, double x, double y, double deg);
+  const Affine& pose_inverse(Collider& c, double x, double y, double deg);
   void rebuild_fixtures(Collider& c, bool keep_contacts);
   void destroy_fixtures(Collider& c);
   void apply_mass(Body& b);
@@ -124,6 +125,13 @@ class Physics : public System {
   float max_substep_travel_ = 0.25f;
   int max_substeps_ = 16;
   std::uint64_t steps_ = 0;
+  struct TurnInverse {
+    bool known = false;
+    double deg = 0;
+    Affine inverse;  // of the pose (0, 0, deg)
+  };
+  std::array<TurnInverse, 4> turn_inverses_{};
+  std::size_t next_turn_inverse_ = 0;
   int last_substeps_ = 0;
 
   std::vector<Body*> bodies_;

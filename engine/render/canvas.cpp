@@ -13,8 +13,12 @@ Canvas* canvas_of(const GameObject& object) {
 }
 
 bool local_to_view(const GameObject& object, const Camera* camera, Affine& out) {
+  return local_to_view(object, camera, canvas_of(object) != nullptr, out);
+}
+
+bool local_to_view(const GameObject& object, const Camera* camera, bool in_canvas, Affine& out) {
   Affine view;  // world (or canvas) space -> view pixels
-  if (canvas_of(object)) {
+  if (in_canvas) {
     const int w = camera ? camera->view_width : 540, h = camera ? camera->view_height : 960;
     view = {1, 0, 0, -1, w * 0.5, h * 0.5};
   } else {

@@ -23,5 +23,7 @@ Canvas* canvas_of(const GameObject& object);
 /// The map from `object`'s local space to view pixels (origin top left, y down): through its canvas
 /// when it has one, else through `camera` (null: nothing can be mapped, the result is false).
 bool local_to_view(const GameObject& object, const Camera* camera, Affine& out);
+/// The same, told whether `object` is under a canvas (canvas_of(object) != null).
+bool local_to_view(const GameObject& object, const Camera* camera, bool in_canvas, Affine& out);
 
 }  // namespace engine

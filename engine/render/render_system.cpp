@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
@@ -24,6 +25,69 @@ void collect(GameObject& g, std::vector<GameObject*>& objects, std::vector<Canva
   }
   objects.push_back(&g);
   for (GameObject* ch : g.children()) collect(*ch, objects, canvases, in_canvas);
+}
+
+// The maps of a frame's objects to view pixels. Whether an object is under a canvas is worked out
+// once per object, from its parent's answer, rather than by a walk up for every graphic.
+class ViewMaps {
+ public:
+  explicit ViewMaps(const Camera* cam) : cam_(cam) {}
+  bool of(const GameObject& g, Affine& out) { return local_to_view(g, cam_, in_canvas(g), out); }
+
+ private:
+  bool in_canvas(const GameObject& g) {
+    if (auto it = memo_.find(&g); it != memo_.end()) return it->second;
+    const bool r = g.get_component<Canvas>() != nullptr || (g.parent() && in_canvas(*g.parent()));
+    memo_.emplace(&g, r);
+    return r;
+  }
+  const Camera* cam_;
+  std::unordered_map<const GameObject*, bool> memo_;
+};
+
+// The rows (view pixels, y0 < y1) an opaque upright rectangle across the whole view paints, if it is one.
+bool band_across(const Graphic& g, ViewMaps& maps, int view_w, double margin, double& y0, double& y1) {
+  const auto* rect = dynamic_cast<const RectRenderer*>(&g);
+  if (!rect || g.color().a < 1) return false;
+  Affine m;
+  if (!maps.of(g.game_object(), m) || m.b != 0 || m.c != 0) return false;
+  const double xa = m.a * (rect->center.x - rect->size.x / 2) + m.tx,
+               xb = m.a * (rect->center.x + rect->size.x / 2) + m.tx;
+  if (std::min(xa, xb) > 0 || std::max(xa, xb) < view_w + margin) return false;
+  const double ya = m.d * (rect->center.y - rect->size.y / 2) + m.ty,
+               yb = m.d * (rect->center.y + rect->size.y / 2) + m.ty;
+  y0 = std::min(ya, yb);
+  y1 = std::max(ya, yb);
+  return y0 < y1;
+}
+
+// Where drawing may start: what comes before a run of opaque upright rectangles that together
+// cover the view (a sky of bands, a full-screen panel) is painted over entirely. Back ends snap
+// rectangle corners towards zero: a cover from at most 0 to `margin` past the far edges leaves no
+// output pixel of the view uncovered.
+std::size_t first_shown(const std::vector<Graphic*>& graphics, ViewMaps& maps, int view_w, int view_h,
+                        double margin) {
+  std::size_t first = 0, run_begin = 0;
+  std::vector<std::pair<double, double>> rows;
+  for (std::size_t i = 0; i < graphics.size(); ++i) {
+    if (graphics[i]->color().a <= 0) continue;  // not drawn at all
+    double y0 = 0, y1 = 0;
+    if (!band_across(*graphics[i], maps, view_w, margin, y0, y1)) {
+      rows.clear();
+      continue;
+    }
+    if (rows.empty()) run_begin = i;
+    rows.emplace_back(y0, y1);
+    std::sort(rows.begin(), rows.end());
+    if (rows.front().first > 0) continue;
+    double reached = 0;
+    for (const auto& [a, b] : rows) {
+      if (a > reached) break;
+      reached = std::max(reached, b);
+    }
+    if (reached >= view_h + margin) first = run_begin;
+  }
+  return first;
 }
 
 }  // namespace
@@ -65,11 +129,15 @@ void RenderSystem::draw(Renderer& out) {
   const Camera* cam = Camera::main();
   const int vw = cam ? cam->view_width : 540, vh = cam ? cam->view_height : 960;
   out.begin_frame(vw, vh, cam ? cam->background : Color{0, 0, 0, 1});
-  for (Graphic* g : graphics_in_draw_order(world())) {
+  const std::vector<Graphic*> graphics = graphics_in_draw_order(world());
+  ViewMaps maps(cam);
+  const std::size_t first = first_shown(graphics, maps, vw, vh, 2 / std::max(out.output_scale(), 1e-6));
+  for (std::size_t i = first; i < graphics.size(); ++i) {
+    Graphic* g = graphics[i];
     const Color color = g->color();
     if (color.a <= 0) continue;
     Affine m;
-    if (!local_to_view(g->game_object(), cam, m)) continue;
+    if (!maps.of(g->game_object(), m)) continue;
     // How large one local unit shows: the square root of the map's area factor.
     const float ppu = static_cast<float>(std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
     if (auto* shape = dynamic_cast<ShapeRenderer*>(g)) {

@@ -50,6 +50,8 @@ class Renderer {
   /// (shape_triangles); a back end may draw a kept picture of it instead.
   virtual std::size_t draw_shape(const ShapeRun& run);
   virtual void draw_text(const TextRun& run) = 0;
+  /// Output pixels per view pixel in the current frame (after begin_frame).
+  virtual double output_scale() const { return 1; }
   /// Shows the frame. (Read pixels, where a back end can, before this.)
   virtual void present() = 0;
 

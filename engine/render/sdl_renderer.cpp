@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/render/shape_renderer.h"
+#include "engine/render/span_fill.h"
 
 namespace engine {
 
@@ -17,6 +18,28 @@ Uint32 rgba_of(SDL_Color c) {
          c.a;
 }
 
+// FNV-1a over the bytes of values: the keys of recorded calls.
+class CallHash {
+ public:
+  explicit CallHash(std::uint64_t tag) { add(tag); }
+  template <class T>
+  CallHash& add(const T& v) {
+    const auto* b = reinterpret_cast<const unsigned char*>(&v);
+    for (std::size_t i = 0; i < sizeof v; ++i) h_ = (h_ ^ b[i]) * 0x100000001b3ull;
+    return *this;
+  }
+  CallHash& add_affine(const Affine& m) { return add(m.a).add(m.b).add(m.c).add(m.d).add(m.tx).add(m.ty); }
+  CallHash& add_color(Color c) { return add(c.r).add(c.g).add(c.b).add(c.a); }
+  CallHash& add_text(std::string_view t) {
+    for (char ch : t) add(ch);
+    return add(t.size());
+  }
+  std::uint64_t value() const { return h_; }
+
+ private:
+  std::uint64_t h_ = 0xcbf29ce484222325ull;
+};
+
 // A map's 2 x 2 part (output pixels per local unit) in steps of 1/64.
 std::int32_t step64(double v) { return static_cast<std::int32_t>(std::lround(v * 64.0)); }
 
@@ -25,6 +48,24 @@ bool similar(double a, double b, double c, double d) {
   const double tol = 1e-4 * (std::abs(a) + std::abs(b) + std::abs(c) + std::abs(d));
   return (std::abs(a - d) <= tol && std::abs(b + c) <= tol) ||
          (std::abs(a + d) <= tol && std::abs(b - c) <= tol);
+}
+// The pixel size a text is rasterised at (0: too small to draw), and SDL_ttf's alignment.
+int text_px(const TextRun& run, double output_scale, double& shown_px) {
+  const Affine& m = run.to_view;
+  // Rasterise at the size the text shows at in output pixels, so it stays sharp at any scale.
+  const double area = std::abs(m.a * m.d - m.b * m.c);
+  shown_px = run.size * std::sqrt(area) * output_scale;
+  return shown_px < 1.0 ? 0 : static_cast<int>(std::lround(std::min(shown_px, 512.0)));
+}
+int ttf_align(TextAlign a) {
+  return a == TextAlign::left    ? TTF_WRAPPED_ALIGN_LEFT
+         : a == TextAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
+                                 : TTF_WRAPPED_ALIGN_CENTER;
+}
+// Upright and shown at the size it is rasterised at: copied in its own size, at whole pixels.
+bool upright(const Affine& m, double shown_px, int px) {
+  return std::abs(m.b) < 1e-6 * std::abs(m.a) && std::abs(m.c) < 1e-6 * std::abs(m.d) && m.a > 0 && m.d < 0 &&
+         std::abs(m.a + m.d) <= 1e-6 * m.a && std::abs(shown_px - px) < 1e-3;
 }
 }  // namespace
 
@@ -78,51 +119,213 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::begin_frame(int view_w, int view_h, Color background) {
+  finish_frame();  // a frame never shown is drawn now: the output must hold the last recorded one
   flush();
   sprites_->end_frame();
   int out_w = 0, out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   box_ = Letterbox::fit(std::max(out_w, 1), std::max(out_h, 1), view_w, view_h);
+  view_ = {static_cast<int>(std::lround(box_.offset_x)), static_cast<int>(std::lround(box_.offset_y)),
+           static_cast<int>(std::lround(view_w * box_.scale)),
+           static_cast<int>(std::lround(view_h * box_.scale))};
+  background_ = to_sdl(background);
+  frame_key_ = CallHash(out_w)
+                   .add(out_h)
+                   .add(view_)
+                   .add(box_.scale)
+                   .add(box_.offset_x)
+                   .add(box_.offset_y)
+                   .add(rgba_of(background_))
+                   .value();
+  background_pending_ = false;
+  recording_ = reusing_ && keeping_ && pictures_ && surface_;
+  if (!recording_) {
+    last_valid_ = false;
+    start_output();
+  }
+}
+
+void SdlRenderer::start_output() {
+  int out_w = 0, out_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  const SDL_Rect view{
-      static_cast<int>(std::lround(box_.offset_x)), static_cast<int>(std::lround(box_.offset_y)),
-      static_cast<int>(std::lround(view_w * box_.scale)), static_cast<int>(std::lround(view_h * box_.scale))};
+  const SDL_Rect& view = view_;
   // Each pass over the output costs the software renderer about a millisecond: the bars are
   // cleared only when there are any, and the view is filled without blending.
   if (view.x > 0 || view.y > 0 || view.w < out_w || view.h < out_h) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
   }
-  view_ = view;
-  background_ = to_sdl(background);
   SDL_RenderSetClipRect(renderer_, &view);  // nothing spills onto the bars
+  background_rows_.assign(static_cast<std::size_t>(std::max(view.h, 0)), 0);
+  pending_rows_ = static_cast<int>(background_rows_.size());
   if (!keeping_) {
-    background_rows_.assign(static_cast<std::size_t>(std::max(view.h, 0)), 0);
     fill_background();
     return;
   }
   // The view is filled with the background only where the first shapes drawn (when they are
   // opaque upright rectangles across the whole view, like a sky) leave it showing.
-  background_rows_.assign(static_cast<std::size_t>(std::max(view.h, 0)), 0);
-  background_pending_ = true;
+  background_pending_ = pending_rows_ > 0;
 }
 
-void SdlRenderer::fill_background() {
-  background_pending_ = false;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
+PixelRect SdlRenderer::output_box(std::span<const Vec2> view_points) const {
+  if (view_points.empty()) return {};
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  for (std::size_t i = 0; i < view_points.size(); ++i) {
+    const Vec2 p = box_.to_output(view_points[i]);
+    x0 = i ? std::min(x0, p.x) : p.x;
+    y0 = i ? std::min(y0, p.y) : p.y;
+    x1 = i ? std::max(x1, p.x) : p.x;
+    y1 = i ? std::max(y1, p.y) : p.y;
+  }
+  // Two pixels more on every side than any snapping of corners to whole pixels can reach.
+  const auto lo = [](float v) { return static_cast<int>(std::clamp(std::floor(v), -1e6f, 1e6f)) - 2; };
+  const auto hi = [](float v) { return static_cast<int>(std::clamp(std::ceil(v), -1e6f, 1e6f)) + 2; };
+  return {lo(x0), lo(y0), hi(x1), hi(y1)};
+}
+
+void SdlRenderer::record(std::uint64_t key, PixelRect box, std::uint8_t kind, std::size_t index) {
+  calls_.push_back({key, box});
+  call_args_.push_back({kind, static_cast<std::uint32_t>(index), 0, {}});
+}
+
+void SdlRenderer::run_call(std::size_t i) {
+  const CallArgs& a = call_args_[i];
+  if (a.kind == 0) {
+    fill_triangles_now(std::span<const Vec2>(call_corners_).subspan(a.index, a.count), a.color);
+  } else if (a.kind == 1) {
+    draw_shape_now(call_shapes_[a.index]);
+  } else {
+    TextRun run = call_texts_[a.index];
+    run.text = call_strings_[a.index];
+    draw_text_now(run);
+  }
+}
+
+std::uint64_t SdlRenderer::outlook(std::size_t i) const {
+  const CallArgs& a = call_args_[i];
+  if (a.kind == 0) return 0;
+  if (a.kind == 1) return sprites_->outlook(call_sprite_keys_[a.index]) + 1;
+  const TextRun& run = call_texts_[a.index];
+  double shown_px = 0;
+  const int px = text_px(run, box_.scale, shown_px);
+  if (!pictures_ || !upright(run.to_view, shown_px, px)) return 1;
+  const std::string& text = call_strings_[a.index];
+  const int align = ttf_align(run.align);
+  std::uint64_t v = text_->coloured_outlook(text, px, run.bold, align, to_sdl(run.color)) + 2;
+  if (run.shadow.color.a > 0)
+    v = v * 4 + text_->coloured_outlook(text, px, run.bold, align, to_sdl(run.shadow.color));
+  return v;
+}
+
+void SdlRenderer::finish_frame() {
+  if (!recording_) return;
+  recording_ = false;
+  // How each call will be drawn, asked without changing the kept pictures: a call whose picture
+  // is made in this frame, say, counts as changed.
+  for (std::size_t i = 0; i < calls_.size(); ++i)
+    calls_[i].key = CallHash(calls_[i].key).add(outlook(i)).value();
+  const std::size_t drops = sprites_->drops();
+  const PixelRect view{view_.x, view_.y, view_.x + view_.w, view_.y + view_.h};
+  std::vector<PixelRect> rects;
+  bool whole = !last_valid_ || last_frame_key_ != frame_key_;
+  if (!whole) {
+    rects = changed_rects(last_calls_, calls_, view);
+    long long area = 0;
+    for (const PixelRect& r : rects) area += r.area();
+    // Redrawing most of the view in pieces costs more than drawing it whole.
+    whole = area * 5 > view.area() * 3;
+  }
+  if (whole) {
+    start_output();
+    for (std::size_t i = 0; i < calls_.size(); ++i) run_call(i);
+  } else if (!rects.empty()) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
+    for (const PixelRect& r : rects) {
+      const SDL_Rect clip{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+      SDL_RenderSetClipRect(renderer_, &clip);
+      SDL_RenderFillRect(renderer_, &clip);
+    }
+    const PixelRect* clip_now = &rects.back();
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+      bool drawn = false;
+      for (const PixelRect& r : rects) {
+        if (!r.overlaps(calls_[i].box)) continue;
+        if (&r != clip_now) {
+          flush();
+          const SDL_Rect clip{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+          SDL_RenderSetClipRect(renderer_, &clip);
+          clip_now = &r;
+        }
+        run_call(i);
+        drawn = true;
+      }
+      if (!drawn) {
+        // Not drawn, but looked up all the same: the kept pictures and texts then change as if
+        // the frame were drawn whole.
+        output_ = false;
+        run_call(i);
+        output_ = true;
+      }
+    }
+    flush();
+    SDL_RenderSetClipRect(renderer_, &view_);
+  } else {
+    output_ = false;
+    for (std::size_t i = 0; i < calls_.size(); ++i) run_call(i);
+    output_ = true;
+  }
+  last_calls_.swap(calls_);
+  last_frame_key_ = frame_key_;
+  // Pictures dropped in this frame may be made again a pixel apart where nothing was drawn: the
+  // next frame is drawn whole.
+  last_valid_ = sprites_->drops() == drops;
+  calls_.clear();
+  call_args_.clear();
+  call_corners_.clear();
+  call_shapes_.clear();
+  call_sprite_keys_.clear();
+  call_texts_.clear();
+  call_strings_.clear();
+}
+
+void SdlRenderer::fill_background() { fill_background_rows(view_.y, view_.y + view_.h); }
+
+void SdlRenderer::fill_background_rows(int from, int to) {
   const int h = static_cast<int>(background_rows_.size());
-  for (int y = 0; y < h;) {
+  const int y0 = std::clamp(from - view_.y, 0, h), y1 = std::clamp(to - view_.y, 0, h);
+  bool state_set = false;
+  for (int y = y0; y < y1;) {
     if (background_rows_[static_cast<std::size_t>(y)]) {
       ++y;
       continue;
     }
     int end = y;
-    while (end < h && !background_rows_[static_cast<std::size_t>(end)]) ++end;
+    while (end < y1 && !background_rows_[static_cast<std::size_t>(end)])
+      background_rows_[static_cast<std::size_t>(end++)] = 1;
+    if (!state_set) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
+      state_set = true;
+    }
     const SDL_Rect r{view_.x, view_.y + y, view_.w, end - y};
     SDL_RenderFillRect(renderer_, &r);
+    pending_rows_ -= end - y;
     y = end;
   }
+  background_pending_ = pending_rows_ > 0;
+}
+
+void SdlRenderer::fill_background_under(std::span<const SDL_Vertex> vertices) {
+  if (!background_pending_ || vertices.empty()) return;
+  float top = vertices[0].position.y, bottom = top;
+  for (const SDL_Vertex& v : vertices) {
+    top = std::min(top, v.position.y);
+    bottom = std::max(bottom, v.position.y);
+  }
+  // A row more on either side than any snapping of the corners can reach.
+  fill_background_rows(static_cast<int>(std::floor(top)) - 1, static_cast<int>(std::ceil(bottom)) + 2);
 }
 
 void SdlRenderer::flush() {
@@ -150,13 +353,17 @@ bool SdlRenderer::fill_upright_rect(std::span<const Vec2> in, SDL_Color c) {
   const int y0 = std::max(0, static_cast<int>(std::min(a.y, cc.y))),
             y1 = std::max(0, static_cast<int>(std::max(a.y, cc.y)));
   const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
+  if (!output_) return true;
   if (background_pending_) {
     if (c.a == 255 && r.x <= view_.x && r.x + r.w >= view_.x + view_.w) {
       for (int y = std::max(r.y, view_.y); y < std::min(r.y + r.h, view_.y + view_.h); ++y) {
-        background_rows_[static_cast<std::size_t>(y - view_.y)] = 1;
+        std::uint8_t& row = background_rows_[static_cast<std::size_t>(y - view_.y)];
+        pending_rows_ -= row == 0;
+        row = 1;
       }
+      background_pending_ = pending_rows_ > 0;
     } else {
-      fill_background();
+      fill_background_rows(r.y, r.y + r.h);
     }
   }
   if (r.w > 0 && r.h > 0) {
@@ -168,33 +375,110 @@ bool SdlRenderer::fill_upright_rect(std::span<const Vec2> in, SDL_Color c) {
 }
 
 void SdlRenderer::fill_triangles(std::span<const Vec2> corners, Color color) {
+  if (!recording_) return fill_triangles_now(corners, color);
+  if (corners.empty()) return;
+  CallHash key(1);
+  key.add_color(color);
+  for (Vec2 p : corners) key.add(p.x).add(p.y);
+  record(key.value(), output_box(corners), 0, call_corners_.size());
+  call_args_.back().count = static_cast<std::uint32_t>(corners.size());
+  call_args_.back().color = color;
+  call_corners_.insert(call_corners_.end(), corners.begin(), corners.end());
+}
+
+void SdlRenderer::fill_triangles_now(std::span<const Vec2> corners, Color color) {
   flush();
   const SDL_Color c = to_sdl(color);
   if (keeping_ && fill_upright_rect(corners, c)) return;
-  if (background_pending_) fill_background();
+  if (!output_) return;
   vertices_.resize(corners.size());
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const Vec2 p = box_.to_output(corners[i]);
     vertices_[i] = {{p.x, p.y}, c, {0, 0}};
+  }
+  fill_background_under(vertices_);
+  if (keeping_ && surface_ && c.a == 255) {
+    // Straight into the off-screen picture, the pixels the renderer would fill (span_fill.h).
+    SDL_RenderFlush(renderer_);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const SDL_Rect all{0, 0, surface_->w, surface_->h};
+    if (SDL_RenderIsClipEnabled(renderer_) ? !SDL_IntersectRect(&clip, &all, &clip) : (clip = all, false))
+      return;
+    corners_out_.resize(corners.size());
+    for (std::size_t i = 0; i < corners.size(); ++i)
+      corners_out_[i] = {vertices_[i].position.x, vertices_[i].position.y};
+    const int pitch = surface_->pitch / 4;
+    const SpanTarget target{static_cast<std::uint32_t*>(surface_->pixels) + clip.y * pitch + clip.x,
+                            pitch,
+                            clip.x,
+                            clip.y,
+                            clip.w,
+                            clip.h};
+    fill_solid_triangles(target, corners_out_, 0, 0, SDL_MapRGBA(surface_->format, c.r, c.g, c.b, 255));
+    return;
   }
   // Opaque shapes need no blending, and the software renderer fills them far faster without it.
   SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
-std::size_t SdlRenderer::draw_shape(const ShapeRun& run) {
-  if (!keeping_ || !pictures_) return Renderer::draw_shape(run);
+SdlSprites::Key SdlRenderer::sprite_key(const ShapeRun& run, const ShapeLook& look) const {
   const Affine& m = run.to_view;
   const double s = box_.scale;
   const double a = m.a * s, b = m.b * s, c = m.c * s, d = m.d * s;
-  const ShapeLook look = run.shape->look(run.pixels_per_unit);
-  const SDL_Color col = to_sdl(run.color);
-  SdlSprites::Key key{look.hash, rgba_of(col), {step64(a), step64(b), step64(c), step64(d)}};
+  SdlSprites::Key key{look.hash, rgba_of(to_sdl(run.color)), {step64(a), step64(b), step64(c), step64(d)}};
   if (look.round && similar(a, b, c, d)) {
     const std::int32_t k = step64(std::sqrt(std::abs(a * d - b * c)));
     key.linear[0] = key.linear[3] = k;
     key.linear[1] = key.linear[2] = 0;
   }
+  return key;
+}
+
+std::size_t SdlRenderer::draw_shape(const ShapeRun& run) {
+  if (!recording_) return draw_shape_now(run);
+  const ShapeLook look = run.shape->look(run.pixels_per_unit);
+  auto it = bounds_.find(look.hash);
+  if (it == bounds_.end()) {
+    if (bounds_.size() > 4096) bounds_.clear();  // sizes that keep changing make new looks
+    corners_.clear();
+    run.shape->tessellate(corners_, run.pixels_per_unit);
+    LocalBounds b{{0, 0}, {0, 0}, corners_.size() / 3};
+    for (std::size_t i = 0; i < corners_.size(); ++i) {
+      const Vec2 v{corners_[i].x - look.pivot.x, corners_[i].y - look.pivot.y};
+      b.lo = i ? Vec2{std::min(b.lo.x, v.x), std::min(b.lo.y, v.y)} : v;
+      b.hi = i ? Vec2{std::max(b.hi.x, v.x), std::max(b.hi.y, v.y)} : v;
+    }
+    it = bounds_.emplace(look.hash, b).first;
+  }
+  const LocalBounds& b = it->second;
+  if (b.triangles == 0) return 0;
+  const Affine& m = run.to_view;
+  Vec2 corners[4];
+  const Vec2 local[4] = {{b.lo.x, b.lo.y}, {b.hi.x, b.lo.y}, {b.hi.x, b.hi.y}, {b.lo.x, b.hi.y}};
+  for (int i = 0; i < 4; ++i) {
+    const Vec3 q = m.apply({look.pivot.x + local[i].x, look.pivot.y + local[i].y, 0});
+    corners[i] = {q.x, q.y};
+  }
+  const std::uint64_t key =
+      CallHash(2).add(look.hash).add_color(run.color).add_affine(m).add(run.pixels_per_unit).value();
+  record(key, output_box(corners), 1, call_shapes_.size());
+  call_shapes_.push_back(run);
+  call_sprite_keys_.push_back(sprite_key(run, look));
+  // As drawing it would count: a copy of a picture is two triangles (a translucent shape of more
+  // than two is blended as a picture of its own).
+  const bool copied =
+      sprites_->outlook(call_sprite_keys_.back()) != 0 || (to_sdl(run.color).a < 255 && b.triangles > 2);
+  return copied ? 2 : b.triangles;
+}
+
+std::size_t SdlRenderer::draw_shape_now(const ShapeRun& run) {
+  if (!keeping_ || !pictures_) return Renderer::draw_shape(run);
+  const Affine& m = run.to_view;
+  const ShapeLook look = run.shape->look(run.pixels_per_unit);
+  const SDL_Color col = to_sdl(run.color);
+  const SdlSprites::Key key = sprite_key(run, look);
   const Vec3 p = m.apply({look.pivot.x, look.pivot.y, 0});
   const SdlSprites::Sprite sprite =
       sprites_->find(key, box_.to_output({p.x, p.y}), [&](std::vector<Vec2>& out) {
@@ -212,6 +496,7 @@ std::size_t SdlRenderer::draw_shape(const ShapeRun& run) {
       return 2;
     }
     if (col.a < 255 && corners_.size() > 6) {
+      if (!output_) return corners_.size() / 3;
       // A translucent shape that changes (fading, say): drawn into a picture and blended once.
       for (Vec2& v : corners_) v = box_.to_output(v);
       drawn = sprites_->once(corners_, rgba_of(col));
@@ -219,13 +504,14 @@ std::size_t SdlRenderer::draw_shape(const ShapeRun& run) {
     if (!drawn.page) {
       corners_.clear();
       shape_triangles(run, corners_);
-      fill_triangles(corners_, run.color);
+      fill_triangles_now(corners_, run.color);
       return corners_.size() / 3;
     }
+  } else if (!output_) {
+    return 2;
   }
-  const SdlSprites::Sprite& sprite_to_draw = drawn;
-  if (background_pending_) fill_background();
-  const SdlSprites::Sprite& sp = sprite_to_draw;
+  const SdlSprites::Sprite& sp = drawn;
+  if (background_pending_) fill_background_rows(sp.at.y, sp.at.y + sp.src.h);
   if (sp.page != batch_page_) flush();
   batch_page_ = sp.page;
   int page_w = 0, page_h = 0;
@@ -247,24 +533,52 @@ std::size_t SdlRenderer::draw_shape(const ShapeRun& run) {
 }
 
 void SdlRenderer::draw_text(const TextRun& run) {
+  if (!recording_) return draw_text_now(run);
+  double shown_px = 0;
+  const int px = text_px(run, box_.scale, shown_px);
+  if (px == 0) return;
+  const SdlText::Line& line = text_->line(std::string(run.text), px, run.bold, ttf_align(run.align));
+  if (!line.texture) return;
+  // The box of the line's quad (as drawn when turned) and of its shadow's.
+  const float k = run.size / static_cast<float>(px);
+  const float w = line.width * k, h = line.height * k;
+  const float x0 = run.align == TextAlign::left ? 0 : run.align == TextAlign::right ? -w : -w * 0.5f;
+  Vec2 corners[8];
+  for (int s = 0; s < 2; ++s) {
+    const Vec2 shift = s ? run.shadow.offset : Vec2{0, 0};
+    const Vec2 local[4] = {{x0, h * 0.5f}, {x0 + w, h * 0.5f}, {x0 + w, -h * 0.5f}, {x0, -h * 0.5f}};
+    for (int i = 0; i < 4; ++i) {
+      const Vec3 q = run.to_view.apply({local[i].x + shift.x, local[i].y + shift.y, 0});
+      corners[s * 4 + i] = {q.x, q.y};
+    }
+  }
+  const std::uint64_t key = CallHash(3)
+                                .add_text(run.text)
+                                .add(run.size)
+                                .add(run.bold)
+                                .add(run.align)
+                                .add_affine(run.to_view)
+                                .add_color(run.color)
+                                .add_color(run.shadow.color)
+                                .add(run.shadow.offset.x)
+                                .add(run.shadow.offset.y)
+                                .value();
+  record(key, output_box(std::span<const Vec2>(corners, run.shadow.color.a > 0 ? 8 : 4)), 2,
+         call_texts_.size());
+  call_texts_.push_back(run);
+  call_strings_.emplace_back(run.text);
+}
+
+void SdlRenderer::draw_text_now(const TextRun& run) {
   flush();
-  if (background_pending_) fill_background();
   const Affine& m = run.to_view;
-  // Rasterise at the size the text shows at in output pixels, so it stays sharp at any scale.
-  const double area = std::abs(m.a * m.d - m.b * m.c);
-  const double shown_px = run.size * std::sqrt(area) * box_.scale;
-  if (shown_px < 1.0) return;
-  const int px = static_cast<int>(std::lround(std::min(shown_px, 512.0)));
-  const int align = run.align == TextAlign::left    ? TTF_WRAPPED_ALIGN_LEFT
-                    : run.align == TextAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                    : TTF_WRAPPED_ALIGN_CENTER;
+  double shown_px = 0;
+  const int px = text_px(run, box_.scale, shown_px);
+  if (px == 0) return;
+  const int align = ttf_align(run.align);
   const std::string text(run.text);
   // Upright: copied in its own size, at whole pixels, untinted once it has kept its colour.
-  const bool upright = keeping_ && std::abs(m.b) < 1e-6 * std::abs(m.a) &&
-                       std::abs(m.c) < 1e-6 * std::abs(m.d) && m.a > 0 && m.d < 0 &&
-                       std::abs(m.a + m.d) <= 1e-6 * m.a &&
-                       std::abs(shown_px - px) < 1e-3;  // shown at the size it is rasterised at
-  if (upright) {
+  if (keeping_ && upright(m, shown_px, px)) {
     const auto copy = [&](Vec2 shift, Color color) {
       const SDL_Color c = to_sdl(color);
       const SdlText::Line* coloured =
@@ -281,6 +595,8 @@ void SdlRenderer::draw_text(const TextRun& run) {
       const SDL_Rect dst{static_cast<int>(at.x + left), static_cast<int>(at.y - line.height * 0.5),
                          line.width, line.height};
       const SDL_Color tint = coloured ? SDL_Color{255, 255, 255, 255} : c;
+      if (!output_) return;
+      if (background_pending_) fill_background_rows(dst.y - 1, dst.y + dst.h + 1);
       SDL_SetTextureColorMod(line.texture, tint.r, tint.g, tint.b);
       SDL_SetTextureAlphaMod(line.texture, tint.a);
       SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
@@ -290,7 +606,7 @@ void SdlRenderer::draw_text(const TextRun& run) {
     return;
   }
   const SdlText::Line& line = text_->line(text, px, run.bold, align);
-  if (!line.texture) return;
+  if (!line.texture || !output_) return;
   // The texture's box in the label's local space (y up): one texture pixel is size / px units.
   const float k = run.size / static_cast<float>(px);
   const float w = line.width * k, h = line.height * k;
@@ -312,6 +628,7 @@ void SdlRenderer::draw_text(const TextRun& run) {
       v[i] = {{p.x, p.y}, qc, uv[i]};
     }
     const int order[6] = {0, 1, 2, 0, 2, 3};
+    fill_background_under(v);
     SDL_RenderGeometry(renderer_, line.texture, v, 4, order, 6);
   };
   if (run.shadow.color.a > 0) quad(run.shadow.offset, run.shadow.color);
@@ -319,6 +636,7 @@ void SdlRenderer::draw_text(const TextRun& run) {
 }
 
 void SdlRenderer::present() {
+  finish_frame();
   flush();
   if (background_pending_) fill_background();
   SDL_RenderPresent(renderer_);
@@ -326,6 +644,7 @@ void SdlRenderer::present() {
 }
 
 Image SdlRenderer::read_pixels() {
+  finish_frame();
   flush();
   if (background_pending_) fill_background();
   Image img;

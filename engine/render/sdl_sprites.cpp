@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/span_fill.h"
+
 namespace engine {
 
 std::size_t SdlSprites::KeyHash::operator()(const Key& k) const noexcept {
@@ -11,7 +13,14 @@ std::size_t SdlSprites::KeyHash::operator()(const Key& k) const noexcept {
   return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
+SdlSprites::SdlSprites(SDL_Renderer* renderer, Uint32 format, std::function<void()> before_making)
+    : renderer_(renderer),
+      format_(format),
+      pixel_format_(SDL_AllocFormat(format)),
+      before_making_(std::move(before_making)) {}
+
 SdlSprites::~SdlSprites() {
+  if (pixel_format_) SDL_FreeFormat(pixel_format_);
   for (Page& p : pages_) SDL_DestroyTexture(p.texture);
   if (scratch_page_) SDL_DestroyTexture(scratch_page_);
 }
@@ -19,6 +28,20 @@ SdlSprites::~SdlSprites() {
 std::size_t SdlSprites::kept() const {
   return static_cast<std::size_t>(
       std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.page >= 0; }));
+}
+
+std::uint64_t SdlSprites::outlook(const Key& key) const {
+  if (broken_) return 0;
+  if (auto it = entries_.find(key); it != entries_.end()) {
+    if (it->second.page < 0) return 0;
+    const SDL_Rect& r = it->second.src;
+    return 2 +
+           ((static_cast<std::uint64_t>(it->second.page) * 1024 + static_cast<std::uint64_t>(r.y)) * 1024 +
+            static_cast<std::uint64_t>(r.x)) *
+               1024 +
+           static_cast<std::uint64_t>(r.w);
+  }
+  return asked_before_.count(key) ? 1 : 0;
 }
 
 void SdlSprites::end_frame() {
@@ -50,23 +73,24 @@ SDL_Rect SdlSprites::box_of(std::span<const Vec2> tris) {
 
 bool SdlSprites::draw_into(SDL_Texture* target, const SDL_Rect& slot, const SDL_Rect& box,
                            std::span<const Vec2> tris, Uint32 rgba) {
-  if (SDL_SetRenderTarget(renderer_, target) != 0) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!pixel_format_ || SDL_LockTexture(target, &slot, &pixels, &pitch) != 0) {
     broken_ = true;
     return false;
   }
   // The slot cleared to transparent, then the triangles written as they are (no blending): the
   // picture holds the shape's colour and alpha, and blending it later blends the shape once.
-  SDL_RenderSetClipRect(renderer_, &slot);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderFillRect(renderer_, &slot);
-  const SDL_Color c{static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
-                    static_cast<Uint8>(rgba >> 8), static_cast<Uint8>(rgba)};
-  vertices_.resize(tris.size());
-  const float dx = static_cast<float>(slot.x - box.x), dy = static_cast<float>(slot.y - box.y);
-  for (std::size_t i = 0; i < tris.size(); ++i) vertices_[i] = {{tris[i].x + dx, tris[i].y + dy}, c, {0, 0}};
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  auto* first = static_cast<std::uint32_t*>(pixels);
+  const int row = pitch / 4;
+  for (int y = 0; y < slot.h; ++y) std::fill_n(first + y * row, slot.w, 0u);
+  const Uint32 value =
+      SDL_MapRGBA(pixel_format_, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
+                  static_cast<Uint8>(rgba >> 8), static_cast<Uint8>(rgba));
+  const SpanTarget t{first, row, slot.x, slot.y, slot.w, slot.h};
+  fill_solid_triangles(t, tris, static_cast<float>(slot.x - box.x), static_cast<float>(slot.y - box.y),
+                       value);
+  SDL_UnlockTexture(target);
   return true;
 }
 
@@ -98,7 +122,7 @@ SdlSprites::Sprite SdlSprites::once(std::span<const Vec2> tris, Uint32 rgba) {
   const SDL_Rect box = box_of(tris);
   if (box.w > max_side || box.h > max_side) return {};
   if (!scratch_page_) {
-    scratch_page_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, max_side, max_side);
+    scratch_page_ = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, max_side, max_side);
     if (!scratch_page_) {
       broken_ = true;
       return {};
@@ -115,7 +139,8 @@ bool SdlSprites::place(int w, int h, int& page, SDL_Rect& slot) {
   for (std::size_t i = 0;; ++i) {
     if (i == pages_.size()) {
       if (pages_.size() == max_pages) return false;
-      SDL_Texture* t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_TARGET, page_size, page_size);
+      SDL_Texture* t =
+          SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, page_size, page_size);
       if (!t) {
         broken_ = true;
         return false;
@@ -144,6 +169,7 @@ bool SdlSprites::place(int w, int h, int& page, SDL_Rect& slot) {
 }
 
 void SdlSprites::drop_all() {
+  ++drops_;
   for (auto it = entries_.begin(); it != entries_.end();) {
     it = it->second.page >= 0 ? entries_.erase(it) : std::next(it);
   }

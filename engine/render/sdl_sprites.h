@@ -6,8 +6,10 @@
 // only its place on the screen may change. Shapes that look the same turned about a point (discs,
 // rings) keep one picture whatever their turn.
 //
-// Pages are 1024 x 1024 pixels, made when first needed, two at most; when they are full every
-// picture is dropped and pages fill again from the pictures still asked for.
+// Pictures are filled by engine/render/span_fill.h (pixel for pixel what the software renderer
+// would draw, far faster) straight into streaming textures. Pages are 1024 x 1024 pixels, made
+// when first needed, two at most; when they are full every picture is dropped and pages fill
+// again from the pictures still asked for.
 
 #include <SDL.h>
 
@@ -51,8 +53,8 @@ class SdlSprites {
   /// handed to SDL must go now.
   /// `format`: the pages' pixel format, best the output's own with alpha (copies then need no
   /// conversion).
-  SdlSprites(SDL_Renderer* renderer, Uint32 format, std::function<void()> before_making)
-      : renderer_(renderer), format_(format), before_making_(std::move(before_making)) {}
+  /// `format` must keep alpha in the top byte (ARGB8888 or ABGR8888).
+  SdlSprites(SDL_Renderer* renderer, Uint32 format, std::function<void()> before_making);
   ~SdlSprites();
   SdlSprites(const SdlSprites&) = delete;
   SdlSprites& operator=(const SdlSprites&) = delete;
@@ -60,7 +62,7 @@ class SdlSprites {
   /// The kept picture of `key` with its pivot at output point `pivot`, or a null page. On a miss
   /// `triangles` is called for the shape's triangles in output pixels, and the picture is made
   /// from them when the key was also asked for in the frame before (otherwise they are drawn as
-  /// they are). Must not be called while another target than the output is set.
+  /// they are).
   template <class Triangles>
   Sprite find(const Key& key, Vec2 pivot, Triangles&& triangles);
 
@@ -69,6 +71,11 @@ class SdlSprites {
   /// than blending triangle by triangle. A null page when they do not fit.
   Sprite once(std::span<const Vec2> triangles, Uint32 rgba);
 
+  /// What find(key) would give now, without making anything: 0 no picture (the triangles are drawn),
+  /// 1 a picture would be made, else a number for the picture's page and place.
+  std::uint64_t outlook(const Key& key) const;
+  /// How many times every picture was dropped because the pages were full.
+  std::size_t drops() const { return drops_; }
   /// Marks a key as one never to keep (an upright rectangle, which fills faster as it is).
   void never_keep(const Key& key) { entries_[key] = Entry{}; }
 
@@ -105,6 +112,7 @@ class SdlSprites {
 
   SDL_Renderer* renderer_;
   Uint32 format_;
+  SDL_PixelFormat* pixel_format_;
   std::function<void()> before_making_;
   std::vector<Page> pages_;
   SDL_Texture* scratch_page_ = nullptr;
@@ -113,7 +121,8 @@ class SdlSprites {
   std::vector<Vec2> scratch_;
   std::vector<SDL_Vertex> vertices_;
   std::size_t made_ = 0;
-  bool broken_ = false;  // the renderer cannot draw into textures: nothing is kept
+  std::size_t drops_ = 0;
+  bool broken_ = false;  // the renderer's textures cannot be written: nothing is kept
 };
 
 template <class Triangles>

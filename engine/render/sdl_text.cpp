@@ -108,6 +108,13 @@ const SdlText::Line* SdlText::coloured_line(const std::string& text, int px, boo
   return it->second.texture ? &it->second : nullptr;
 }
 
+int SdlText::coloured_outlook(const std::string& text, int px, bool bold, int align, SDL_Color color) const {
+  const Key key{text, px, bold, align, rgba_of(color)};
+  if (auto it = lines_.find(key); it != lines_.end()) return it->second.texture ? 0 : 2;
+  const auto ask = asked_.find(key);
+  return ask != asked_.end() && ask->second + 1 == frame_ ? 1 : 2;
+}
+
 void SdlText::end_frame() {
   std::erase_if(asked_, [this](const auto& a) { return a.second + 1 < frame_; });
   for (auto it = lines_.begin(); it != lines_.end();) {

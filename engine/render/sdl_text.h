@@ -40,6 +40,9 @@ class SdlText {
   /// colour in the frame before (then use the white line, tinted).
   const Line* coloured_line(const std::string& text, int px, bool bold, int align, SDL_Color color);
 
+  /// What coloured_line would give now, without making anything: 0 the coloured line, 1 one made
+  /// now, 2 none (the white line is tinted).
+  int coloured_outlook(const std::string& text, int px, bool bold, int align, SDL_Color color) const;
   /// Drops lines not used during the last few frames.
   void end_frame();
 

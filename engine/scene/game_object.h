@@ -106,6 +106,7 @@ class GameObject {
   bool active_in_hierarchy_ = true;
   bool live_ = false;  // set once building is over; hooks fire only on live objects
   bool destroy_pending_ = false;
+  bool freeing_ = false;  // in the batch the world frees now
   bool persistent_ = false;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

@@ -37,8 +37,16 @@ Affine Affine::inverse() const {
 
 const Affine& Transform::local_matrix() const {
   if (local_valid_) return local_;
-  double rad = local_rot_ * std::numbers::pi / 180.0;
-  double cs = std::cos(rad), sn = std::sin(rad);
+  // A move or a scale leaves the turn as it was: its cosine and sine are worked out again only
+  // when the angle changed.
+  if (!turn_known_ || turn_deg_ != local_rot_) {
+    const double rad = local_rot_ * std::numbers::pi / 180.0;
+    turn_cos_ = std::cos(rad);
+    turn_sin_ = std::sin(rad);
+    turn_deg_ = local_rot_;
+    turn_known_ = true;
+  }
+  const double cs = turn_cos_, sn = turn_sin_;
   Affine& m = local_;
   m.a = cs * local_scale_.x;
   m.b = sn * local_scale_.x;

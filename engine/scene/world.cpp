@@ -247,10 +247,12 @@ void World::destroy_phase() {
       for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->object_destroyed(*g);
     }
     scheduler_.collect();
-    // Children are freed along with parents: unlink the whole batch before freeing any of it.
+    // Children are freed along with parents: unlink the whole batch before freeing any of it. The
+    // batch leaves the lists of objects and behaviours in one pass each.
+    for (GameObject* g : batch) g->freeing_ = true;
+    std::erase_if(objects_, [](const GameObject* g) { return !g || g->freeing_; });
+    std::erase_if(behaviours_, [](const Behaviour* b) { return !b || b->game_object().freeing_; });
     for (GameObject* g : batch) free_object(*g);
-    std::erase(objects_, nullptr);
-    std::erase(behaviours_, nullptr);
   }
 }
 
@@ -264,14 +266,6 @@ void World::free_object(GameObject& g) {
   }
   g.children_.clear();
   g.parent_ = nullptr;
-  for (auto& c : g.components_) {
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-      auto it = std::find(behaviours_.begin(), behaviours_.end(), b);
-      if (it != behaviours_.end()) *it = nullptr;
-    }
-  }
-  auto it = std::find(objects_.begin(), objects_.end(), &g);
-  if (it != objects_.end()) *it = nullptr;
   Slot& slot = slots_[g.id_.index];
   std::unique_ptr<GameObject> dead = std::move(slot.object);
   if (++slot.generation == 0) slot.generation = 1;

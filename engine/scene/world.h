@@ -170,7 +170,7 @@ class World {
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_slots_;
   std::vector<GameObject*> objects_;    // live objects in creation order
-  std::vector<Behaviour*> behaviours_;  // in creation order; null once freed
+  std::vector<Behaviour*> behaviours_;  // in creation order
   std::vector<GameObject*> pending_destroy_;
   std::vector<TimedDestroy> timed_destroy_;
   bool behaviours_dirty_ = false;

@@ -86,19 +86,6 @@ void compare(engine::World& world, const std::string& name) {
   EXPECT_LT(differing, reference.width * reference.height / 50) << name;
 }
 
-// Presses the resting blade, pulls it down and a little right over a few frames and lets it go.
-void shoot(test::GameScene& s) {
-  engine::Camera* cam = engine::Camera::main();
-  auto at = [cam](float x, float y) { return cam->world_to_screen({x, y, 0}); };
-  s.world.input().push_pointer_down(at(0, -2.55f));
-  s.world.step_frame();
-  for (int k = 1; k <= 3; ++k) {
-    s.world.input().push_pointer_move(at(0.15f * k, -2.55f - 0.75f * k));
-    s.world.step_frame();
-  }
-  s.world.input().push_pointer_up(at(0.45f, -4.8f));
-}
-
 TEST(KeptPictures, TheStartScreenLooksTheSame) {
   test::GameScene s({{"Coins", 120}, {"Level", 3}});
   s.world.run_for(1);
@@ -110,7 +97,7 @@ TEST(KeptPictures, ALevelDuringAShotLooksTheSame) {
   s.world.run_for(0.5);
   s.tap("startFirstLevel");
   s.world.run_for(0.5);
-  shoot(s);
+  s.pull_and_release();
   s.world.run_for(0.12);  // the blade among the wheels, fruits bursting
   compare(s.world, "shot");
 }

@@ -143,6 +143,20 @@ class GameScene {
   void shot(std::size_t n) {
     in_frame([this, n] { burst(n); });
   }
+  /// A real shot: presses the resting blade, pulls it down and a little right over a few frames and
+  /// lets it go (the release takes effect in the next frame stepped).
+  void pull_and_release() {
+    engine::Camera* cam = engine::Camera::main();
+    auto at = [cam](float x, float y) { return cam->world_to_screen({x, y, 0}); };
+    world.input().push_pointer_down(at(0, -2.55f));
+    world.step_frame();
+    for (int k = 1; k <= 3; ++k) {
+      world.input().push_pointer_move(at(0.15f * k, -2.55f - 0.75f * k));
+      world.step_frame();
+    }
+    world.input().push_pointer_up(at(0.45f, -4.8f));
+  }
+
   /// The blade's decision: a shot with no hit, or one that touched a bomb, ends the attempt.
   void decide(int hits) {
     if (hits == 0 || r().isBomb) r().GameOver();
