@@ -18,9 +18,11 @@
 #include "engine/audio/audio.h"
 #include "engine/frame_pacer.h"
 #include "engine/frame_rate.h"
+#include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_renderer.h"
+#include "engine/render/window_drawing.h"
 #include "engine/scene/world.h"
 #include "engine/sdl_input.h"
 
@@ -85,6 +87,9 @@ int run_window(const GameOptions& game) {
   }
   int rc = 0;
   try {
+    const engine::WindowDrawing drawing = engine::choose_window_drawing(window);
+    engine::log_line(drawing == engine::WindowDrawing::sdl_default ? engine::LogLevel::debug : engine::LogLevel::info,
+                     engine::describe(drawing));
     auto renderer = engine::SdlRenderer::for_window(window);
     engine::World world;
     world.system<engine::Audio>().open_device();  // before the scene, which may play at once

@@ -189,6 +189,11 @@ struct Names {
   Names(const char* one) : list{one} {}                           // NOLINT
   Names(std::string one) : list{std::move(one)} {}                // NOLINT
   Names(std::initializer_list<std::string> many) : list(many) {}  // NOLINT
+  /// `a`'s names followed by `b`'s: a reference list made of a family's groups.
+  friend Names operator+(Names a, const Names& b) {
+    a.list.insert(a.list.end(), b.list.begin(), b.list.end());
+    return a;
+  }
 };
 
 /// turn θ: RotateAdd (0, 0, θ) on every object of the row.

@@ -1,5 +1,6 @@
 #include "content/levels/parts.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstdlib>
 
@@ -71,6 +72,11 @@ engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name
   return bar;
 }
 
+engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
+                             const BarLoad& load) {
+  return make_bar(parent, name, pos, load.width, load.fruits, load.bombs);
+}
+
 bool is_fruit(const engine::GameObject& object) { return object.compare_tag("fruit"); }
 bool is_bomb(const engine::GameObject& object) { return object.get_component<bomb>() != nullptr; }
 
@@ -80,4 +86,53 @@ void set_reference(LevelScript& script, const char* field, engine::GameObject& o
 
 void set_references(LevelScript& script, std::initializer_list<engine::GameObject*> objects) {
   for (engine::GameObject* object : objects) set_reference(script, object->name().c_str(), *object);
+}
+
+engine::Vec2 layout_point(steps::Point p) {
+  assert(p.start_of == 0 && "a recorded start position is not a place in a template");
+  return {p.x, p.y};
+}
+
+namespace {
+
+// One object made by `make(k)` on each point k of `layout`, named and set as a reference from `names`.
+template <class Make>
+void place_on_layout(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
+                     const steps::Layout& layout, Make make) {
+  assert(names.list.size() == layout.size());
+  for (std::size_t k = 0; k < layout.size(); ++k) {
+    const std::string& name = names.list[k];
+    set_reference(script, name.c_str(), make(k)(parent, layout_point(layout[k]), name));
+  }
+}
+
+using MakeTarget = engine::GameObject& (*)(engine::GameObject&, engine::Vec2, const std::string&);
+
+}  // namespace
+
+void make_fruits(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
+                 const steps::Layout& layout) {
+  place_on_layout(parent, script, names, layout, [](std::size_t) -> MakeTarget { return make_fruit; });
+}
+
+void make_bombs(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
+                const steps::Layout& layout) {
+  place_on_layout(parent, script, names, layout, [](std::size_t) -> MakeTarget { return make_bomb; });
+}
+
+void make_bars(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
+               const steps::Layout& layout, const std::vector<BarLoad>& loads) {
+  assert(names.list.size() == layout.size() && loads.size() == layout.size());
+  for (std::size_t k = 0; k < layout.size(); ++k) {
+    const std::string& name = names.list[k];
+    set_reference(script, name.c_str(), make_bar(parent, name, layout_point(layout[k]), loads[k]));
+  }
+}
+
+void make_targets(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
+                  const steps::Layout& layout, std::initializer_list<Target> kinds) {
+  assert(kinds.size() == layout.size());
+  place_on_layout(parent, script, names, layout, [&kinds](std::size_t k) -> MakeTarget {
+    return kinds.begin()[k] == Target::bomb ? make_bomb : make_fruit;
+  });
 }

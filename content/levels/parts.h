@@ -4,9 +4,11 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/scene/component.h"
+#include "levels/step_table.h"
 
 namespace engine {
 class GameObject;
@@ -47,6 +49,14 @@ engine::GameObject& make_swaying_pivot(engine::GameObject& parent, const std::st
 engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, float width,
                              std::initializer_list<float> fruits, std::initializer_list<float> bombs = {},
                              double rot_deg = 0);
+/// What a bar carries: its width, and the local x of the fruits and bombs standing on it.
+struct BarLoad {
+  float width;
+  std::initializer_list<float> fruits, bombs = {};
+};
+/// make_bar with its load given as one value.
+engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
+                             const BarLoad& load);
 
 bool is_fruit(const engine::GameObject& object);
 bool is_bomb(const engine::GameObject& object);
@@ -54,3 +64,23 @@ bool is_bomb(const engine::GameObject& object);
 void set_reference(LevelScript& script, const char* field, engine::GameObject& object);
 /// Sets one reference field per object, each field named as its object is.
 void set_references(LevelScript& script, std::initializer_list<engine::GameObject*> objects);
+
+/// A point of a family's layout (levels/families/) as a local position. A recorded start position
+/// is no place: passing one is a bug.
+engine::Vec2 layout_point(steps::Point p);
+/// Fruits named `names` under `parent`, one on each point of `layout` in order, each set as the
+/// script's reference of its name.
+void make_fruits(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
+                 const steps::Layout& layout);
+/// Bombs, as make_fruits.
+void make_bombs(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
+                const steps::Layout& layout);
+/// Bars named `names` under `parent`, one on each point of `layout` in order, each with its load
+/// from `loads` (one per name) and set as the script's reference of its name.
+void make_bars(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
+               const steps::Layout& layout, const std::vector<BarLoad>& loads);
+/// A fruit or a bomb.
+enum class Target { fruit, bomb };
+/// As make_fruits, each object a fruit or a bomb as `kinds` says (one per name).
+void make_targets(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
+                  const steps::Layout& layout, std::initializer_list<Target> kinds);

@@ -1,6 +1,6 @@
 // Level 24 (sliders, a shape of its own): two objects swap heights, six times slowly with a bounce,
 // then four times fast.
-#include "levels/level_script.h"
+#include "levels/families/sliders.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,17 +9,19 @@ class Level_24 : public LevelScript {
  public:
   Level_24() {
     LevelDefinition& head = define(24, {"mover1", "mover2"});
+    const Layout& low_high = sliders::Level_24_low_high;
+    const Layout& high_low = sliders::trays_high_low;
     head.routine("mover_1Routine").cycle(10, {
-        {"C1", {move_to({"mover1", "mover2"}, {{0, 0}, {0, 3.4}}, 0.85, 0, easeOutBounce)}, 1.35},
-        {"C2", {move_to({"mover1", "mover2"}, {{0, 3.4}, {0, 0}}, 0.85, 0, easeOutBounce)}, 1.35},
-        {"C3", {move_to({"mover1", "mover2"}, {{0, 0}, {0, 3.4}}, 0.85, 0, easeOutBounce)}, 1.35},
-        {"C4", {move_to({"mover1", "mover2"}, {{0, 3.4}, {0, 0}}, 0.85, 0, easeOutBounce)}, 1.35},
-        {"C5", {move_to({"mover1", "mover2"}, {{0, 0}, {0, 3.4}}, 0.85, 0, easeOutBounce)}, 1.35},
-        {"C6", {move_to({"mover1", "mover2"}, {{0, 3.4}, {0, 0}}, 0.85, 0, easeOutBounce)}, 1.35},
-        {"C7", {move_to({"mover1", "mover2"}, {{0, 0}, {0, 3.4}}, 0.425, 0, easeOutSine)}, 0.425},
-        {"C8", {move_to({"mover1", "mover2"}, {{0, 3.4}, {0, 0}}, 0.425, 0, easeOutSine)}, 0.425},
-        {"C9", {move_to({"mover1", "mover2"}, {{0, 0}, {0, 3.4}}, 0.425, 0, easeOutSine)}, 0.425},
-        {"C10", {move_to({"mover1", "mover2"}, {{0, 3.4}, {0, 0}}, 0.425, 0, easeOutSine)}, 0.425},
+        {"C1", {move_to({"mover1", "mover2"}, low_high, 0.85, 0, easeOutBounce)}, 1.35},
+        {"C2", {move_to({"mover1", "mover2"}, high_low, 0.85, 0, easeOutBounce)}, 1.35},
+        {"C3", {move_to({"mover1", "mover2"}, low_high, 0.85, 0, easeOutBounce)}, 1.35},
+        {"C4", {move_to({"mover1", "mover2"}, high_low, 0.85, 0, easeOutBounce)}, 1.35},
+        {"C5", {move_to({"mover1", "mover2"}, low_high, 0.85, 0, easeOutBounce)}, 1.35},
+        {"C6", {move_to({"mover1", "mover2"}, high_low, 0.85, 0, easeOutBounce)}, 1.35},
+        {"C7", {move_to({"mover1", "mover2"}, low_high, 0.425, 0, easeOutSine)}, 0.425},
+        {"C8", {move_to({"mover1", "mover2"}, high_low, 0.425, 0, easeOutSine)}, 0.425},
+        {"C9", {move_to({"mover1", "mover2"}, low_high, 0.425, 0, easeOutSine)}, 0.425},
+        {"C10", {move_to({"mover1", "mover2"}, high_low, 0.425, 0, easeOutSine)}, 0.425},
     });
   }
 };

@@ -1,7 +1,7 @@
 // Level 3 (spinner and arms, a shape of its own): the spinner turns one and a half turns and back
 // at constant speed while two pairs of arms step by 135 degrees in opposite senses, four steps out
 // and four back.
-#include "levels/level_script.h"
+#include "levels/families/spinner_and_arms.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_3 : public LevelScript {
  public:
   Level_3() {
-    LevelDefinition& head = define(3, {"mover0", "mover1", "mover2", "mover3", "mover4"});
+    LevelDefinition& head = define(3, spinner_and_arms::spinner0_and_four_arms);
     head.draw_dir(-1, 1);
     const Names pair13 = {"mover1", "mover3"};
     const Names pair24 = {"mover2", "mover4"};

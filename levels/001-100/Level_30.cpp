@@ -1,7 +1,7 @@
 // Level 30 (turn and slide, a shape of its own): a spinner turns back and forth through more than a
 // whole turn while two companions split up and down between its spins and meet again; each half
 // cycle leaves the spinner a half turn further on (180 x dir).
-#include "levels/level_script.h"
+#include "levels/families/turn_and_slide.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,9 +9,10 @@ using enum EaseType;
 class Level_30 : public LevelScript {
  public:
   Level_30() {
-    LevelDefinition& head = define(30, {"moverMain", "mover1", "mover2"});
+    LevelDefinition& head = define(30, turn_and_slide::spinner_and_companions_references);
     head.draw_dir(1, -1);
-    const Point up{0, 2.2}, down{0, 0.8}, middle{0, 1.5};
+    const Point up = turn_and_slide::companion_up, down = turn_and_slide::companion_down,
+                middle = turn_and_slide::companions_meet;
     const Steps first_half = {
         {"C1",  {turn("moverMain", dir * -405, 2.35, 0, easeInOutSine)}, 2.45},
         {"C2",  {move_to("mover1", up, a, 0, easeOutBounce), move_to("mover2", down, a, 0, easeOutBounce)}, b},

@@ -10,8 +10,7 @@ class Level_37 : public LevelScript {
   Level_37() {
     using namespace corner_walkers;
     walk_round_a_centre(define(37, walk_round_a_centre_references),
-                        {.a = a, .b = b, .NE = {1.85, 3.7}, .SE = {1.85, 0}, .SW = {-1.85, 0},
-                         .NW = {-1.85, 3.7}, .c5_mover2 = {-1.85, -0.0}});
+                        {.a = a, .b = b, .corners = Level_37_corners, .c5_mover2 = {-1.85, -0.0}});
   }
 
  private:

@@ -1,7 +1,7 @@
 // Level 59 (wave rotors, a shape of its own): a row of four turns a third of a turn in every step,
 // the leader at once and the followers one after another on a spring; per cycle every object turns
 // by dir * -240.
-#include "levels/level_script.h"
+#include "levels/families/wave_rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_59 : public LevelScript {
  public:
   Level_59() {
-    LevelDefinition& head = define(59, {"mover1", "mover2", "mover3", "mover4"});
+    LevelDefinition& head = define(59, wave_rotors::row_of_four);
     head.draw_dir(-1, 1);
     const Steps step = {
         {"C1", {turn("mover1", dir * -120, a, 0, easeOutBounce),

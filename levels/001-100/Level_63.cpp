@@ -6,10 +6,8 @@ class Level_63 : public LevelScript {
  public:
   Level_63() {
     using namespace corner_walkers;
-    const steps::Point SW{-1.85, -0.05};
     walk_round_a_centre(define(63, walk_round_a_centre_references),
-                        {.a = a, .b = b, .NE = {1.85, 3.65}, .SE = {1.85, -0.05}, .SW = SW,
-                         .NW = {-1.85, 3.65}, .c5_mover2 = SW});
+                        {.a = a, .b = b, .corners = Level_63_corners, .c5_mover2 = Level_63_corners.SW});
   }
 
  private:

@@ -1,6 +1,6 @@
 // Level 70 (sliders, a shape of its own): four objects gather towards the middle and burst out
 // again with a bounce.
-#include "levels/level_script.h"
+#include "levels/families/sliders.h"
 
 using namespace steps;
 using enum EaseType;
@@ -11,7 +11,7 @@ class Level_70 : public LevelScript {
     LevelDefinition& head = define(70, {"mover1", "mover2", "mover3", "mover4"});
     head.routine("rotate1Rutine").cycle(2, {
         {"C1", {move_to({"mover1", "mover2", "mover3", "mover4"}, {{-0.29, 2.1}, {0.29, 1.3}, {0.49, 2.36}, {-0.37, 0.25}}, 0.45, 0, linear)}, 0.95},
-        {"C2", {move_to({"mover1", "mover2", "mover3", "mover4"}, {{0, 1.7}, {0, 1.7}, {1.74, 3.61}, {-1.62, -1}}, 0.45, 0, easeOutBounce)}, 1.25},
+        {"C2", {move_to({"mover1", "mover2", "mover3", "mover4"}, sliders::Level_70_step_2, 0.45, 0, easeOutBounce)}, 1.25},
     });
   }
 };

@@ -8,7 +8,7 @@ class Level_76 : public LevelScript {
  public:
   Level_76() {
     using namespace wave_rotors;
-    leaders_and_followers(define(76, {"mover1", "mover1_1", "mover2", "mover3", "mover4"}),
+    leaders_and_followers(define(76, row_with_two_leaders),
                           {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b});
   }
 

@@ -8,8 +8,7 @@ class Level_79 : public LevelScript {
     using namespace layout_morph;
     ring_trade(define(79, ring_trade_references),
                {.a = a, .b = b, .c = c, .d = d,
-                .blackberry1 = {{0.07, 2.81}, {1.02, 1.86}, {0.07, 0.91}, {-0.88, 1.86}},
-                .blackberry2 = {{0.07, 3.71}, {1.92, 1.86}, {0.07, 0.01}, {-1.78, 1.86}}});
+                .blackberry1 = blackberries_shifted_small, .blackberry2 = blackberries_shifted_large});
   }
 
  private:

@@ -1,6 +1,6 @@
 // Level 83 (wave rotors, a shape of its own): a row of four turns a third of a turn in every step,
 // the followers 0.3 to 0.6 s behind the leader; the cycle's turns add up to 0.
-#include "levels/level_script.h"
+#include "levels/families/wave_rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_83 : public LevelScript {
  public:
   Level_83() {
-    LevelDefinition& head = define(83, {"mover1", "mover2", "mover3", "mover4"});
+    LevelDefinition& head = define(83, wave_rotors::row_of_four);
     head.draw_dir(-120, 120);
     const Steps step = {
         {"C1", {turn("mover1", -dir, a, 0, easeOutBack),

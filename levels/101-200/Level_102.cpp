@@ -9,7 +9,7 @@ class Level_102 : public LevelScript {
  public:
   Level_102() {
     using namespace wave_rotors;
-    leaders_and_followers(define(102, {"mover1", "mover2", "mover3", "mover4"}),
+    leaders_and_followers(define(102, row_of_four),
                        {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b, .leaders = "mover1"});
   }
 

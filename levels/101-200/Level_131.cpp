@@ -10,7 +10,7 @@ class Level_131 : public LevelScript {
   Level_131() {
     using namespace sliders;
     mirror_slide(define(131, mirror_slide_references), {.out = {{2.145, 0}, {-2.145, 0}},
-                                                        .in = {{0.075, 0}, {-0.075, 0}},
+                                                        .in = Level_131_in,
                                                         .beat = 0.825,
                                                         .bomb_wait = 1.5});
   }

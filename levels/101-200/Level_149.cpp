@@ -1,7 +1,7 @@
 // Level 149 (sliders, a shape of its own): two objects shuttle from side to side in opposition,
 // each hopping between its two lanes four times a cycle; the second routine is the first with every
 // target mirrored through the origin.
-#include "levels/level_script.h"
+#include "levels/families/sliders.h"
 
 using namespace steps;
 using enum EaseType;
@@ -10,7 +10,7 @@ class Level_149 : public LevelScript {
  public:
   Level_149() {
     LevelDefinition& head = define(149, {"mover1", "mover2"});
-    const Point E{1.8, 0}, W{-1.8, 0}, lowE{1.8, -0.7}, lowW{-1.8, -0.7};
+    const Point E = sliders::Level_149_east, W = sliders::Level_149_west, lowE{1.8, -0.7}, lowW{-1.8, -0.7};
     auto cross = [this](Point p) { return Row(move_to("mover1", p, a, 0, easeInExpo)); };
     auto hop = [](Point p) { return Row(move_to("mover1", p, 0.3, 0, easeOutBack)); };
     const Steps mover1_cycle = {

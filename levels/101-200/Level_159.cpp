@@ -9,7 +9,7 @@ class Level_159 : public LevelScript {
  public:
   Level_159() {
     using namespace turn_and_slide;
-    crossing_rows(define(159, {"mover1", "mover2", "mover3"}), {.a = a, .b = b});
+    crossing_rows(define(159, three_rows), {.a = a, .b = b});
   }
 
  private:

@@ -9,7 +9,7 @@ class Level_166 : public LevelScript {
  public:
   Level_166() {
     using namespace spinner_and_arms;
-    quarter_turn_arms(define(166, {"mover0", "mover1", "mover2", "mover3", "mover4"}), Level_166_constants);
+    quarter_turn_arms(define(166, quarter_turn_arms_references), Level_166_constants);
   }
 };
 

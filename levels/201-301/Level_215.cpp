@@ -1,6 +1,6 @@
 // Level 215 (sliders, a shape of its own): two objects pass each other on the line x = 0, six slow
 // moves with a bounce and then four quick ones.
-#include "levels/level_script.h"
+#include "levels/families/sliders.h"
 
 using namespace steps;
 using enum EaseType;
@@ -10,7 +10,8 @@ class Level_215 : public LevelScript {
   Level_215() {
     LevelDefinition& head = define(215, {"mover1", "mover2"});
     const Names movers = {"mover1", "mover2"};
-    const Layout low_high = {{0, 0.8}, {0, 3.4}}, high_low = {{0, 3.4}, {0, 0}};
+    const Layout& low_high = sliders::Level_215_low_high;
+    const Layout& high_low = sliders::trays_high_low;
     head.routine("mover_1Routine").cycle(10, {
         {"C1",  {move_to(movers, low_high, 0.85, 0, easeOutBounce)}, 1.6},
         {"C2",  {move_to(movers, high_low, 0.85, 0, easeOutBounce)}, 1.6},

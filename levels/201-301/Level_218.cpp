@@ -5,7 +5,7 @@ class Level_218 : public LevelScript {
  public:
   Level_218() {
     using namespace spinner_and_arms;
-    quarter_turn_arms(define(218, {"mover0", "mover1", "mover2", "mover3", "mover4"}), Level_166_constants);
+    quarter_turn_arms(define(218, quarter_turn_arms_references), Level_166_constants);
   }
 };
 

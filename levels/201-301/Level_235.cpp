@@ -1,7 +1,7 @@
 // Level 235 (turn and slide, a shape of its own with a bobber): two bombs spread on a row while
 // their hub turns a whole turn, then close again; the hub turns back the next time; above them a
 // crown bobs on its own beat.
-#include "levels/level_script.h"
+#include "levels/families/turn_and_slide.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,13 +9,14 @@ using enum EaseType;
 class Level_235 : public LevelScript {
  public:
   Level_235() {
+    using namespace turn_and_slide;
     LevelDefinition& head = define(235, {"moverCrown", "moverBombMain", "moverBomb1", "moverBomb2"});
     const Names bombs = {"moverBomb1", "moverBomb2"};
-    const Step spread = {"C1", {move_to(bombs, {{1.25, -0.55}, {-1.25, -0.55}}, 0.5, 0, easeInQuad)}, 0.525};
-    const Step close = {"C3", {move_to(bombs, {{0, -0.55}, {0, -0.55}}, 0.55, 0, easeOutBounce)}, 0.7};
+    const Step spread = {"C1", {move_to(bombs, Level_235_bombs_spread, 0.5, 0, easeInQuad)}, 0.525};
+    const Step close = {"C3", {move_to(bombs, Level_235_bombs_closed, 0.55, 0, easeOutBounce)}, 0.7};
     head.routine("moverCrownRoutine").cycle(2, {
-        {"C1", {move_to("moverCrown", {0, 0.55}, 1.35, 0, linear)}, 1.4},
-        {"C2", {move_to("moverCrown", {0, 0.8}, 1.35, 0, linear)}, 1.4},
+        {"C1", {move_to("moverCrown", Level_235_crown_low, 1.35, 0, linear)}, 1.4},
+        {"C2", {move_to("moverCrown", Level_235_crown_high, 1.35, 0, linear)}, 1.4},
     });
     head.routine("moverBombRoutine").cycle(6, {
         spread,

@@ -1,6 +1,6 @@
 // Level 243 (sliders, a shape of its own): two objects slide out to the sides and back, and a bomb
 // slides on a beat of its own.
-#include "levels/level_script.h"
+#include "levels/families/sliders.h"
 
 using namespace steps;
 using enum EaseType;
@@ -12,11 +12,11 @@ class Level_243 : public LevelScript {
     const Names movers = {"mover1", "mover2"};
     head.routine("moversRoutine").cycle(2, {
         {"C1", {move_to(movers, {{2, 0}, {-2.22, 0}}, 0.85, 0, easeInOutSine)}, 0.85},
-        {"C2", {move_to(movers, {{0, 0}, {-0.175, 0}}, 0.85, 0, easeInOutSine)}, 0.85},
+        {"C2", {move_to(movers, sliders::Level_243_movers_home, 0.85, 0, easeInOutSine)}, 0.85},
     });
     head.routine("moverBombRoutine").cycle(2, {
-        {"C1", {move_to("mover3_Bomb", {-1.35, -0.89}, 0.75, 0, easeOutCubic)}, 1.3},
-        {"C2", {move_to("mover3_Bomb", {1.35, -0.89}, 0.75, 0, easeOutCubic)}, 1.3},
+        {"C1", {move_to("mover3_Bomb", sliders::Level_243_bomb_left, 0.75, 0, easeOutCubic)}, 1.3},
+        {"C2", {move_to("mover3_Bomb", sliders::Level_243_bomb_right, 0.75, 0, easeOutCubic)}, 1.3},
     });
   }
 };

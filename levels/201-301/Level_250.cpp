@@ -9,7 +9,7 @@ class Level_250 : public LevelScript {
  public:
   Level_250() {
     using namespace wave_rotors;
-    leaders_and_followers(define(250, {"mover1", "mover2", "mover3", "mover4"}),
+    leaders_and_followers(define(250, row_of_four),
                        {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b, .leaders = "mover1"});
   }
 

@@ -9,8 +9,7 @@ class Level_252 : public LevelScript {
  public:
   Level_252() {
     using namespace spinner_and_arms;
-    LevelDefinition& head = define(252, {"mover0", "mover1", "mover2", "mover3", "mover4", "moverBombLeft",
-                                         "moverBombRight"});
+    LevelDefinition& head = define(252, quarter_turn_arms_references + Names{"moverBombLeft", "moverBombRight"});
     quarter_turn_arms(head, {.dir_low = -135, .dir_high = 135, .spin1 = dir * -5, .spin2 = dir * 5, .spin_time = 7.5,
                              .spin_wait = 8, .arm1 = -dir, .arm2 = dir, .arm_time = 1.4, .arm_ease = easeInExpo,
                              .arm_wait = 2});

@@ -9,12 +9,12 @@ class Level_262 : public LevelScript {
  public:
   Level_262() {
     using namespace counter_rotors;
-    LevelDefinition& head = define(262, {"mover1", "mover2_1", "mover2_2", "moverBomb"});
+    LevelDefinition& head = define(262, trio_references + Names{"moverBomb"});
     trio(head, {.dir_low = -180, .dir_high = 180, .out_time = a, .out_2_2 = dir * 0.75,
                 .back_2_2 = dir / -2.5, .pause = 0.35});
     head.routine("moverBombRoutine").cycle(2, {
-        {"C1", {move_to("moverBomb", {0, -0.35}, 2.5, 0, easeInOutSine)}, 2.5},
-        {"C2", {move_to("moverBomb", {0, 0}, 2.5, 0, easeInOutSine)}, 2.5},
+        {"C1", {move_to("moverBomb", Level_262_bomb_low, 2.5, 0, easeInOutSine)}, 2.5},
+        {"C2", {move_to("moverBomb", Level_262_bomb_high, 2.5, 0, easeInOutSine)}, 2.5},
     });
   }
 

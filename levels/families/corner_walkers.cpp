@@ -7,8 +7,8 @@ using enum EaseType;
 using Side = RoutineTable::Side;
 
 void spring_walk(LevelDefinition& head, const SpringWalk& k) {
-  const Point NE{1.4, 3}, SE{1.4, 0.2}, SW{-1.4, 0.2}, NW{-1.4, 3};
-  const Names walkers = {"mover1", "mover2", "mover3", "mover4"};
+  using namespace walk_square;
+  const Names& walkers = four_walkers;
   const Names outer = {"mover1", "mover4"}, inner = {"mover2", "mover3"};
   head.routine("moverRutine").cycle(12, {
       {"C1",  {move_to(walkers, {SW, NW, SE, NE}, k.a, 0, easeOutSine)}, k.b},
@@ -22,7 +22,7 @@ void spring_walk(LevelDefinition& head, const SpringWalk& k) {
       {"C9",  {move_to(walkers, {NE, SE, NW, SW}, k.a, 0, easeOutSine)}, k.b},
       {"C10", {move_to(walkers, {NW, NE, SW, SE}, k.a, 0, easeOutSine)}, k.b},
       {"C11", {move_to(walkers, {NE, SE, NW, SW}, k.a, 0, easeOutSine)}, k.b},
-      {"C12", {move_to(walkers, {NW, NE, SW, SE}, k.a, 0, easeOutSine)}, k.b},
+      {"C12", {move_to(walkers, end, k.a, 0, easeOutSine)}, k.b},
   });
   head.routine("rotateRutine").cycle(12, {
       {"C1 x4", {turn(outer, 240, k.a, 0, spring), turn(inner, 180, k.a, 0, spring)}, k.b},
@@ -33,8 +33,8 @@ void spring_walk(LevelDefinition& head, const SpringWalk& k) {
 }
 
 void walk_round_a_centre(LevelDefinition& head, const WalkRoundACentre& k) {
-  const Point NE = k.NE, SE = k.SE, SW = k.SW, NW = k.NW;
-  const Names walkers = {"mover2", "mover3", "mover4", "mover5"};
+  const Point NE = k.corners.NE, SE = k.corners.SE, SW = k.corners.SW, NW = k.corners.NW;
+  const Names& walkers = walkers_round_a_centre;
   head.routine("mover1Routine").cycle(16, {
       {"C1 x4",  {turn("mover1", -135, k.a, 0, easeInOutExpo)}, k.b},
       {"C5 x4",  {turn("mover1", 135, k.a, 0, easeInOutExpo)}, k.b},
@@ -67,8 +67,8 @@ void walk_round_a_centre(LevelDefinition& head, const WalkRoundACentre& k) {
 
 void mirror_pair_walk(LevelDefinition& head, const MirrorPairWalk& k) {
   head.draw_pair();
-  const Point E{1.9, 1.6}, S{0, -0.3}, W{-1.9, 1.6}, N{0, 3.5};
-  const Names walkers = {"mover1", "mover2", "mover3", "mover4"};
+  using namespace diamond;
+  const Names& walkers = four_walkers;
   const Steps rotator = {
       {"C1 x4", {turn(walkers, 270, k.a, 0, easeInOutSine)}, k.b},
       {"C5 x2", {turn(walkers, -270, k.a, 0, easeInOutSine)}, k.b},
@@ -165,9 +165,10 @@ void nine_routine_grid(LevelDefinition& head, const NineRoutineGrid& k) {
 }
 
 void turning_walk(LevelDefinition& head, const TurningWalk& k) {
-  const Point TL{-1.4, 3}, TR{1.4, 3}, BR{1.4, 0.2}, BL{-1.4, 0.2};
-  const Layout A = {BL, TL, BR, TR}, B = {TL, TR, BL, BR}, C = {TR, BR, TL, BL};
-  const Names walkers = {"mover1", "mover2", "mover3", "mover4"};
+  const Point TL = walk_square::NW, TR = walk_square::NE, BR = walk_square::SE, BL = walk_square::SW;
+  const Layout A = {BL, TL, BR, TR}, C = {TR, BR, TL, BL};
+  const Layout& B = walk_square::end;
+  const Names& walkers = four_walkers;
   auto to = [&](const Layout& l) { return move_to(walkers, l, k.a, 0, easeOutSine); };
   head.routine("moverRutine").cycle(12, {
       {"C1", {to(A)}, k.b},  {"C2", {to(B)}, k.b},  {"C3", {to(A)}, k.b},   {"C4", {to(B)}, k.b},

@@ -8,6 +8,16 @@
 
 namespace corner_walkers {
 
+/// The four walkers of the spring walk, the mirror-pair walk and the turning walk.
+inline const steps::Names four_walkers = {"mover1", "mover2", "mover3", "mover4"};
+
+/// The square x = +-1.4, y = 0.2 and 3 that the spring walk and the turning walk go round, and
+/// where both leave their walkers: mover1 NW, mover2 NE, mover3 SW, mover4 SE.
+namespace walk_square {
+inline constexpr steps::Point NE{1.4, 3}, SE{1.4, 0.2}, SW{-1.4, 0.2}, NW{-1.4, 3};
+inline const steps::Layout end = {NW, NE, SW, SE};
+}  // namespace walk_square
+
 // --- spring walk: Level_19, Level_81 -------------------------------------------------------------
 // Four walkers step round the corners of one rectangle, now clockwise and now against it, turning
 // with a spring as they go. Its members differ only in the times.
@@ -18,7 +28,7 @@ struct SpringWalk {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names spring_walk_references = {"mover1", "mover2", "mover3", "mover4"};
+inline const steps::Names spring_walk_references = four_walkers;
 
 void spring_walk(LevelDefinition& head, const SpringWalk& k);
 
@@ -27,15 +37,28 @@ void spring_walk(LevelDefinition& head, const SpringWalk& k);
 // clockwise when the centre turns by -135 and against it otherwise. Its members differ in the
 // times, the corners and one stored target.
 
+/// The corners of a member's rectangle.
+struct Corners {
+  steps::Point NE, SE, SW, NW;
+  /// Where a cycle leaves mover2 .. mover5.
+  steps::Layout end() const { return {NW, NE, SE, SW}; }
+};
+
 struct WalkRoundACentre {
   steps::Seconds a;  // time of every turn and move
   steps::Seconds b;  // wait of every step of both routines
-  steps::Point NE, SE, SW, NW;
+  Corners corners;
   steps::Point c5_mover2;  // mover2's target in C5, stored apart from SW (the same place)
 };
 
-/// The reference fields of every member, in declaration order.
-inline const steps::Names walk_round_a_centre_references = {"mover1", "mover2", "mover3", "mover4", "mover5"};
+/// The rectangles of Level_37 and Level_63, where their templates stand the walkers.
+inline constexpr Corners Level_37_corners{.NE = {1.85, 3.7}, .SE = {1.85, 0}, .SW = {-1.85, 0}, .NW = {-1.85, 3.7}};
+inline constexpr Corners Level_63_corners{
+    .NE = {1.85, 3.65}, .SE = {1.85, -0.05}, .SW = {-1.85, -0.05}, .NW = {-1.85, 3.65}};
+
+/// The centre mover1, then the walkers mover2 .. mover5 (NW, NE, SE, SW when a cycle ends).
+inline const steps::Names walkers_round_a_centre = {"mover2", "mover3", "mover4", "mover5"};
+inline const steps::Names walk_round_a_centre_references = steps::Names{"mover1"} + walkers_round_a_centre;
 
 void walk_round_a_centre(LevelDefinition& head, const WalkRoundACentre& k);
 
@@ -49,8 +72,14 @@ struct MirrorPairWalk {
   steps::Seconds b;  // the wait of every step
 };
 
+/// The diamond the walkers go round; both pairs of routines leave mover1 .. mover4 on N, E, S, W.
+namespace diamond {
+inline constexpr steps::Point E{1.9, 1.6}, S{0, -0.3}, W{-1.9, 1.6}, N{0, 3.5};
+inline const steps::Layout end = {N, E, S, W};
+}  // namespace diamond
+
 /// The reference fields of every member, in declaration order.
-inline const steps::Names mirror_pair_walk_references = {"mover1", "mover2", "mover3", "mover4"};
+inline const steps::Names mirror_pair_walk_references = four_walkers;
 
 /// Writes the pair draw and the routines `rotatorRoutine`, `moverRoutine` (v < 0.5) and
 /// `rotator_False_Routine`, `mover_False_Routine` (otherwise) into `head`.
@@ -66,11 +95,15 @@ namespace outer_square {
 inline constexpr steps::Point NE{1.85, 3.6}, SE{1.85, -0.1}, SW{-1.85, -0.1}, NW{-1.85, 3.6};
 /// The corners in the order a walker takes them clockwise (x to the right, y up).
 inline const steps::Layout clockwise = {NE, SE, SW, NW};
+/// Where a cycle leaves mover2 .. mover5.
+inline const steps::Layout end = {NW, NE, SE, SW};
 }  // namespace outer_square
 
 namespace inner_square {
 inline constexpr steps::Point ne{1.22, 2.97}, se{1.22, 0.53}, sw{-1.22, 0.53}, nw{-1.22, 2.97};
 inline const steps::Layout clockwise = {ne, se, sw, nw};
+/// Where a cycle of the nine-routine grid leaves mover6 .. mover9.
+inline const steps::Layout end = {nw, ne, se, sw};
 }  // namespace inner_square
 
 /// mover2's sixteen steps round the outer square: each a move of time `a`, no delay, `ease`, and
@@ -82,8 +115,10 @@ steps::Steps walk_on(const steps::Steps& walk, const char* from, const char* obj
                      int places);
 
 /// mover1 .. mover9: the centre, then the outer and the inner walkers.
-inline const steps::Names nine_routine_grid_references = {"mover1", "mover2", "mover3", "mover4", "mover5",
-                                                          "mover6", "mover7", "mover8", "mover9"};
+inline const steps::Names grid_outer_walkers = {"mover2", "mover3", "mover4", "mover5"};
+inline const steps::Names grid_inner_walkers = {"mover6", "mover7", "mover8", "mover9"};
+inline const steps::Names nine_routine_grid_references =
+    steps::Names{"mover1"} + grid_outer_walkers + grid_inner_walkers;
 
 struct NineRoutineGrid {
   steps::Seconds a;  // every tween's time
@@ -109,7 +144,7 @@ struct TurningWalk {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names turning_walk_references = {"mover1", "mover2", "mover3", "mover4"};
+inline const steps::Names turning_walk_references = four_walkers;
 
 void turning_walk(LevelDefinition& head, const TurningWalk& k);
 

@@ -201,8 +201,8 @@ void trio(LevelDefinition& head, const Trio& k) {
 void swings_and_bomb_slider(LevelDefinition& head, const SwingsAndBombSlider& k) {
   head.draw_dir(-1, 1);
   head.routine("moverBombRoutine").cycle(2, {
-      {"C1", {move_to("mover4", {-1.35, -1.1}, 1.1, 0, k.bomb_ease)}, 1.9},
-      {"C2", {move_to("mover4", {1.35, -1.1}, 1.1, 0, k.bomb_ease)}, 1.9},
+      {"C1", {move_to("mover4", bomb_slider_left, 1.1, 0, k.bomb_ease)}, 1.9},
+      {"C2", {move_to("mover4", bomb_slider_right, 1.1, 0, k.bomb_ease)}, 1.9},
   });
   swings(head, k.turning);
 }

@@ -148,6 +148,11 @@ struct Trio {
   steps::Seconds pause;     // C8 and C16
 };
 
+/// The reference fields of the trio, in declaration order (Level_262 adds its bomb).
+inline const steps::Names trio_references = {"mover1", "mover2_1", "mover2_2"};
+/// Where Level_262's bomb bobs between, under the trio.
+inline constexpr steps::Point Level_262_bomb_low{0, -0.35}, Level_262_bomb_high{0, 0};
+
 void trio(LevelDefinition& head, const Trio& k);
 
 // --- swings and bomb slider: Level_178, Level_300 ------------------------------------------------
@@ -159,6 +164,9 @@ struct SwingsAndBombSlider {
   Swings turning;
   EaseType bomb_ease;
 };
+
+/// The ends of the bomb slider's line.
+inline constexpr steps::Point bomb_slider_left{-1.35, -1.1}, bomb_slider_right{1.35, -1.1};
 
 /// Declares `moverBombRoutine` (moving `mover4`) and then `rotateRutine`; dir = -1 or 1.
 void swings_and_bomb_slider(LevelDefinition& head, const SwingsAndBombSlider& k);

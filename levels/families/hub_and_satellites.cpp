@@ -130,7 +130,7 @@ void all_at_once(LevelDefinition& head, const AllAtOnce& k) {
 
 void eight_spoke_wheel(LevelDefinition& head, const EightSpokeWheel& k) {
   head.draw_dir(360, -360);
-  const Names satellites = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
+  const Names& satellites = eight_satellites;
   // A pair of sense s = -0.5 (back) or 0.5 (on): the hub turns s x dir alone, then a quarter turn
   // against it while the satellites turn s x dir.
   const Steps back = {

@@ -12,6 +12,14 @@
 
 namespace hub_and_satellites {
 
+/// The satellites of most shapes, and the reference lists of the hub `mover0` or `moverMain` with
+/// them, which the templates pass to their builders (content/levels/hub_and_satellites.h).
+inline const steps::Names three_satellites = {"mover1", "mover2", "mover3"};
+inline const steps::Names four_satellites = three_satellites + "mover4";
+inline const steps::Names eight_satellites = four_satellites + "mover5" + "mover6" + "mover7" + "mover8";
+inline const steps::Names hub0_and_four_satellites = steps::Names{"mover0"} + four_satellites;
+inline const steps::Names main_hub_and_three_satellites = steps::Names{"moverMain"} + three_satellites;
+
 // --- pairs then hub: Level_12, 55, 75, 122, 153, 182, 242, 271, 279 ------------------------------
 // Four satellites turn a quarter turn in pairs of opposite senses in every step and the hub
 // `mover0` follows the second pair, starting later in the step. Its members differ in the times,
@@ -29,7 +37,7 @@ struct PairsThenHub {
 inline constexpr PairsThenHub level_12_constants{1.15f, EaseType::easeOutBack, 1.15f, 1.15f, 2.3f};
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names pairs_then_hub_references = {"mover0", "mover1", "mover2", "mover3", "mover4"};
+inline const steps::Names pairs_then_hub_references = hub0_and_four_satellites;
 
 /// Writes the head and table of the scheme into `head` (dir = -90 or 90, routine moverRoutine).
 void pairs_then_hub(LevelDefinition& head, const PairsThenHub& k);
@@ -46,7 +54,7 @@ struct HubAndWave {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names hub_and_wave_references = {"moverMain", "mover1", "mover2", "mover3"};
+inline const steps::Names hub_and_wave_references = main_hub_and_three_satellites;
 
 /// Writes the head and tables of the scheme into `head` (dir = -120 or 120).
 void hub_and_wave(LevelDefinition& head, const HubAndWave& k);
@@ -82,7 +90,7 @@ struct SatellitesThenSlowerHub {
 inline constexpr SatellitesThenSlowerHub Level_148_constants{.a = 0.9625, .b = 1.225, .c = 2.25};
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names satellites_then_slower_hub_references = {"mover0", "mover1", "mover2", "mover3"};
+inline const steps::Names satellites_then_slower_hub_references = steps::Names{"mover0"} + three_satellites;
 
 /// Writes the draw (dir = -120 or 120) and the routine `moverRoutine` into `head`.
 void satellites_then_slower_hub(LevelDefinition& head, const SatellitesThenSlowerHub& k);
@@ -100,7 +108,7 @@ struct HalfTurnPairs {
 inline constexpr HalfTurnPairs Level_97_constants = {.a = 1, .b = 1.3};
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names half_turn_pairs_references = {"mover0", "mover1", "mover2", "mover3", "mover4"};
+inline const steps::Names half_turn_pairs_references = hub0_and_four_satellites;
 
 /// Writes the head and table of the scheme into `head` (dir = -180 or 180, routine rotate1Rutine).
 void half_turn_pairs(LevelDefinition& head, const HalfTurnPairs& k);
@@ -122,7 +130,7 @@ inline constexpr TwoAgainstTwo Level_47_constants = {
     .wait = 2.2};
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names two_against_two_references = {"mover0", "mover1", "mover2", "mover3", "mover4"};
+inline const steps::Names two_against_two_references = hub0_and_four_satellites;
 
 /// Writes the head and tables of the scheme (routine `moverRoutine`) into `head`.
 void two_against_two(LevelDefinition& head, const TwoAgainstTwo& k);
@@ -147,7 +155,7 @@ inline constexpr SatelliteStepsAndHubSteps Level_71_constants = {
     .sat_time = 0.5, .sat_wait = 0.9, .hub_time = 0.9, .hub_wait = 1.5};
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names satellite_steps_and_hub_steps_references = {"moverMain", "mover1", "mover2", "mover3", "mover4"};
+inline const steps::Names satellite_steps_and_hub_steps_references = steps::Names{"moverMain"} + four_satellites;
 
 /// Writes the head and tables of the scheme (routine `rotate1Rutine`) into `head`.
 void satellite_steps_and_hub_steps(LevelDefinition& head, const SatelliteStepsAndHubSteps& k);
@@ -162,7 +170,7 @@ struct PairsEachWayAndHub {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names pairs_each_way_and_hub_references = {"mover0", "mover1", "mover2", "mover3", "mover4"};
+inline const steps::Names pairs_each_way_and_hub_references = hub0_and_four_satellites;
 
 /// Writes the head and tables of the scheme (routine `moversRoutine`) into `head`.
 void pairs_each_way_and_hub(LevelDefinition& head, const PairsEachWayAndHub& k);
@@ -178,7 +186,7 @@ struct AllAtOnce {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names all_at_once_references = {"mover0", "mover1", "mover2", "mover3", "mover4"};
+inline const steps::Names all_at_once_references = hub0_and_four_satellites;
 
 void all_at_once(LevelDefinition& head, const AllAtOnce& k);
 
@@ -193,8 +201,7 @@ struct EightSpokeWheel {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names eight_spoke_wheel_references = {"moverMain", "mover1", "mover2", "mover3", "mover4",
-    "mover5", "mover6", "mover7", "mover8"};
+inline const steps::Names eight_spoke_wheel_references = steps::Names{"moverMain"} + eight_satellites;
 
 void eight_spoke_wheel(LevelDefinition& head, const EightSpokeWheel& k);
 
@@ -210,7 +217,7 @@ struct QuarterTurnSatellitesAndHub {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names quarter_turn_satellites_and_hub_references = {"mover0", "mover1", "mover2", "mover3", "mover4"};
+inline const steps::Names quarter_turn_satellites_and_hub_references = hub0_and_four_satellites;
 
 void quarter_turn_satellites_and_hub(LevelDefinition& head, const QuarterTurnSatellitesAndHub& k);
 
@@ -225,7 +232,7 @@ struct HubAndPairsInTurn {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names hub_and_pairs_in_turn_references = {"mover0", "mover1", "mover2", "mover3", "mover4"};
+inline const steps::Names hub_and_pairs_in_turn_references = hub0_and_four_satellites;
 
 void hub_and_pairs_in_turn(LevelDefinition& head, const HubAndPairsInTurn& k);
 
@@ -258,7 +265,7 @@ struct HubAndSatelliteWave {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names hub_and_satellite_wave_references = {"moverMain", "mover1", "mover2", "mover3"};
+inline const steps::Names hub_and_satellite_wave_references = main_hub_and_three_satellites;
 
 /// Declares the draw (-1 | 1), `mainSpeedBoostRoutine` and `SpeedBoostRoutine`.
 void hub_and_satellite_wave(LevelDefinition& head, const HubAndSatelliteWave& k);

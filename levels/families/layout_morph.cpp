@@ -10,13 +10,12 @@ using enum EaseType;
 // --- square hops -------------------------------------------------------------------------------
 
 Names square_hops_references(const Names& hubs) {
-  Names all = hubs;
-  for (const char* n : {"mover1", "mover2", "mover3", "mover4", "mover5"}) all.list.push_back(n);
-  return all;
+  return hubs + square_hoppers + "mover5";
 }
 
 void square_hops(LevelDefinition& head, const SquareHops& k) {
-  const Names up = {"mover1", "mover2", "mover3", "mover4"}, down = {"mover4", "mover3", "mover2", "mover1"};
+  const Names& up = square_hoppers;
+  const Names down = {"mover4", "mover3", "mover2", "mover1"};
   const Layout& S = square;
   const Layout& M = square_mirrored;
   const Row hop_1 = form({turn(k.hubs, 120, k.a, 0, easeInOutCubic), move_to(up, S, k.a, 0, easeInOutCubic)});
@@ -26,7 +25,7 @@ void square_hops(LevelDefinition& head, const SquareHops& k) {
   // The top-bottom block: to the square, then to its mirror about y = 1.65 (M read backwards).
   const Names& order = k.top_bottom_from_mover4 ? down : up;
   const Layout to_square = k.top_bottom_from_mover4 ? Layout{S[3], S[2], S[1], S[0]} : S;
-  const Layout to_mirror = k.top_bottom_from_mover4 ? M : Layout{M[3], M[2], M[1], M[0]};
+  const Layout& to_mirror = k.top_bottom_from_mover4 ? M : square_top_bottom;
   const Row hop_6 = form({turn(k.hubs, k.top_bottom_hub_turn, k.a, 0, easeInOutCubic),
                           move_to(order, to_square, k.a, 0, easeInOutCubic)});
   const Row hop_7 = form({turn(k.hubs, -k.top_bottom_hub_turn, k.a, 0, easeInOutCubic),
@@ -61,7 +60,7 @@ void square_hops(LevelDefinition& head, const SquareHops& k) {
 
 void octagon_swaps(LevelDefinition& head, const OctagonSwaps& k) {
   head.record_start_positions(8);
-  const Names eight = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
+  const Names& eight = octagon_eight;
   const Layout start = {mover1StartPosition, mover2StartPosition, mover3StartPosition, mover4StartPosition,
                         mover5StartPosition, mover6StartPosition, mover7StartPosition, mover8StartPosition};
   // A block's steps are numbered on from `first`: four, and a pause when the member has one.
@@ -85,7 +84,7 @@ void octagon_swaps(LevelDefinition& head, const OctagonSwaps& k) {
 
 void pull_in_spring_out(LevelDefinition& head, const PullInSpringOut& k) {
   head.draw_dir(-1, 1);
-  const Names bombs = {"moverBomb1", "moverBomb2", "moverBomb3", "moverBomb4"};
+  const Names& bombs = pull_in_spring_out_bombs;
   head.routine("moveBombRutine")
       .opening(1, {
           {"O1", {turn("moverPlum", dir * -90, 0.5, 0.5, easeInSine)}, 0.5},
@@ -104,8 +103,7 @@ void pull_in_spring_out(LevelDefinition& head, const PullInSpringOut& k) {
 
 void ring_trade(LevelDefinition& head, const RingTrade& k) {
   head.draw_dir(-360, 360);
-  const Names group = {"moverBlackberry1", "moverBlackberry2", "moverBlackberry3", "moverBlackberry4",
-                       "moverPlum1",       "moverPlum2",       "moverPlum3",       "moverPlum4"};
+  const Names group = blackberries + plums;
   Layout layout1 = k.blackberry1;
   layout1.insert(layout1.end(), plums_large.begin(), plums_large.end());
   Layout layout2 = k.blackberry2;
@@ -130,8 +128,8 @@ void ring_trade(LevelDefinition& head, const RingTrade& k) {
 
 void cross_jumps(LevelDefinition& head, const CrossJumps& k) {
   head.draw_flag();
-  const Names bombs = {"moverBombX1_1", "moverBombX1_2", "moverBombX2_1", "moverBombX2_2"};
-  const Names fruits = {"moverFruit1_1", "moverFruit1_2", "moverFruit2_1", "moverFruit2_2"};
+  const Names& bombs = cross_bombs;
+  const Names& fruits = cross_fruits;
   auto jump = [&](const Layout& bomb_layout, const Layout& fruit_layout, float fruit_turn) {
     return form({move_to(bombs, bomb_layout, 0.5, 0, easeInQuad), move_to(fruits, fruit_layout, 0.5, 0, easeInQuad),
                  turn(fruits, fruit_turn, 0.5, 0, easeInQuad)});

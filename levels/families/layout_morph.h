@@ -27,6 +27,11 @@ inline const steps::Layout square = {
     {0.3187556, 2.721632}, {-1.071632, 1.968756}, {1.071632, 1.331244}, {-0.3187556, 0.5783681}};
 inline const steps::Layout square_mirrored = {
     {-0.3187556, 2.721632}, {1.071632, 1.968756}, {-1.071632, 1.331244}, {0.3187556, 0.5783681}};
+/// Where the top-bottom block leaves mover1 .. mover4: the mirror image read backwards.
+inline const steps::Layout square_top_bottom = {square_mirrored.rbegin(), square_mirrored.rend()};
+
+/// The four that hop, in the order of the layouts.
+inline const steps::Names square_hoppers = {"mover1", "mover2", "mover3", "mover4"};
 
 /// The hubs that rock with every hop: `mover` alone, or `mover` with `moverPlum`.
 inline const steps::Names one_hub = {"mover"};
@@ -63,9 +68,11 @@ inline const steps::Layout octagon_opposite = {
     {-1.293431, 1.264243},  {-1.293431, 2.335757},  {-0.5357568, 3.093431}, {0.5357568, 3.093431},
     {1.293431, 2.335757},   {1.293431, 1.264243},   {0.5357569, 0.5065688}, {-0.5357568, 0.5065682},
 };
-/// The hub mover0, then the eight mover1 .. mover8 whose start positions are recorded.
-inline const steps::Names octagon_swaps_references = {"mover0", "mover1", "mover2", "mover3", "mover4",
-                                                      "mover5", "mover6", "mover7", "mover8"};
+/// The eight that swap, in the order of the layouts; their start positions are recorded.
+inline const steps::Names octagon_eight = {"mover1", "mover2", "mover3", "mover4",
+                                           "mover5", "mover6", "mover7", "mover8"};
+/// The hub mover0, then the eight.
+inline const steps::Names octagon_swaps_references = steps::Names{"mover0"} + octagon_eight;
 
 struct OctagonSwaps {
   float swing;                   // the hub's turn out and back in each block
@@ -84,8 +91,8 @@ void octagon_swaps(LevelDefinition& head, const OctagonSwaps& k);
 
 inline const steps::Layout bombs_pulled_in = {{-1.45, 3.2}, {1.45, 3.2}, {1.45, 0.3}, {-1.45, 0.3}};
 inline const steps::Layout bombs_sprung_out = {{-1.85, 3.6}, {1.85, 3.6}, {1.85, -0.1}, {-1.85, -0.1}};
-inline const steps::Names pull_in_spring_out_references = {"moverPlum", "moverBomb1", "moverBomb2", "moverBomb3",
-                                                           "moverBomb4"};
+inline const steps::Names pull_in_spring_out_bombs = {"moverBomb1", "moverBomb2", "moverBomb3", "moverBomb4"};
+inline const steps::Names pull_in_spring_out_references = steps::Names{"moverPlum"} + pull_in_spring_out_bombs;
 
 struct PullInSpringOut {
   steps::Seconds d;          // time of the jumps out
@@ -103,12 +110,17 @@ void pull_in_spring_out(LevelDefinition& head, const PullInSpringOut& k);
 /// about (0, 1.8)); Level_79 has them shifted.
 inline const steps::Layout blackberries_small = {{0, 2.75}, {0.95, 1.8}, {0, 0.8}, {-0.95, 1.8}};
 inline const steps::Layout blackberries_large = {{0, 3.65}, {1.85, 1.8}, {0, -0.05}, {-1.85, 1.8}};
+inline const steps::Layout blackberries_shifted_small = {{0.07, 2.81}, {1.02, 1.86}, {0.07, 0.91}, {-0.88, 1.86}};
+inline const steps::Layout blackberries_shifted_large = {{0.07, 3.71}, {1.92, 1.86}, {0.07, 0.01}, {-1.78, 1.86}};
 /// Where the plums stand in layouts 1 and 2, in every member.
 inline const steps::Layout plums_large = {{1.1, 2.95}, {1.1, 0.65}, {-1.1, 0.65}, {-1.1, 2.95}};
 inline const steps::Layout plums_small = {{0.5, 2.3}, {0.5, 1.3}, {-0.5, 1.3}, {-0.5, 2.3}};
-inline const steps::Names ring_trade_references = {"moverBlackberry", "moverBlackberry1", "moverBlackberry2",
-                                                   "moverBlackberry3", "moverBlackberry4", "moverPlum",
-                                                   "moverPlum1", "moverPlum2", "moverPlum3", "moverPlum4"};
+/// The two groups of four, in the order of the layouts, and their hubs.
+inline const steps::Names blackberries = {"moverBlackberry1", "moverBlackberry2", "moverBlackberry3",
+                                          "moverBlackberry4"};
+inline const steps::Names plums = {"moverPlum1", "moverPlum2", "moverPlum3", "moverPlum4"};
+inline const steps::Names ring_trade_references =
+    steps::Names{"moverBlackberry"} + blackberries + "moverPlum" + plums;
 
 struct RingTrade {
   steps::Seconds a, b;  // time and wait of the moves
@@ -138,9 +150,10 @@ inline const steps::Layout fruits_inner_cross = {{-1.125, 1.775}, {1.125, 1.775}
 inline const steps::Layout fruits_outer_cross = {{-1.85, 1.775}, {1.85, 1.775}, {0, 3.65}, {0, -0.05}};
 inline const steps::Layout fruits_wide_cross = {{-1.875, 1.775}, {1.875, 1.775}, {0, 3.65}, {0, -0.05}};
 inline const steps::Layout fruits_low_cross = {{-1.825, 1.775}, {1.825, 1.775}, {0, 3.6}, {0, -0.05}};
-inline const steps::Names cross_jumps_references = {"moverFruitMain", "moverFruit1_1", "moverFruit1_2",
-                                                    "moverFruit2_1",  "moverFruit2_2", "moverBombX1_1",
-                                                    "moverBombX1_2",  "moverBombX2_1", "moverBombX2_2"};
+/// The fruits and the bombs that jump, in the order of their layouts; the hub moverFruitMain.
+inline const steps::Names cross_fruits = {"moverFruit1_1", "moverFruit1_2", "moverFruit2_1", "moverFruit2_2"};
+inline const steps::Names cross_bombs = {"moverBombX1_1", "moverBombX1_2", "moverBombX2_1", "moverBombX2_2"};
+inline const steps::Names cross_jumps_references = steps::Names{"moverFruitMain"} + cross_fruits + cross_bombs;
 
 struct CrossJumps {
   steps::Seconds hub_time, hub_wait;  // the hub's full turns

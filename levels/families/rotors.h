@@ -193,7 +193,7 @@ struct FlipAndKick {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names flip_and_kick_references = {"mover1", "mover2", "mover3"};
+inline const steps::Names flip_and_kick_references = flip_and_kick_of_three_references;
 
 void flip_and_kick(LevelDefinition& head, const FlipAndKick& k);
 

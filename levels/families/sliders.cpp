@@ -10,7 +10,8 @@ void stack_drop(LevelDefinition& head, const StackDrop& k) {
       {"C1", {move_to("mover1", {0, -0.9400002}, 0.5, 0, easeOutBounce),
               move_to("mover2", {0, -0.07000017}, 0.5, 0.5, easeOutBounce),
               move_to("mover3", {0, 0.83}, 0.5, 1, easeOutBounce)}, k.drop_wait},
-      {"C2", {move_to({"mover3", "mover2", "mover1"}, {{0, 3.7}, {0, 2.8}, {0, 1.9}}, k.rise_time, 0, easeOutExpo)},
+      {"C2", {move_to({"mover3", "mover2", "mover1"}, {stack_risen[2], stack_risen[1], stack_risen[0]},
+                      k.rise_time, 0, easeOutExpo)},
        k.rise_wait},
   });
 }
@@ -68,15 +69,15 @@ void mirror_slide(LevelDefinition& head, const MirrorSlide& k) {
       {"C2", {move_to(movers, k.in, k.beat, 0, easeInOutSine)}, k.beat},
   });
   head.routine("moverBombRoutine").cycle(2, {
-      {"C1", {move_to("mover3_Bomb", {-1.35, -0.89}, 0.75, 0, easeOutCubic)}, k.bomb_wait},
-      {"C2", {move_to("mover3_Bomb", {1.35, -0.89}, 0.75, 0, easeOutCubic)}, k.bomb_wait},
+      {"C1", {move_to("mover3_Bomb", mirror_slide_bomb_left, 0.75, 0, easeOutCubic)}, k.bomb_wait},
+      {"C2", {move_to("mover3_Bomb", mirror_slide_bomb_right, 0.75, 0, easeOutCubic)}, k.bomb_wait},
   });
 }
 
 void shuttles_and_bomb_arms(LevelDefinition& head, const ShuttlesAndBombArms& f) {
   shuttles(head, {.one_routine = true, .shift_time = f.d, .shift_ease = easeOutBack, .shift_wait = f.e,
                             .run_time = f.a, .run_ease = easeInExpo, .before_shift_wait = f.c, .run_wait = f.b,
-                            .far = 2.8});
+                            .far = short_track});
   head.routine("rotateBombRutine").cycle(2, {
       {"C1", {turn("moverBombLeft", -90, 0.75, 0, easeOutBounce), turn("moverBombRight", 90, 0.75, 0, easeOutBounce)}, 1.25},
       {"C2", {turn("moverBombLeft", 90, 0.75, 0, easeOutBounce), turn("moverBombRight", -90, 0.75, 0, easeOutBounce)}, 1.5},
@@ -84,23 +85,21 @@ void shuttles_and_bomb_arms(LevelDefinition& head, const ShuttlesAndBombArms& f)
 }
 
 void side_sweeps(LevelDefinition& head, const SideSweeps& k) {
-  const Names all = {"moverBomb1", "moverBomb2", "moverBomb3", "moverBomb4", "mover_I_", "mover_I_I_"};
+  const Names all = side_sweeps_bombs + side_sweeps_centres;
   head.routine("moverBombsRoutine").cycle(2, {
-      {"C1", {move_to(all, {{-1.8, 2.975}, {1.8, 1.575}, {-1.8, 0.175}, {1.8, -1.225}, {0, 0.1}, {0, -0.1}},
-                      k.a, 0, easeInOutCubic)}, k.b},
-      {"C2", {move_to(all, {{1.8, 2.975}, {-1.8, 1.575}, {1.8, 0.175}, {-1.8, -1.225}, {0, -0.1}, {0, 0.1}},
-                      k.a, 0, easeInOutCubic)}, k.b},
+      {"C1", {move_to(all, side_sweeps_step_1, k.a, 0, easeInOutCubic)}, k.b},
+      {"C2", {move_to(all, side_sweeps_step_2, k.a, 0, easeInOutCubic)}, k.b},
   });
 }
 
 void bouncing_shuttles(LevelDefinition& head, const BouncingShuttles& k) {
-  const Names shuttles = {"mover1", "mover2"}, bombs = {"moverbombL", "moverbombR"};
+  const Names &shuttles = bouncing_shuttles_shuttles, &bombs = bouncing_shuttles_bombs;
   const Row out = move_to(shuttles, {{1.35, 0}, {-1.35, 0}}, k.a, 0, easeOutBounce);
-  const Row back = move_to(shuttles, {{-1.35, 0}, {1.35, 0}}, k.a, 0, easeOutBounce);
+  const Row back = move_to(shuttles, shuttles_back, k.a, 0, easeOutBounce);
   const Row open_at_0 = move_to(bombs, {{0, 0.8}, {0, -0.8}}, k.c, 0, easeInExpo);
   const Row close_at_0 = move_to(bombs, {{0, 0}, {0, 0}}, k.c, 0, easeInExpo);
   const Row open_at_08 = move_to(bombs, {{0.8, 0.8}, {0.8, -0.8}}, k.c, 0, easeInExpo);
-  const Row close_at_08 = move_to(bombs, {{0.8, 0}, {0.8, 0}}, k.c, 0, easeInExpo);
+  const Row close_at_08 = move_to(bombs, bombs_closed_at_08, k.c, 0, easeInExpo);
   head.routine("mover1Routine").cycle(8, {
       {"C1", {out, open_at_0}, k.b},
       {"C2", {back, close_at_0}, k.b},
@@ -114,14 +113,15 @@ void bouncing_shuttles(LevelDefinition& head, const BouncingShuttles& k) {
 }
 
 void wave_column(LevelDefinition& head, const WaveColumn& f) {
+  const Layout& at = wave_column_right;
   const Steps right = {
-      {"C1", {move_to("mover1", {1.25, 3.7}, f.a, 0, easeOutBack),
-              move_to("mover2", {1.25, 2.85}, f.a, 0.15, easeOutBack),
-              move_to("mover3", {1.25, 2.05}, f.a, 0.3, easeOutBack),
-              move_to("mover4", {1.25, 1.25}, f.a, 0.45, easeOutBack),
-              move_to("mover5", {1.25, 0.45}, f.a, 0.6, easeOutBack),
-              move_to("mover6", {1.25, -0.35}, f.a, 0.75, easeOutBack),
-              move_to("mover7", {1.25, -1.2}, f.a, 0.9, easeOutBack)}, f.b},
+      {"C1", {move_to("mover1", at[0], f.a, 0, easeOutBack),
+              move_to("mover2", at[1], f.a, 0.15, easeOutBack),
+              move_to("mover3", at[2], f.a, 0.3, easeOutBack),
+              move_to("mover4", at[3], f.a, 0.45, easeOutBack),
+              move_to("mover5", at[4], f.a, 0.6, easeOutBack),
+              move_to("mover6", at[5], f.a, 0.75, easeOutBack),
+              move_to("mover7", at[6], f.a, 0.9, easeOutBack)}, f.b},
   };
   // C2: C1 with every x negated.
   head.routine("moversRoutine").cycle(2, right + x_negated(right));

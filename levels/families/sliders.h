@@ -21,6 +21,8 @@ struct StackDrop {
 
 /// The reference fields of every member, in declaration order.
 inline const steps::Names stack_drop_references = {"mover1", "mover2", "mover3"};
+/// Where the rise leaves mover1, mover2 and mover3.
+inline const steps::Layout stack_risen = {{0, 1.9}, {0, 2.8}, {0, 3.7}};
 
 /// Writes the routine `mover1Routine` into `head`; no draw.
 void stack_drop(LevelDefinition& head, const StackDrop& k);
@@ -37,6 +39,33 @@ struct BombClimb {
   steps::Seconds platform_time, platform_wait;
 };
 
+/// Level_8's and Level_186's own numbers; their templates start the bomb on right_bottom and the
+/// platform on platform_right, where each cycle leaves them.
+inline constexpr BombClimb Level_8_constants{.left_top = {-1.15, 2.05},
+                                             .left_bottom = {-1.15, -0.1},
+                                             .right_top = {1.15, 2.05},
+                                             .right_bottom = {1.15, -0.1},
+                                             .climb_time = 0.65,
+                                             .climb_wait = 0.675,
+                                             .drop_time = 0.85,
+                                             .drop_wait = 0.875,
+                                             .platform_left = {-1.15, -0.85},
+                                             .platform_right = {1.15, -0.85},
+                                             .platform_time = 1.5,
+                                             .platform_wait = 1.55};
+inline constexpr BombClimb Level_186_constants{.left_top = {-1.42, 2.125},
+                                               .left_bottom = {-1.42, -0.1},
+                                               .right_top = {1.43, 2.125},
+                                               .right_bottom = {1.42, -0.1},
+                                               .climb_time = 0.75,
+                                               .climb_wait = 0.75,
+                                               .drop_time = 0.95,
+                                               .drop_wait = 0.95,
+                                               .platform_left = {-1.45, -0.85},
+                                               .platform_right = {1.45, -0.85},
+                                               .platform_time = 1.7,
+                                               .platform_wait = 1.7};
+
 /// Writes the tables of the scheme (routines `moverBombRoutine`, `moverBombPlatformRoutine`; no
 /// draw) into `head`.
 void bomb_climb(LevelDefinition& head, const BombClimb& k);
@@ -47,6 +76,9 @@ void bomb_climb(LevelDefinition& head, const BombClimb& k);
 // in the times, eases and waits of three kinds of step, and in whether each object has a routine of
 // its own and in the far end of the track.
 
+/// The far ends of the shuttles' tracks (the near end is x = 0).
+inline constexpr float long_track = 3.6f, short_track = 2.8f;
+
 struct Shuttles {
   bool one_routine;  // both moves in one routine `moverRoutine`, mover1's first
   steps::Seconds shift_time;
@@ -56,7 +88,7 @@ struct Shuttles {
   EaseType run_ease;
   steps::Seconds before_shift_wait;  // C5, C9, C17, C23
   steps::Seconds run_wait;           // every other step
-  float far = 3.6f;                  // the x of the far end of the track
+  float far = long_track;            // the x of the far end of the track
 };
 
 void shuttles(LevelDefinition& head, const Shuttles& k);
@@ -75,6 +107,10 @@ struct MirrorSlide {
 
 /// The reference fields of every member, in declaration order.
 inline const steps::Names mirror_slide_references = {"mover1", "mover2", "mover3_Bomb"};
+/// The two ends of the bomb's crossing.
+inline constexpr steps::Point mirror_slide_bomb_left{-1.35, -0.89}, mirror_slide_bomb_right{1.35, -0.89};
+/// Where Level_131's movers come back to near the centre (its `in`).
+inline const steps::Layout Level_131_in = {{0.075, 0}, {-0.075, 0}};
 
 void mirror_slide(LevelDefinition& head, const MirrorSlide& k);
 
@@ -105,8 +141,14 @@ struct SideSweeps {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names side_sweeps_references = {"mover_I_", "mover_I_I_", "moverBomb1", "moverBomb2",
-    "moverBomb3", "moverBomb4"};
+inline const steps::Names side_sweeps_centres = {"mover_I_", "mover_I_I_"};
+inline const steps::Names side_sweeps_bombs = {"moverBomb1", "moverBomb2", "moverBomb3", "moverBomb4"};
+inline const steps::Names side_sweeps_references = side_sweeps_centres + side_sweeps_bombs;
+/// Where the two steps send the bombs and the centres, in that order.
+inline const steps::Layout side_sweeps_step_1 = {{-1.8, 2.975}, {1.8, 1.575}, {-1.8, 0.175}, {1.8, -1.225},
+                                                 {0, 0.1},      {0, -0.1}};
+inline const steps::Layout side_sweeps_step_2 = {{1.8, 2.975}, {-1.8, 1.575}, {1.8, 0.175}, {-1.8, -1.225},
+                                                 {0, -0.1},    {0, 0.1}};
 
 /// Writes the routine `moverBombsRoutine` into `head`; no draw.
 void side_sweeps(LevelDefinition& head, const SideSweeps& k);
@@ -123,7 +165,12 @@ struct BouncingShuttles {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names bouncing_shuttles_references = {"mover1", "mover2", "moverbombL", "moverbombR"};
+inline const steps::Names bouncing_shuttles_shuttles = {"mover1", "mover2"};
+inline const steps::Names bouncing_shuttles_bombs = {"moverbombL", "moverbombR"};
+inline const steps::Names bouncing_shuttles_references = bouncing_shuttles_shuttles + bouncing_shuttles_bombs;
+/// Where the shuttles come back to, and where the bombs close on x = 0.8 (the cycle's last step).
+inline const steps::Layout shuttles_back = {{-1.35, 0}, {1.35, 0}};
+inline const steps::Layout bombs_closed_at_08 = {{0.8, 0}, {0.8, 0}};
 
 /// Writes the routine `mover1Routine` into `head`; no draw.
 void bouncing_shuttles(LevelDefinition& head, const BouncingShuttles& k);
@@ -142,8 +189,36 @@ inline constexpr WaveColumn Level_211_constants = {.a = 0.7, .b = 1.9};
 /// The reference fields of every member, in declaration order.
 inline const steps::Names wave_column_references = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6",
     "mover7"};
+/// The column on the right, where the first step sends the seven; the second sends them to its
+/// mirror image on the left.
+inline const steps::Layout wave_column_right = {{1.25, 3.7}, {1.25, 2.85}, {1.25, 2.05}, {1.25, 1.25},
+                                                {1.25, 0.45}, {1.25, -0.35}, {1.25, -1.2}};
+inline const steps::Layout wave_column_left = [] {
+  steps::Layout left = wave_column_right;
+  for (steps::Point& p : left) p.x = -p.x;
+  return left;
+}();
 
 /// Writes the routine `moversRoutine` (mover1 to mover7) into `head`; no draw.
 void wave_column(LevelDefinition& head, const WaveColumn& f);
+
+// --- shapes of their own: the places their templates start their objects on ---------------------
+
+/// Level_22: the three bombs and the two centre objects, where its steps C1 and C2 leave them.
+inline const steps::Names Level_22_references = {"moverBomb1", "moverBomb2", "moverBomb3", "mover_I_", "mover_I_I_"};
+inline const steps::Layout Level_22_step_1 = {{-1.8, 2.9}, {1.8, 1.5}, {-1.8, 0.1}, {0, 0.1}, {0, -0.1}};
+inline const steps::Layout Level_22_step_2 = {{1.8, 2.9}, {-1.8, 1.5}, {1.8, 0.1}, {0, -0.1}, {0, 0.1}};
+/// Level_24 and Level_215: two trays on x = 0 trade the heights 3.4 and 0 (Level_215's lower one
+/// rises from 0.8); mover1 first.
+inline const steps::Layout trays_high_low = {{0, 3.4}, {0, 0}};
+inline const steps::Layout Level_24_low_high = {{0, 0}, {0, 3.4}};
+inline const steps::Layout Level_215_low_high = {{0, 0.8}, {0, 3.4}};
+/// Level_70: where its step C2 leaves its two fruits, its bar and its bomb.
+inline const steps::Layout Level_70_step_2 = {{0, 1.7}, {0, 1.7}, {1.74, 3.61}, {-1.62, -1}};
+/// Level_149: the east and west ends of mover1's crossing (mover2 runs it mirrored).
+inline constexpr steps::Point Level_149_east{1.8, 0}, Level_149_west{-1.8, 0};
+/// Level_243: where its movers' step C2 leaves them, and its sliding bomb's two ends.
+inline const steps::Layout Level_243_movers_home = {{0, 0}, {-0.175, 0}};
+inline constexpr steps::Point Level_243_bomb_left{-1.35, -0.89}, Level_243_bomb_right{1.35, -0.89};
 
 }  // namespace sliders

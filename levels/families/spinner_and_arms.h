@@ -9,6 +9,12 @@
 
 namespace spinner_and_arms {
 
+/// The arms of most shapes, upper left first and then clockwise, and the spinner with them (the
+/// templates' builders take the spinner first: content/levels/spinner_and_arms.h).
+inline const steps::Names four_arms = {"mover1", "mover2", "mover3", "mover4"};
+inline const steps::Names spinner_and_four_arms = steps::Names{"mover"} + four_arms;
+inline const steps::Names spinner0_and_four_arms = steps::Names{"mover0"} + four_arms;
+
 // --- half-turn arms: Level_11, Level_68, Level_95 ------------------------------------------------
 // A spinner turns `mover` by (dir / -180) x spinner_turn in 8 s and back, with a pause after each;
 // the arms routine, 2 s behind after its opening half turn, turns mover1 and mover3 against mover2
@@ -21,7 +27,7 @@ struct HalfTurnArms {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names half_turn_arms_references = {"mover", "mover1", "mover2", "mover3", "mover4"};
+inline const steps::Names half_turn_arms_references = spinner_and_four_arms;
 
 /// Writes the head and tables of the scheme into `head` (objects mover, mover1 .. mover4).
 void half_turn_arms(LevelDefinition& head, const HalfTurnArms& k);
@@ -41,7 +47,7 @@ struct SteppingArms {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names stepping_arms_references = {"mover0", "mover1", "mover2", "mover3", "mover4"};
+inline const steps::Names stepping_arms_references = spinner0_and_four_arms;
 
 /// Writes the head and tables of the scheme into `head` (objects mover0 .. mover4).
 void stepping_arms(LevelDefinition& head, const SteppingArms& k);
@@ -62,7 +68,7 @@ struct FlippingArms {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names flipping_arms_references = {"mover", "mover1", "mover2", "mover3", "mover4"};
+inline const steps::Names flipping_arms_references = spinner_and_four_arms;
 
 void flipping_arms(LevelDefinition& head, const FlippingArms& k);
 
@@ -96,6 +102,12 @@ inline constexpr QuarterTurnArms Level_166_constants{.dir_low = -90,
                                                       .arm_ease = EaseType::easeInExpo,
                                                       .arm_wait = 2};
 
+/// The reference fields of the members that turn only the spinner and the arms, in declaration
+/// order (Level_252 and Level_269 add objects of their own).
+inline const steps::Names quarter_turn_arms_references = spinner0_and_four_arms;
+/// Level_269's sliding bomb, shuttling between the ends of the line y = -1.
+inline constexpr steps::Point Level_269_bomb_left{-1.35, -1}, Level_269_bomb_right{1.35, -1};
+
 /// Declares `mover0Rutine` and `moversRutine`.
 void quarter_turn_arms(LevelDefinition& head, const QuarterTurnArms& k);
 
@@ -128,7 +140,7 @@ struct AlternatingArmPairs {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names alternating_arm_pairs_references = {"mover0", "mover1", "mover2", "mover3", "mover4"};
+inline const steps::Names alternating_arm_pairs_references = spinner0_and_four_arms;
 
 /// Declares the draw (-1 | 1), `mover0Rutine` and `moversRoutine`.
 void alternating_arm_pairs(LevelDefinition& head, const AlternatingArmPairs& k);

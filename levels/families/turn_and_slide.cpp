@@ -7,12 +7,8 @@ using enum EaseType;
 
 void outer_and_middle_rows(LevelDefinition& head, const OuterAndMiddleRows& k) {
   head.routine("moveRutine").cycle(2, {
-      {"C1", {move_to("mover1", {1.5, 3.2}, k.a, 0, easeInOutSine),
-              move_to("mover2", {-1.5, 1.45}, k.a, 0, easeInOutSine),
-              move_to("mover3", {1.5, -0.3}, k.a, 0, easeInOutSine)}, k.b},
-      {"C2", {move_to("mover1", {-1.5, 3.2}, k.a, 0, easeInOutSine),
-              move_to("mover2", {1.5, 1.45}, k.a, 0, easeInOutSine),
-              move_to("mover3", {-1.5, -0.3}, k.a, 0, easeInOutSine)}, k.b},
+      {"C1", {move_to(three_rows, rows_outer_right, k.a, 0, easeInOutSine)}, k.b},
+      {"C2", {move_to(three_rows, rows_outer_left, k.a, 0, easeInOutSine)}, k.b},
   });
   head.routine("rotateRutine").cycle(4, {
       {"C1",    {turn("mover1", -300, k.a, 0, easeInOutSine),
@@ -28,11 +24,10 @@ void outer_and_middle_rows(LevelDefinition& head, const OuterAndMiddleRows& k) {
 }
 
 void rows_slide_and_spin(LevelDefinition& head, const RowsSlideAndSpin& k) {
-  const Names movers = {"mover1", "mover2", "mover3"};
   const Names outer = {"mover1", "mover3"};
   head.routine("moveRutine").cycle(2, {
-      {"C1", {move_to(movers, {{1.5, 3.2}, {-1.5, 1.45}, {1.5, -0.3}}, k.a, 0, easeInOutSine)}, k.b},
-      {"C2", {move_to(movers, {{-1.5, 3.2}, {1.5, 1.45}, {-1.5, -0.3}}, k.a, 0, easeInOutSine)}, k.b},
+      {"C1", {move_to(three_rows, rows_outer_right, k.a, 0, easeInOutSine)}, k.b},
+      {"C2", {move_to(three_rows, rows_outer_left, k.a, 0, easeInOutSine)}, k.b},
   });
   head.routine("rotateRutine").cycle(4, {
       {"C1",    {turn(outer, -300, k.a, 0, easeInOutSine), turn("mover2", 300, k.a, 0, easeInOutSine)}, k.b},
@@ -42,10 +37,9 @@ void rows_slide_and_spin(LevelDefinition& head, const RowsSlideAndSpin& k) {
 }
 
 void crossing_rows(LevelDefinition& head, const CrossingRows& k) {
-  const Names sliders = {"mover1", "mover2", "mover3"};
   head.routine("moveRutine").cycle(2, {
-      {"C1", {move_to(sliders, {{1.5, 3.2}, {-1.5, 1.45}, {1.5, -0.3}}, k.a, 0, easeInOutSine)}, k.b},
-      {"C2", {move_to(sliders, {{-1.5, 3.2}, {1.5, 1.45}, {-1.5, -0.3}}, k.a, 0, easeInOutSine)}, k.b},
+      {"C1", {move_to(three_rows, rows_outer_right, k.a, 0, easeInOutSine)}, k.b},
+      {"C2", {move_to(three_rows, rows_outer_left, k.a, 0, easeInOutSine)}, k.b},
   });
   const Row m1_back = turn("mover1", -300, k.a, 0, easeInOutSine), m1_on = turn("mover1", 300, k.a, 0, easeInOutSine);
   const Row m2_back = turn("mover2", -300, k.a, 0, easeInOutSine), m2_on = turn("mover2", 300, k.a, 0, easeInOutSine);
@@ -63,10 +57,11 @@ void spinner_and_companions(LevelDefinition& head, const SpinnerAndCompanions& k
     return Row(turn("moverMain", dir * angle, k.spin_time[static_cast<std::size_t>(n)], 0, easeInOutSine));
   };
   auto wait = [&k](int n) { return k.spin_wait[static_cast<std::size_t>(n)]; };
-  const Step part = {"C2", {move_to({"mover1", "mover2"}, {{0, 2.2}, {0, 0.8}}, k.a, 0, easeOutBounce)}, k.b};
-  const Step close = {"C3", {move_to({"mover1", "mover2"}, {{0, 1.5}, {0, 1.5}}, k.a, 0, easeOutBounce)}, k.c};
-  const Step swapped_part = {"C11", {move_to({"mover2", "mover1"}, {{0, 2.2}, {0, 0.8}}, k.a, 0, easeOutBounce)}, k.b};
-  const Step swapped_close = {"C12", {move_to({"mover2", "mover1"}, {{0, 1.5}, {0, 1.5}}, k.a, 0, easeOutBounce)}, k.c};
+  const Layout parted = {companion_up, companion_down}, met = {companions_meet, companions_meet};
+  const Step part = {"C2", {move_to({"mover1", "mover2"}, parted, k.a, 0, easeOutBounce)}, k.b};
+  const Step close = {"C3", {move_to({"mover1", "mover2"}, met, k.a, 0, easeOutBounce)}, k.c};
+  const Step swapped_part = {"C11", {move_to({"mover2", "mover1"}, parted, k.a, 0, easeOutBounce)}, k.b};
+  const Step swapped_close = {"C12", {move_to({"mover2", "mover1"}, met, k.a, 0, easeOutBounce)}, k.c};
   head.routine("moverRoutine").cycle(19, {
       {"C1", {spin(-405, 0)}, wait(0)},
       part,
@@ -91,11 +86,9 @@ void spinner_and_companions(LevelDefinition& head, const SpinnerAndCompanions& k
 }
 
 void crossing_rows_and_bomb_walkers(LevelDefinition& head, const CrossingRowsAndBombWalkers& k) {
-  const Names sliders = {"mover1", "mover2", "mover3"};
-  const Names bombs = {"moverBomb_1", "moverBomb_2"};
   head.routine("moveRutine").cycle(2, {
-      {"C1", {move_to(sliders, {{1.5, 3.2}, {-1.5, 1.45}, {1.5, -0.3}}, k.a, 0, easeInOutSine)}, k.b},
-      {"C2", {move_to(sliders, {{-1.5, 3.2}, {1.5, 1.45}, {-1.5, -0.3}}, k.a, 0, easeInOutSine)}, k.b},
+      {"C1", {move_to(three_rows, rows_outer_right, k.a, 0, easeInOutSine)}, k.b},
+      {"C2", {move_to(three_rows, rows_outer_left, k.a, 0, easeInOutSine)}, k.b},
   });
   auto spin = [&k](const char* object, float angle) { return turn(object, angle, k.a, 0, easeInOutSine); };
   head.routine("rotateRutine").cycle(4, {
@@ -104,10 +97,10 @@ void crossing_rows_and_bomb_walkers(LevelDefinition& head, const CrossingRowsAnd
       {"C4", {spin("mover1", -300), spin("mover2", 300), spin("mover3", -300)}, k.b},
   });
   head.routine("bombRutine").cycle(4, {
-      {"C1", {move_to(bombs, {{-1.5, 3.2}, {1.5, 1.45}}, k.a, 0, easeInOutSine)}, k.b},
-      {"C2", {move_to(bombs, {{-1.5, 1.45}, {1.5, -0.3}}, k.a, 0, easeInOutSine)}, k.b},
-      {"C3", {move_to(bombs, {{-1.5, -0.3}, {1.5, 1.45}}, k.a, 0, easeInOutSine)}, k.b},
-      {"C4", {move_to(bombs, {{-1.5, 1.45}, {1.5, 3.2}}, k.a, 0, easeInOutSine)}, k.b},
+      {"C1", {move_to(bomb_walkers, bomb_walk[0], k.a, 0, easeInOutSine)}, k.b},
+      {"C2", {move_to(bomb_walkers, bomb_walk[1], k.a, 0, easeInOutSine)}, k.b},
+      {"C3", {move_to(bomb_walkers, bomb_walk[2], k.a, 0, easeInOutSine)}, k.b},
+      {"C4", {move_to(bomb_walkers, bomb_walk[3], k.a, 0, easeInOutSine)}, k.b},
   });
 }
 

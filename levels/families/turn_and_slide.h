@@ -10,6 +10,14 @@
 
 namespace turn_and_slide {
 
+/// Three objects on the rows y = 3.2, 1.45 and -0.3, mover1 on top, sliding between x = -1.5 and
+/// 1.5, the middle one against the outer two.
+inline const steps::Names three_rows = {"mover1", "mover2", "mover3"};
+/// Where a slide leaves the rows: the outer ones on the right and the middle one on the left, and
+/// the other way about, where every cycle leaves them.
+inline const steps::Layout rows_outer_right = {{1.5, 3.2}, {-1.5, 1.45}, {1.5, -0.3}};
+inline const steps::Layout rows_outer_left = {{-1.5, 3.2}, {1.5, 1.45}, {-1.5, -0.3}};
+
 // --- outer and middle rows: Level_27, Level_66, Level_87 -----------------------------------------
 // Three objects at three heights slide from side to side and turn, the outer two one way and the
 // middle one the other. Its members differ only in the times.
@@ -20,7 +28,7 @@ struct OuterAndMiddleRows {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names outer_and_middle_rows_references = {"mover1", "mover2", "mover3"};
+inline const steps::Names outer_and_middle_rows_references = three_rows;
 
 void outer_and_middle_rows(LevelDefinition& head, const OuterAndMiddleRows& k);
 
@@ -33,7 +41,7 @@ struct RowsSlideAndSpin {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names rows_slide_and_spin_references = {"mover1", "mover2", "mover3"};
+inline const steps::Names rows_slide_and_spin_references = three_rows;
 
 /// Writes the tables of the scheme (routines `moveRutine`, `rotateRutine`; no draw) into `head`.
 void rows_slide_and_spin(LevelDefinition& head, const RowsSlideAndSpin& k);
@@ -66,6 +74,10 @@ struct SpinnerAndCompanions {
   steps::Seconds c;  // wait after they close
 };
 
+/// Where the companions part to (the upper one first) and where they meet again, at the spinner's
+/// centre, where the templates start them.
+inline constexpr steps::Point companion_up{0, 2.2}, companion_down{0, 0.8}, companions_meet{0, 1.5};
+
 /// Level_174's own numbers (its spin times and waits are literals); Level_214 behaves exactly as it.
 inline constexpr SpinnerAndCompanions Level_174_constants{.spin_time = {3.4, 3.8, 4.15, 4.875, 5.2, 1.15},
                                                       .spin_wait = {3.5, 3.9, 4.25, 4.975, 5.3, 1.25},
@@ -88,10 +100,25 @@ struct CrossingRowsAndBombWalkers {
   steps::Seconds b;  // wait of every step of the three routines
 };
 
+/// The bombs that walk the left and the right column, and where each step of `bombRutine` leaves
+/// them; the last is where every cycle leaves them.
+inline const steps::Names bomb_walkers = {"moverBomb_1", "moverBomb_2"};
+inline const std::array<steps::Layout, 4> bomb_walk = {{
+    {{-1.5, 3.2}, {1.5, 1.45}},
+    {{-1.5, 1.45}, {1.5, -0.3}},
+    {{-1.5, -0.3}, {1.5, 1.45}},
+    {{-1.5, 1.45}, {1.5, 3.2}},
+}};
+
 /// The reference fields of every member, in declaration order.
-inline const steps::Names crossing_rows_and_bomb_walkers_references = {"mover1", "mover2", "mover3", "moverBomb_1", "moverBomb_2"};
+inline const steps::Names crossing_rows_and_bomb_walkers_references = three_rows + bomb_walkers;
 
 /// Declares `moveRutine`, `rotateRutine` and `bombRutine`; no start draw.
 void crossing_rows_and_bomb_walkers(LevelDefinition& head, const CrossingRowsAndBombWalkers& k);
+
+// --- Level_235 (a shape of its own): where its crown bobs and its bombs spread and close.
+inline constexpr steps::Point Level_235_crown_low{0, 0.55}, Level_235_crown_high{0, 0.8};
+inline const steps::Layout Level_235_bombs_spread = {{1.25, -0.55}, {-1.25, -0.55}};
+inline const steps::Layout Level_235_bombs_closed = {{0, -0.55}, {0, -0.55}};
 
 }  // namespace turn_and_slide

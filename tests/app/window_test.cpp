@@ -90,3 +90,27 @@ TEST(Window, ScreenshotToAnUnwritablePlaceFailsWithAMessage) {
 }
 
 }  // namespace
+
+// Xvfb offers no direct rendering, so OpenGL there would be a software rasteriser: the window draws
+// with SDL's software renderer into its own frame buffer instead. A render driver the user names stands.
+TEST(Window, WithoutDirectRenderingTheWindowDrawsInSoftware) {
+  if (program().empty()) GTEST_SKIP() << "ZANDORO_BIN is not set";
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const auto prefs = std::filesystem::path(::testing::TempDir()) / "zandoro_window_drawing";
+  std::filesystem::create_directories(prefs);
+  const struct {
+    const char* env;
+    const char* said;
+  } cases[] = {
+      {"env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER", "drawing with SDL's software renderer"},
+      {"env -u SDL_VIDEODRIVER SDL_RENDER_DRIVER=opengl", "render driver set by SDL_RENDER_DRIVER: opengl"},
+  };
+  for (const auto& c : cases) {
+    // The window closes on the interrupt as on a click of its close button. The display's own
+    // libraries (D-Bus, Mesa) keep allocations to the end: leak checks would report theirs, not ours.
+    const WindowRun r = run_window(std::string(c.env) + " ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 xvfb-run -a timeout --preserve-status -s INT 2",
+                         "--prefs '" + prefs.string() + "'");
+    EXPECT_EQ(r.code, 0) << c.env << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.said), std::string::npos) << c.env << "\n" << r.err;
+  }
+}

@@ -1,4 +1,5 @@
-// Two rows of five between the lines y = 3.7 and y = -0.45: fruits above, fruits and two bombs below.
+// Level 1 (sliders, a wave of its own): two rows of five between the lines y = 3.7 and y = -0.45:
+// fruits above, fruits and two bombs below.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

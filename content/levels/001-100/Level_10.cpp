@@ -1,12 +1,12 @@
-// An eight-spoke wheel about (0, 1.5): the hub carries a bomb at its middle, the eight satellites a fruit
-// each and two of them a bomb.
+// Level 10 (hub and satellites, a shape of its own): an eight-spoke wheel about (0, 1.5): the hub
+// carries a bomb at its middle, the eight satellites a fruit each and two of them a bomb.
+#include "content/levels/hub_and_satellites.h"
 #include "content/levels/parts.h"
-#include "content/levels/satellites.h"
 #include "engine/scene/game_object.h"
 
 void build_Level_10(engine::GameObject& root) {
+  using namespace hub_and_satellites;
   LevelScript& script = level_root(root, 10);
-  make_wheel(script, root, "moverMain", {0, 1.5}, 0.9,
-             {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"},
+  make_wheel(script, root, steps::Names{"moverMain"} + eight_satellites, {0, 1.5}, 0.9,
              {.radius = 1.3, .first_deg = 90, .width = 0.6, .bombs = {2, 6}});
 }

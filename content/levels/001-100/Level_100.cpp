@@ -1,5 +1,5 @@
-// Two crossed bars about (0, 1.75) swing against each other, fruits on both and a bomb at one
-// end of the short one.
+// Level 100 (counter-rotors, a shape of its own): two crossed bars about (0, 1.75) swing against
+// each other, fruits on both and a bomb at one end of the short one.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,4 +1,5 @@
-// One long bar about (0, 1.6) with fruits at both ends and a bomb in the middle.
+// Level 17 (rotors, long and short rocking): one long bar about (0, 1.6) with fruits at both ends
+// and a bomb in the middle.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,8 +1,8 @@
-// One bar about (0, 1.6): fruits at its ends, a bomb at its middle.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 18 (rotors, turns and kicks): one bar about (0, 1.6): fruits at its ends, a bomb at its
+// middle.
+#include "content/levels/rotors.h"
 
 void build_Level_18(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 18);
-  set_reference(script, "mover", make_bar(root, "mover", {0, 1.6}, 3.4, {-1.5, -0.9, 0.9, 1.5}, {0}));
+  using namespace rotors;
+  make_bars(root, level_root(root, 18), turns_and_kicks_references, lone_rotor, {long_bar});
 }

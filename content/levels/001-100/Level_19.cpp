@@ -1,12 +1,14 @@
-// Four short bars on the corners of the rectangle x = +-1.4, y = 0.2 to 3, where the cycle leaves
-// them (mover1 NW, mover2 NE, mover3 SW, mover4 SE); two carry a bomb beside their fruit.
+// Level 19 (corner walkers, spring walk): four short bars on the corners of the square x = +-1.4,
+// y = 0.2 to 3, where the cycle leaves them (mover1 NW, mover2 NE, mover3 SW, mover4 SE); two
+// carry a bomb beside their fruit.
 #include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+#include "levels/families/corner_walkers.h"
 
 void build_Level_19(engine::GameObject& root) {
+  using namespace corner_walkers::walk_square;
   LevelScript& script = level_root(root, 19);
-  set_reference(script, "mover1", make_bar(root, "mover1", {-1.4, 3}, 1.0, {-0.3, 0.3}));
-  set_reference(script, "mover2", make_bar(root, "mover2", {1.4, 3}, 1.0, {-0.35}, {0.35}));
-  set_reference(script, "mover3", make_bar(root, "mover3", {-1.4, 0.2}, 1.0, {0.35}, {-0.35}));
-  set_reference(script, "mover4", make_bar(root, "mover4", {1.4, 0.2}, 1.0, {-0.3, 0.3}));
+  set_reference(script, "mover1", make_bar(root, "mover1", layout_point(NW), 1.0, {-0.3, 0.3}));
+  set_reference(script, "mover2", make_bar(root, "mover2", layout_point(NE), 1.0, {-0.35}, {0.35}));
+  set_reference(script, "mover3", make_bar(root, "mover3", layout_point(SW), 1.0, {0.35}, {-0.35}));
+  set_reference(script, "mover4", make_bar(root, "mover4", layout_point(SE), 1.0, {-0.3, 0.3}));
 }

@@ -1,4 +1,5 @@
-// Two trays on the line y = 0 part to x = 1.4 and -1.4 and meet again at the origin.
+// Level 2 (sliders, a shape of its own): two trays on the line y = 0 part to x = 1.4 and -1.4 and
+// meet again at the origin.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

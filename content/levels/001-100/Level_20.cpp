@@ -1,10 +1,11 @@
-// A hub bar about (0, 1.5) with a bomb at each end, an orange on a short arm that turns with it, and three
-// satellites about it.
+// Level 20 (hub and satellites, full turn and thirds): a hub bar about (0, 1.5) with a bomb at each
+// end, an orange on a short arm that turns with it, and three satellites about it.
+#include "content/levels/hub_and_satellites.h"
 #include "content/levels/parts.h"
-#include "content/levels/satellites.h"
 #include "engine/scene/game_object.h"
 
 void build_Level_20(engine::GameObject& root) {
+  using namespace hub_and_satellites;
   LevelScript& script = level_root(root, 20);
   engine::GameObject& hub = make_bar(root, "mover", {0, 1.5}, 1.6, {}, {-0.65, 0.65});
   set_reference(script, "mover", hub);
@@ -12,6 +13,6 @@ void build_Level_20(engine::GameObject& root) {
   make_fruit(orange, {0, 0.45});
   make_fruit(orange, {0, -0.45});
   set_reference(script, "moverOrange", orange);
-  make_satellites(script, hub, {"mover1", "mover2", "mover3"},
+  make_satellites(script, hub, three_satellites,
                   {.radius = 1.4, .first_deg = 30, .bombs = {2}});
 }

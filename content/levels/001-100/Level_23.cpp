@@ -1,5 +1,5 @@
-// Two bars one above the other turn against each other: fruits at their ends, a bomb in the
-// middle of the upper one.
+// Level 23 (counter-rotors, a shape of its own): two bars one above the other turn against each
+// other: fruits at their ends, a bomb in the middle of the upper one.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,5 @@
-// A long bar in the middle swings against two short bars above and below it; bombs sit on the
-// short bars between their fruits.
+// Level 25 (counter-rotors, a shape of its own): a long bar in the middle swings against two short
+// bars above and below it; bombs sit on the short bars between their fruits.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

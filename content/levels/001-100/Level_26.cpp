@@ -1,8 +1,8 @@
-// One bar about (0, 1.6): fruits at its ends, a bomb at its middle.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 26 (rotors, a shape of its own): one bar about (0, 1.6): fruits at its ends, a bomb at its
+// middle.
+#include "content/levels/rotors.h"
 
 void build_Level_26(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 26);
-  set_reference(script, "mover", make_bar(root, "mover", {0, 1.6}, 3.4, {-1.5, -0.9, 0.9, 1.5}, {0}));
+  using namespace rotors;
+  make_bars(root, level_root(root, 26), "mover", lone_rotor, {long_bar});
 }

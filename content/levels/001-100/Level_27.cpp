@@ -1,11 +1,10 @@
-// Three bars at the heights 3.2, 1.45 and -0.3, on the sides where the cycle leaves them (mover1 and
-// mover3 left, mover2 right); the middle one carries a bomb.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 27 (turn and slide, outer and middle rows): three bars at the heights 3.2, 1.45 and -0.3,
+// on the sides where the cycle leaves them (mover1 and mover3 left, mover2 right); the middle one
+// carries a bomb.
+#include "content/levels/turn_and_slide.h"
 
 void build_Level_27(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 27);
-  set_reference(script, "mover1", make_bar(root, "mover1", {-1.5, 3.2}, 1.2, {-0.4, 0.4}));
-  set_reference(script, "mover2", make_bar(root, "mover2", {1.5, 1.45}, 1.2, {-0.4}, {0.4}));
-  set_reference(script, "mover3", make_bar(root, "mover3", {-1.5, -0.3}, 1.2, {-0.4, 0.4}));
+  using namespace turn_and_slide;
+  make_bars(root, level_root(root, 27), outer_and_middle_rows_references, rows_outer_left,
+            {{1.2, {-0.4, 0.4}}, {1.2, {-0.4}, {0.4}}, {1.2, {-0.4, 0.4}}});
 }

@@ -1,4 +1,5 @@
-// Two bars side by side, turning together; a bomb at each inner end.
+// Level 28 (rotors, a shape of its own): two bars side by side, turning together; a bomb at each
+// inner end.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,4 +1,5 @@
-// Two bars and two trays, all turning together: bars high left and low right, trays across.
+// Level 29 (rotors, a shape of its own): two bars and two trays, all turning together: bars high
+// left and low right, trays across.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,5 @@
-// Two bars at the heights 2.6 and 0.6 turning together, a bomb on each: in the middle of the upper
-// one, at the right end of the lower.
+// Level 32 (rotors, mirrored nine-pair swing): two bars at the heights 2.6 and 0.6 turning
+// together, a bomb on each: in the middle of the upper one, at the right end of the lower.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

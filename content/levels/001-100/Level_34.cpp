@@ -1,5 +1,5 @@
-// A green bar above, a blue bar below and a short inner bar between them spring about; bombs ride
-// on the inner bar.
+// Level 34 (counter-rotors, a shape of its own): a green bar above, a blue bar below and a short
+// inner bar between them spring about; bombs ride on the inner bar.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,10 +1,11 @@
-// A long hub about (0, 1.6) with a satellite at each end; the hub carries a bomb at its middle, each
-// satellite a fruit and one a bomb.
+// Level 36 (hub and satellites, a shape of its own): a long hub about (0, 1.6) with a satellite at
+// each end; the hub carries a bomb at its middle, each satellite a fruit and one a bomb.
+#include "content/levels/hub_and_satellites.h"
 #include "content/levels/parts.h"
-#include "content/levels/satellites.h"
 #include "engine/scene/game_object.h"
 
 void build_Level_36(engine::GameObject& root) {
+  using namespace hub_and_satellites;
   LevelScript& script = level_root(root, 36);
   engine::GameObject& hub = make_bar(root, "moverMain", {0, 1.6}, 1.8, {-0.5, 0.5}, {0});
   set_reference(script, "moverMain", hub);

@@ -1,12 +1,14 @@
-// A hub about (0, 1.5) with two fruits and a bomb and three satellites about it, two of them with a bomb.
+// Level 39 (hub and satellites, a shape of its own): a hub about (0, 1.5) with two fruits and a
+// bomb and three satellites about it, two of them with a bomb.
+#include "content/levels/hub_and_satellites.h"
 #include "content/levels/parts.h"
-#include "content/levels/satellites.h"
 #include "engine/scene/game_object.h"
 
 void build_Level_39(engine::GameObject& root) {
+  using namespace hub_and_satellites;
   LevelScript& script = level_root(root, 39);
   engine::GameObject& hub = make_bar(root, "moverMain", {0, 1.5}, 1.1, {-0.4, 0.4}, {0});
   set_reference(script, "moverMain", hub);
-  make_satellites(script, hub, {"mover1", "mover2", "mover3"},
+  make_satellites(script, hub, three_satellites,
                   {.radius = 1.4, .first_deg = 90, .bombs = {0, 2}});
 }

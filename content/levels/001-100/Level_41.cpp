@@ -1,13 +1,14 @@
-// A hub about (0, 1.5) with a bomb at its middle and four satellites about it at the corners of a square, two
-// with a bomb.
+// Level 41 (hub and satellites, half-turn pairs): a hub about (0, 1.5) with a bomb at its middle
+// and four satellites about it at the corners of a square, two with a bomb.
+#include "content/levels/hub_and_satellites.h"
 #include "content/levels/parts.h"
-#include "content/levels/satellites.h"
 #include "engine/scene/game_object.h"
 
 void build_Level_41(engine::GameObject& root) {
+  using namespace hub_and_satellites;
   LevelScript& script = level_root(root, 41);
   engine::GameObject& hub = make_bar(root, "mover0", {0, 1.5}, 1.2, {-0.45, 0.45}, {0});
   set_reference(script, "mover0", hub);
-  make_satellites(script, hub, {"mover1", "mover2", "mover3", "mover4"},
+  make_satellites(script, hub, four_satellites,
                   {.radius = 1.45, .first_deg = 45, .bombs = {0, 2}});
 }

@@ -1,4 +1,5 @@
-// A column of six on x = -1.325 from the height 3.7 down to -0.8: four fruits and two bombs.
+// Level 42 (sliders, a wave of its own): a column of six on x = -1.325 from the height 3.7 down to
+// -0.8: four fruits and two bombs.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

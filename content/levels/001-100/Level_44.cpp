@@ -1,5 +1,5 @@
-// Two crossed bars about (0, 1.75) bounce against each other: the fruits on one, bombs between
-// them on the other.
+// Level 44 (counter-rotors, a shape of its own): two crossed bars about (0, 1.75) bounce against
+// each other: the fruits on one, bombs between them on the other.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

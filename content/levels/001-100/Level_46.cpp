@@ -1,5 +1,5 @@
-// An orange bar and a plum bar crossed about (0, 1.75) turn against each other by unequal angles;
-// a bomb sits at one end of the plum bar.
+// Level 46 (counter-rotors, a shape of its own): an orange bar and a plum bar crossed about (0,
+// 1.75) turn against each other by unequal angles; a bomb sits at one end of the plum bar.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

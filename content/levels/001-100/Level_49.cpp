@@ -1,4 +1,5 @@
-// A cross about (0, 1.6): mover1 carries the fruits, mover2 across it the bombs; both turn together.
+// Level 49 (rotors, sign pattern): a cross about (0, 1.6): mover1 carries the fruits, mover2 across
+// it the bombs; both turn together.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

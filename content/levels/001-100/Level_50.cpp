@@ -1,12 +1,14 @@
-// A hub about (0, 1.5) with two fruits and a bomb and three satellites about it, one of them with a bomb.
+// Level 50 (hub and satellites, a shape of its own): a hub about (0, 1.5) with two fruits and a
+// bomb and three satellites about it, one of them with a bomb.
+#include "content/levels/hub_and_satellites.h"
 #include "content/levels/parts.h"
-#include "content/levels/satellites.h"
 #include "engine/scene/game_object.h"
 
 void build_Level_50(engine::GameObject& root) {
+  using namespace hub_and_satellites;
   LevelScript& script = level_root(root, 50);
   engine::GameObject& hub = make_bar(root, "moverMain", {0, 1.5}, 1.2, {-0.45, 0.45}, {0});
   set_reference(script, "moverMain", hub);
-  make_satellites(script, hub, {"mover1", "mover2", "mover3"},
+  make_satellites(script, hub, three_satellites,
                   {.radius = 1.4, .first_deg = 30, .bombs = {1}});
 }

@@ -1,4 +1,4 @@
-// One bar about (0, 1.7): three fruits and a bomb among them.
+// Level 52 (rotors, sign pattern): one bar about (0, 1.7): three fruits and a bomb among them.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

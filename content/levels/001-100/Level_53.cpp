@@ -1,5 +1,5 @@
-// A cross about (0, 1.6): mover carries four fruits, the tray moverPl across it two bombs; both turn
-// together.
+// Level 53 (rotors, a shape of its own): a cross about (0, 1.6): mover carries four fruits, the
+// tray moverPl across it two bombs; both turn together.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

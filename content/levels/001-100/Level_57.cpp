@@ -1,5 +1,7 @@
-// The objects of Level 6.
-#include "content/levels/001-100/Level_6.h"
+// Level 57 (layout morph, square hops): the objects of Level 6.
+#include "content/levels/layout_morph.h"
 #include "content/levels/parts.h"
 
-void build_Level_57(engine::GameObject& root) { make_Level_6_objects(root, level_root(root, 57)); }
+void build_Level_57(engine::GameObject& root) {
+  layout_morph::make_square_hops_short_hub(root, level_root(root, 57));
+}

@@ -1,5 +1,5 @@
-// Two bars side by side spring against each other, each with a fruit at both ends and a bomb at
-// one end of the left one.
+// Level 58 (counter-rotors, spring turns with and against): two bars side by side spring against
+// each other, each with a fruit at both ends and a bomb at one end of the left one.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

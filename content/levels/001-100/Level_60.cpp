@@ -1,5 +1,5 @@
-// Two bars one above the other kick and turn against each other; the lower one carries a bomb
-// between its fruits.
+// Level 60 (counter-rotors, a shape of its own): two bars one above the other kick and turn against
+// each other; the lower one carries a bomb between its fruits.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

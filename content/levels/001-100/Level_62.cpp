@@ -1,4 +1,5 @@
-// A cross of bars about (0, 1.6): the platform with the fruits and its tray with the bombs.
+// Level 62 (rotors, rocker): a cross of bars about (0, 1.6): the platform with the fruits and its
+// tray with the bombs.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

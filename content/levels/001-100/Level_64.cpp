@@ -1,5 +1,5 @@
-// A cross about (0, 1.5): mover carries the fruits, the tray moverPl across it a fruit and a bomb;
-// both turn together.
+// Level 64 (rotors, bouncing turns): a cross about (0, 1.5): mover carries the fruits, the tray
+// moverPl across it a fruit and a bomb; both turn together.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

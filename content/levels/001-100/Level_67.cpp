@@ -1,4 +1,5 @@
-// A fruit bar and a bomb bar crossed about (0, 1.75) turn against each other by unequal angles.
+// Level 67 (counter-rotors, long and spring turns): a fruit bar and a bomb bar crossed about (0,
+// 1.75) turn against each other by unequal angles.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,5 @@
-// Three bars one above the other at y = 0.2, 1.6 and 3, each turning about its own middle; the
-// middle one carries a bomb between its fruits.
+// Level 69 (rotors, meeting rocks): three bars one above the other at y = 0.2, 1.6 and 3, each
+// turning about its own middle; the middle one carries a bomb between its fruits.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

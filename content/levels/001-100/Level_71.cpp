@@ -1,13 +1,14 @@
-// A hub about (0, 1.5) with a bomb between two fruits and four satellites at the corners of a square about
-// it, two with a bomb.
+// Level 71 (hub and satellites, satellite steps and hub steps): a hub about (0, 1.5) with a bomb
+// between two fruits and four satellites at the corners of a square about it, two with a bomb.
+#include "content/levels/hub_and_satellites.h"
 #include "content/levels/parts.h"
-#include "content/levels/satellites.h"
 #include "engine/scene/game_object.h"
 
 void build_Level_71(engine::GameObject& root) {
+  using namespace hub_and_satellites;
   LevelScript& script = level_root(root, 71);
   engine::GameObject& hub = make_bar(root, "moverMain", {0, 1.5}, 1.2, {-0.45, 0.45}, {0});
   set_reference(script, "moverMain", hub);
-  make_satellites(script, hub, {"mover1", "mover2", "mover3", "mover4"},
+  make_satellites(script, hub, four_satellites,
                   {.radius = 1.45, .first_deg = 135, .bombs = {1, 2}});
 }

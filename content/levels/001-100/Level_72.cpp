@@ -1,5 +1,5 @@
-// A bar in the middle swings against two bars at the upper right and lower left, each with a
-// fruit and a bomb.
+// Level 72 (counter-rotors, a shape of its own): a bar in the middle swings against two bars at the
+// upper right and lower left, each with a fruit and a bomb.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

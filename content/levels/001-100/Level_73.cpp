@@ -1,5 +1,5 @@
-// Two bars side by side bounce against each other, fruits at the outer ends and a bomb at each
-// inner end.
+// Level 73 (counter-rotors, opposite runs): two bars side by side bounce against each other, fruits
+// at the outer ends and a bomb at each inner end.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

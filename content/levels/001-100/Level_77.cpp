@@ -1,5 +1,5 @@
-// Two bars one above the other at y = 0.6 and 2.6, each turning about its own middle; the upper one
-// carries a bomb at one end.
+// Level 77 (rotors, meeting rocks): two bars one above the other at y = 0.6 and 2.6, each turning
+// about its own middle; the upper one carries a bomb at one end.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

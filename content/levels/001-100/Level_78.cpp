@@ -1,5 +1,5 @@
-// The shuttles of Level 48.
-#include "content/levels/001-100/Level_48.h"
+// Level 78 (sliders, shuttles): the shuttles of Level 48.
 #include "content/levels/parts.h"
+#include "content/levels/sliders.h"
 
-void build_Level_78(engine::GameObject& root) { make_Level_48_shuttles(root, level_root(root, 78)); }
+void build_Level_78(engine::GameObject& root) { sliders::make_shuttles(root, level_root(root, 78)); }

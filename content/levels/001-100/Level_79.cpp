@@ -1,7 +1,9 @@
-// The objects of Level 40, the blackberries on this level's small diamond.
-#include "content/levels/001-100/Level_40.h"
+// Level 79 (layout morph, ring trade): the objects of Level 40, the blackberries on this level's
+// shifted diamond.
+#include "content/levels/layout_morph.h"
 #include "content/levels/parts.h"
 
 void build_Level_79(engine::GameObject& root) {
-  make_Level_40_objects(root, level_root(root, 79), {{0.07, 2.81}, {1.02, 1.86}, {0.07, 0.91}, {-0.88, 1.86}});
+  using namespace layout_morph;
+  make_ring_trade_crossed_hubs(root, level_root(root, 79), blackberries_shifted_small);
 }

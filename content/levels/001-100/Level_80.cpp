@@ -1,5 +1,5 @@
-// Two concentric bars about (0, 1.75) spin against each other: the long one carries the fruits,
-// the short one a bomb at each end.
+// Level 80 (counter-rotors, opposite pair): two concentric bars about (0, 1.75) spin against each
+// other: the long one carries the fruits, the short one a bomb at each end.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,10 +1,11 @@
-// A hub bar about (0, 1.5) with a bomb at each end, a green apple on a short arm that turns with it, and
-// three satellites about it.
+// Level 85 (hub and satellites, full turn and thirds): a hub bar about (0, 1.5) with a bomb at each
+// end, a green apple on a short arm that turns with it, and three satellites about it.
+#include "content/levels/hub_and_satellites.h"
 #include "content/levels/parts.h"
-#include "content/levels/satellites.h"
 #include "engine/scene/game_object.h"
 
 void build_Level_85(engine::GameObject& root) {
+  using namespace hub_and_satellites;
   LevelScript& script = level_root(root, 85);
   engine::GameObject& hub = make_bar(root, "mover", {0, 1.5}, 1.3, {}, {-0.5, 0.5});
   set_reference(script, "mover", hub);
@@ -12,6 +13,6 @@ void build_Level_85(engine::GameObject& root) {
   make_fruit(apple, {0.45, 0});
   make_fruit(apple, {-0.45, 0});
   set_reference(script, "moverGreenApple", apple);
-  make_satellites(script, hub, {"mover1", "mover2", "mover3"},
+  make_satellites(script, hub, three_satellites,
                   {.radius = 1.4, .first_deg = 90, .bombs = {1}});
 }

@@ -1,8 +1,8 @@
-// One long bar about (0, 1.6): two fruits at each end, bombs between them and the middle.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 86 (rotors, a shape of its own): one long bar about (0, 1.6): two fruits at each end, bombs
+// between them and the middle.
+#include "content/levels/rotors.h"
 
 void build_Level_86(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 86);
-  set_reference(script, "mover", make_bar(root, "mover", {0, 1.6}, 3.4, {-1.5, -1.0, 1.0, 1.5}, {-0.4, 0.4}));
+  using namespace rotors;
+  make_bars(root, level_root(root, 86), "mover", lone_rotor, {{3.4, {-1.5, -1.0, 1.0, 1.5}, {-0.4, 0.4}}});
 }

@@ -1,4 +1,5 @@
-// A bar about (0, 1.6) with two fruits each side and bombs between them.
+// Level 89 (rotors, long and short rocking): a bar about (0, 1.6) with two fruits each side and
+// bombs between them.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,5 @@
-// Two bars side by side at (-1, 1.6) and (1, 1.6), each turning about its own middle; the right one
-// carries a bomb at its outer end.
+// Level 91 (rotors, bouncing turns): two bars side by side at (-1, 1.6) and (1, 1.6), each turning
+// about its own middle; the right one carries a bomb at its outer end.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

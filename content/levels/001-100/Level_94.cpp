@@ -1,13 +1,14 @@
-// A hub about (0, 1.4) with a bomb at each end and fruits between, three satellites about it, one of them
-// with a bomb.
+// Level 94 (hub and satellites, hub and wave): a hub about (0, 1.4) with a bomb at each end and
+// fruits between, three satellites about it, one of them with a bomb.
+#include "content/levels/hub_and_satellites.h"
 #include "content/levels/parts.h"
-#include "content/levels/satellites.h"
 #include "engine/scene/game_object.h"
 
 void build_Level_94(engine::GameObject& root) {
+  using namespace hub_and_satellites;
   LevelScript& script = level_root(root, 94);
   engine::GameObject& hub = make_bar(root, "moverMain", {0, 1.4}, 1.3, {-0.2, 0.2}, {-0.55, 0.55});
   set_reference(script, "moverMain", hub);
-  make_satellites(script, hub, {"mover1", "mover2", "mover3"},
+  make_satellites(script, hub, three_satellites,
                   {.radius = 1.4, .first_deg = -90, .bombs = {2}});
 }

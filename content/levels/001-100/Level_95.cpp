@@ -1,5 +1,8 @@
-// The spinner and arms, the arms 1.45 to either side of the middle.
-#include "content/levels/001-100/Level_3.h"
-#include "content/levels/parts.h"
+// Level 95 (spinner and arms, half-turn arms): a spinner bar about (0, 1.75) and four arms at the corners
+// of the field, 1.45 to either side of the middle.
+#include "content/levels/spinner_and_arms.h"
 
-void build_Level_95(engine::GameObject& root) { make_spinner_and_arms(root, level_root(root, 95), "mover", 1.45f); }
+void build_Level_95(engine::GameObject& root) {
+  using namespace spinner_and_arms;
+  make_spinner_and_corner_arms(root, level_root(root, 95), half_turn_arms_references, 1.45f);
+}

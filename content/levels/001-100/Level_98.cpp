@@ -1,5 +1,5 @@
-// Two bars one above the other spin against each other, each with fruits at the ends and a bomb
-// near the middle.
+// Level 98 (counter-rotors, opposite pair): two bars one above the other spin against each other,
+// each with fruits at the ends and a bomb near the middle.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

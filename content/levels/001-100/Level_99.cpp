@@ -1,5 +1,6 @@
-// The rockers of Level 56, a little higher.
-#include "content/levels/001-100/Level_56.h"
-#include "content/levels/parts.h"
+// Level 99 (counter-rotors, alternate rocking): the rockers of Level 56, a little higher.
+#include "content/levels/counter_rotors.h"
 
-void build_Level_99(engine::GameObject& root) { make_Level_56_rockers(root, level_root(root, 99), 1.9f); }
+void build_Level_99(engine::GameObject& root) {
+  counter_rotors::make_alternate_rockers(root, level_root(root, 99), 1.9f);
+}

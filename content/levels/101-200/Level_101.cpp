@@ -1,5 +1,5 @@
-// Two bars side by side at height 1.6 turning in opposite senses, fruits at their ends and a
-// bomb over each pivot.
+// Level 101 (counter-rotors, opposite runs): two bars side by side at height 1.6 turning in
+// opposite senses, fruits at their ends and a bomb over each pivot.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,4 +1,5 @@
-// A row of four short bars at height 1.8, each with a fruit above; bombs hang below the inner two.
+// Level 102 (wave rotors, leaders and followers): a row of four short bars at height 1.8, each with
+// a fruit above; bombs hang below the inner two.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,5 @@
-// A hub bar about (0, 1.7) with bombs at its ends, and four satellite bars around it, each with a
-// fruit.
+// Level 103 (hub and satellites, two against two): a hub bar about (0, 1.7) with bombs at its ends,
+// and four satellite bars around it, each with a fruit.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,6 @@
-// Three bars stacked about x = 0, turning together: fruits at the ends of the lowest bar and near
-// the middle of the top one, bombs beside the middle one's centre.
+// Level 104 (rotors, long turns and short backs): three bars stacked about x = 0, turning together:
+// fruits at the ends of the lowest bar and near the middle of the top one, bombs beside the middle
+// one's centre.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,6 @@
-// A hub about (0, 1.6) with a fruit at each end and a bomb at its pivot; four satellites at the
-// corners around it, two with fruits and two with a fruit and a bomb.
+// Level 105 (hub and satellites, pairs each way and hub): a hub about (0, 1.6) with a fruit at each
+// end and a bomb at its pivot; four satellites at the corners around it, two with fruits and two
+// with a fruit and a bomb.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,4 +1,5 @@
-// A lime bar and a plum bar high up turn together; the bomb bar below turns against them.
+// Level 106 (counter-rotors, a shape of its own): a lime bar and a plum bar high up turn together;
+// the bomb bar below turns against them.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,4 +1,5 @@
-// A bar about (0, 1.6) with two fruits at each end and a bomb over the pivot.
+// Level 108 (rotors, mirrored nine-pair swing): a bar about (0, 1.6) with two fruits at each end
+// and a bomb over the pivot.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,5 @@
-// Two shuttles on y = 0, each carrying its load 1.8 towards the middle so that it sweeps across the
-// screen; the two loads ride at different heights.
+// Level 109 (sliders, a shape of its own): two shuttles on y = 0, each carrying its load 1.8
+// towards the middle so that it sweeps across the screen; the two loads ride at different heights.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,4 +1,5 @@
-// A bar about (0, 1.5) carrying three fruits on one side and a bomb between them on the other.
+// Level 110 (rotors, a shape of its own): a bar about (0, 1.5) carrying three fruits on one side
+// and a bomb between them on the other.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,5 @@
-// mover2 is a bouncing bar about (0, 2) with fruits and a bomb; mover1, which no routine turns,
-// is a still shelf below with one fruit.
+// Level 112 (rotors, a shape of its own): mover2 is a bouncing bar about (0, 2) with fruits and a
+// bomb; mover1, which no routine turns, is a still shelf below with one fruit.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

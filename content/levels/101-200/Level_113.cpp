@@ -1,4 +1,5 @@
-// A bar about (0, 1.6) with a fruit at each end and one below, bombs near the pivot.
+// Level 113 (rotors, swing and kick): a bar about (0, 1.6) with a fruit at each end and one below,
+// bombs near the pivot.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

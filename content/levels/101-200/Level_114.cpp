@@ -1,5 +1,6 @@
-// A hub bar about (0, 1.7) with a fruit on each end and a bomb beside the pivot; four satellites
-// at the corners of a square round it.
+// Level 114 (hub and satellites, satellite steps and hub steps): a hub bar about (0, 1.7) with a
+// fruit on each end and a bomb beside the pivot; four satellites at the corners of a square round
+// it.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

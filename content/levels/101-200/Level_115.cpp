@@ -1,5 +1,5 @@
-// Two bars one above the other turning in opposite senses: fruits at the ends, a bomb near each
-// pivot.
+// Level 115 (counter-rotors, opposite pair): two bars one above the other turning in opposite
+// senses: fruits at the ends, a bomb near each pivot.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,14 +1,10 @@
-// Three bars at the heights 3.2, 1.45 and -0.3, the middle one opposite the others; fruits on the
-// top and bottom bars, the middle one with a fruit between two bombs.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 116 (turn and slide, rows slide and spin): three bars at the heights 3.2, 1.45 and -0.3,
+// the middle one opposite the others; fruits on the top and bottom bars, the middle one with a
+// fruit between two bombs.
+#include "content/levels/turn_and_slide.h"
 
 void build_Level_116(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 116);
-  engine::GameObject& mover1 = make_bar(root, "mover1", {-1.5, 3.2}, 1.2, {-0.45, 0.45});
-  engine::GameObject& mover2 = make_bar(root, "mover2", {1.5, 1.45}, 1.4, {0}, {-0.62, 0.62});
-  engine::GameObject& mover3 = make_bar(root, "mover3", {-1.5, -0.3}, 1.2, {-0.45, 0.45});
-  set_reference(script, "mover1", mover1);
-  set_reference(script, "mover2", mover2);
-  set_reference(script, "mover3", mover3);
+  using namespace turn_and_slide;
+  make_bars(root, level_root(root, 116), rows_slide_and_spin_references, rows_outer_left,
+            {{1.2, {-0.45, 0.45}}, {1.4, {0}, {-0.62, 0.62}}, {1.2, {-0.45, 0.45}}});
 }

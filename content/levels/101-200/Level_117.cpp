@@ -1,4 +1,5 @@
-// A cross about (0, 1.8): fruits at the ends of one arm, bombs at the ends of the other.
+// Level 117 (rotors, mirrored nine-pair swing): a cross about (0, 1.8): fruits at the ends of one
+// arm, bombs at the ends of the other.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,6 @@
-// A spinner about (0, 2): a bar of fruits and a crossing bar with fruits at its ends. Below it a
-// bomb arm on each side, pivoting at its outer end.
+// Level 118 (spinner and arms, a shape of its own): a spinner about (0, 2): a bar of fruits and a
+// crossing bar with fruits at its ends. Below it a bomb arm on each side, pivoting at its outer
+// end.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

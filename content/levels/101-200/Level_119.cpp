@@ -1,4 +1,5 @@
-// Two fruit bars high up turn together; a bomb bar below always turns the opposite way.
+// Level 119 (counter-rotors, a shape of its own): two fruit bars high up turn together; a bomb bar
+// below always turns the opposite way.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,4 +1,5 @@
-// A hub about (0, 1.8) with bombs, and three satellite bars in a row below it with fruits.
+// Level 120 (hub and satellites, a shape of its own): a hub about (0, 1.8) with bombs, and three
+// satellite bars in a row below it with fruits.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,4 +1,5 @@
-// A bar of fruits about (0, 1.6) and, turning with it, a crossing bar with a bomb at each end.
+// Level 121 (rotors, a shape of its own): a bar of fruits about (0, 1.6) and, turning with it, a
+// crossing bar with a bomb at each end.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

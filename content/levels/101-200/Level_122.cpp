@@ -1,5 +1,5 @@
-// A hub about (0, 1.7) carrying two fruits and a bomb, and four satellites at the corners of a
-// square round it.
+// Level 122 (hub and satellites, pairs then hub): a hub about (0, 1.7) carrying two fruits and a
+// bomb, and four satellites at the corners of a square round it.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

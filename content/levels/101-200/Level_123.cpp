@@ -1,5 +1,5 @@
-// A long bar with fruits about (0, 1.7) and, turning with it, a short bar across it carrying a
-// bomb at one end.
+// Level 123 (rotors, a shape of its own): a long bar with fruits about (0, 1.7) and, turning with
+// it, a short bar across it carrying a bomb at one end.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

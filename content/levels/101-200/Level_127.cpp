@@ -1,4 +1,5 @@
-// A bar about (0, 1.8) that flips by half turns: fruits above at the ends, a bomb below the pivot.
+// Level 127 (rotors, a shape of its own): a bar about (0, 1.8) that flips by half turns: fruits
+// above at the ends, a bomb below the pivot.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,4 +1,5 @@
-// One long bar about (0, 1.7): fruits near both ends, a bomb on each side of the pivot.
+// Level 129 (rotors, long turns and short backs): one long bar about (0, 1.7): fruits near both
+// ends, a bomb on each side of the pivot.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,18 +1,14 @@
-// A centre cross about (0, 1.75) with a bomb on one arm; the outer walkers fruits from NW, NE, SE
-// and SW, the inner walkers from nw, ne, se and sw, two of them bombs.
+// Level 130 (corner walkers, nine-routine grid): a centre cross about (0, 1.75) with a bomb on one
+// arm; the outer walkers fruits from NW, NE, SE and SW, the inner walkers from nw, ne, se and sw,
+// two of them bombs.
+#include "content/levels/corner_walkers.h"
 #include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
 
 void build_Level_130(engine::GameObject& root) {
+  using namespace corner_walkers;
+  using enum Target;
   LevelScript& script = level_root(root, 130);
-  engine::GameObject& mover1 = make_bar(root, "mover1", {0, 1.75}, 1.0, {-0.35}, {0.35});
-  engine::GameObject& mover2 = make_fruit(root, {-1.85, 3.6}, "mover2");
-  engine::GameObject& mover3 = make_fruit(root, {1.85, 3.6}, "mover3");
-  engine::GameObject& mover4 = make_fruit(root, {1.85, -0.1}, "mover4");
-  engine::GameObject& mover5 = make_fruit(root, {-1.85, -0.1}, "mover5");
-  engine::GameObject& mover6 = make_fruit(root, {-1.22, 2.97}, "mover6");
-  engine::GameObject& mover7 = make_bomb(root, {1.22, 2.97}, "mover7");
-  engine::GameObject& mover8 = make_fruit(root, {1.22, 0.53}, "mover8");
-  engine::GameObject& mover9 = make_bomb(root, {-1.22, 0.53}, "mover9");
-  set_references(script, {&mover1, &mover2, &mover3, &mover4, &mover5, &mover6, &mover7, &mover8, &mover9});
+  set_reference(script, "mover1", make_bar(root, "mover1", {0, 1.75}, 1.0, {-0.35}, {0.35}));
+  make_fruits(root, script, grid_outer_walkers, outer_square::end);
+  make_targets(root, script, grid_inner_walkers, inner_square::end, {fruit, bomb, fruit, bomb});
 }

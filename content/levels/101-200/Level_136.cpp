@@ -1,12 +1,5 @@
-// A bar about (0, 1.6) with fruits at its ends, and its tray `moverPl` across it carrying two bombs.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 136 (rotors, a shape of its own): a cross of bars about (0, 1.6): `mover` carries the
+// fruits, `moverPl` the bombs between them; both turn together.
+#include "content/levels/rotors.h"
 
-void build_Level_136(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 136);
-  set_reference(script, "mover", make_bar(root, "mover", {0, 1.6}, 3.2, {-1.4, -0.7, 0.7, 1.4}));
-  engine::GameObject& tray = make_platform(root, "moverPl", {0, 1.6}, {0.18, 3.2}, 90);
-  make_bomb(tray, {1.2, 0});
-  make_bomb(tray, {-1.2, 0});
-  set_reference(script, "moverPl", tray);
-}
+void build_Level_136(engine::GameObject& root) { rotors::make_bar_and_tray(root, level_root(root, 136)); }

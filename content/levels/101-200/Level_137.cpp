@@ -1,8 +1,8 @@
-// One bar about (0, 1.6) with fruits towards its ends and bombs between them.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 137 (rotors, long turns and turns back): one bar about (0, 1.6) with fruits towards its
+// ends and bombs between them.
+#include "content/levels/rotors.h"
 
 void build_Level_137(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 137);
-  set_reference(script, "mover", make_bar(root, "mover", {0, 1.6}, 3.4, {-1.5, -0.8, 1.5}, {0.4}));
+  using namespace rotors;
+  make_bars(root, level_root(root, 137), "mover", lone_rotor, {{3.4, {-1.5, -0.8, 1.5}, {0.4}}});
 }

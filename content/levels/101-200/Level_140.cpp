@@ -1,4 +1,5 @@
-// Two bars side by side at y = 1.8, fruits at their ends, a bomb at the inner end of the right one.
+// Level 140 (counter-rotors, a shape of its own): two bars side by side at y = 1.8, fruits at their
+// ends, a bomb at the inner end of the right one.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

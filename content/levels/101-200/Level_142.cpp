@@ -1,5 +1,6 @@
-// An eight-spoke wheel about (0, 1.6): the hub `moverMain` with a bomb on it, and eight short
-// spokes on a circle of radius 1.4, four of them carrying fruits and the two upper odd ones bombs.
+// Level 142 (hub and satellites, eight-spoke wheel): an eight-spoke wheel about (0, 1.6): the hub
+// `moverMain` with a bomb on it, and eight short spokes on a circle of radius 1.4, four of them
+// carrying fruits and the two upper odd ones bombs.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

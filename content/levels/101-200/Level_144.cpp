@@ -1,8 +1,8 @@
-// One bar about (0, 1.6) with fruits towards its ends and a bomb at its middle.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 144 (rotors, nine-pair swing): one bar about (0, 1.6) with fruits towards its ends and a
+// bomb at its middle.
+#include "content/levels/rotors.h"
 
 void build_Level_144(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 144);
-  set_reference(script, "mover", make_bar(root, "mover", {0, 1.6}, 3.2, {-1.4, -0.7, 0.7, 1.4}, {0}));
+  using namespace rotors;
+  make_bars(root, level_root(root, 144), "mover", lone_rotor, {mid_bar});
 }

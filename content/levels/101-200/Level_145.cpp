@@ -1,9 +1,7 @@
-// Two bars side by side at y = 1.8, fruits at their ends, a bomb in the middle of the left one.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 145 (counter-rotors, swings): two bars side by side at y = 1.8, fruits at their ends, a
+// bomb in the middle of the left one.
+#include "content/levels/counter_rotors.h"
 
 void build_Level_145(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 145);
-  set_reference(script, "mover1", make_bar(root, "mover1", {-1, 1.8}, 1.8, {-0.75, 0.75}, {0}));
-  set_reference(script, "mover2", make_bar(root, "mover2", {1, 1.8}, 1.8, {-0.75, 0.75}));
+  counter_rotors::make_swinging_pair(root, level_root(root, 145));
 }

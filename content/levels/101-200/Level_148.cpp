@@ -1,9 +1,11 @@
-// A hub bar about (0, 1.6) with a bomb at each end and three satellite bars around it, two
-// above at the sides and one below, each with two fruits.
-#include "content/levels/101-200/hub_layouts.h"
+// Level 148 (hub and satellites, satellites then slower hub): a hub bar about (0, 1.6) with a bomb
+// at each end and three satellite bars around it, two above at the sides and one below, each with
+// two fruits.
+#include "content/levels/hub_and_satellites.h"
 #include "content/levels/parts.h"
 
 void build_Level_148(engine::GameObject& root) {
+  using namespace hub_and_satellites;
   LevelScript& script = level_root(root, 148);
-  make_hub_with_satellites(script, root, "mover0", {"mover1", "mover2", "mover3"});
+  make_hub_with_satellites(script, root, satellites_then_slower_hub_references);
 }

@@ -1,5 +1,6 @@
-// Two alike groups: `moverMain` at (-0.9, 2.6) and `moverPlumMain` at (0.9, 0.8), each hub a bar
-// with a bomb, its three satellites short bars with a fruit each, around it.
+// Level 152 (hub and satellites, a shape of its own): two alike groups: `moverMain` at (-0.9, 2.6)
+// and `moverPlumMain` at (0.9, 0.8), each hub a bar with a bomb, its three satellites short bars
+// with a fruit each, around it.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,5 @@
-// A rocking bar about (0, 1.8) with fruits near its ends and a bomb at its middle; `mover1` names a
-// low fixed tray with one fruit, which the script never moves.
+// Level 154 (rotors, spring rocking): a rocking bar about (0, 1.8) with fruits near its ends and a
+// bomb at its middle; `mover1` names a low fixed tray with one fruit, which the script never moves.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,4 +1,5 @@
-// A spinner bar about (0, 2.2) with fruits at its ends; two bomb arms below it at either side.
+// Level 156 (spinner and arms, a shape of its own): a spinner bar about (0, 2.2) with fruits at its
+// ends; two bomb arms below it at either side.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

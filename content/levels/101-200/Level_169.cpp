@@ -1,9 +1,11 @@
-// A hub bar about (0, 1.6) with a bomb at each end, and four satellites on the corners of the
-// rectangle x = +-1.2, y = 0.4 and 2.8, each a short bar carrying a fruit.
-#include "content/levels/101-200/hub_layouts.h"
+// Level 169 (hub and satellites, quarter-turn satellites and hub): a hub bar about (0, 1.6) with a
+// bomb at each end, and four satellites on the corners of the rectangle x = +-1.2, y = 0.4 and 2.8,
+// each a short bar carrying a fruit.
+#include "content/levels/hub_and_satellites.h"
 #include "content/levels/parts.h"
 
 void build_Level_169(engine::GameObject& root) {
+  using namespace hub_and_satellites;
   LevelScript& script = level_root(root, 169);
-  make_hub_with_satellites(script, root, "mover0", {"mover1", "mover2", "mover3", "mover4"});
+  make_hub_with_satellites(script, root, quarter_turn_satellites_and_hub_references);
 }

@@ -1,7 +1,8 @@
-// Two short bars at the centre of the line y = 0, a fruit on each and one above; a bomb on the
-// line y = -0.89 under them.
+// Level 170 (sliders, mirror slide): two short bars at the centre of the line y = 0, a fruit on
+// each and one above; a bomb on the line y = -0.89 under them.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
+#include "levels/families/sliders.h"
 
 void build_Level_170(engine::GameObject& root) {
   LevelScript& script = level_root(root, 170);
@@ -11,5 +12,5 @@ void build_Level_170(engine::GameObject& root) {
   make_fruit(mover2, {0.8, 0});
   set_reference(script, "mover1", mover1);
   set_reference(script, "mover2", mover2);
-  set_reference(script, "mover3_Bomb", make_bomb(root, {-1.35, -0.89}, "mover3_Bomb"));
+  make_bombs(root, script, "mover3_Bomb", {sliders::mirror_slide_bomb_left});
 }

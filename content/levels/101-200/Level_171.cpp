@@ -1,8 +1,8 @@
-// One bar about (0, 1.6) with fruits towards its ends and a bomb between them.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 171 (rotors, a shape of its own): one bar about (0, 1.6) with fruits towards its ends and a
+// bomb between them.
+#include "content/levels/rotors.h"
 
 void build_Level_171(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 171);
-  set_reference(script, "moverMain", make_bar(root, "moverMain", {0, 1.6}, 3.2, {-1.4, -0.7, 1.4}, {0.5}));
+  using namespace rotors;
+  make_bars(root, level_root(root, 171), "moverMain", lone_rotor, {mid_bar_bomb_right});
 }

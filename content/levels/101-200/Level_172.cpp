@@ -1,5 +1,5 @@
-// A long bar `moverMain` about (0, 2.4) with fruits at its ends and a bomb between, and a banana
-// bar below it at (0, 0.6) with two fruits.
+// Level 172 (rotors, steady turns): a long bar `moverMain` about (0, 2.4) with fruits at its ends
+// and a bomb between, and a banana bar below it at (0, 0.6) with two fruits.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

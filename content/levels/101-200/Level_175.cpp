@@ -1,11 +1,5 @@
-// A trio: `mover1` at (0, 2.6), `mover2_1` and `mover2_2` below it at either side; fruits on all
-// three bars, a bomb on `mover1`.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 175 (counter-rotors, trio): a trio: `mover1` at (0, 2.6), `mover2_1` and `mover2_2` below
+// it at either side; fruits on all three bars, a bomb on `mover1`.
+#include "content/levels/counter_rotors.h"
 
-void build_Level_175(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 175);
-  set_reference(script, "mover1", make_bar(root, "mover1", {0, 2.6}, 1.8, {-0.75, 0.75}, {0}));
-  set_reference(script, "mover2_1", make_bar(root, "mover2_1", {-1.1, 0.9}, 1.4, {-0.55, 0.55}));
-  set_reference(script, "mover2_2", make_bar(root, "mover2_2", {1.1, 0.9}, 1.4, {-0.55, 0.55}));
-}
+void build_Level_175(engine::GameObject& root) { counter_rotors::make_trio(root, level_root(root, 175)); }

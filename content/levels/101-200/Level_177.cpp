@@ -1,8 +1,9 @@
-// One bar about (0, 1.6) with fruits towards its ends and a bomb between them.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 177 (rotors, spring half turns): one bar about (0, 1.6) with fruits towards its ends and a
+// bomb between them.
+#include "content/levels/rotors.h"
 
 void build_Level_177(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 177);
-  set_reference(script, "mover", make_bar(root, "mover", {0, 1.6}, 3.2, {-1.4, 0.7, 1.4}, {-0.5}));
+  using namespace rotors;
+  make_bars(root, level_root(root, 177), spring_half_turns_references, lone_rotor,
+            {{3.2, {-1.4, 0.7, 1.4}, {-0.5}}});
 }

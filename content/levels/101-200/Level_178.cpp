@@ -1,11 +1,11 @@
-// Two bars side by side at y = 1.8 with fruits at their ends; `mover4`, a bomb, slides on the line
-// y = -1.1 under them.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 178 (counter-rotors, swings and bomb slider): two bars side by side at y = 1.8 with fruits
+// at their ends; `mover4`, a bomb, slides on the line y = -1.1 under them, from its right end.
+#include "content/levels/counter_rotors.h"
 
 void build_Level_178(engine::GameObject& root) {
+  using namespace counter_rotors;
   LevelScript& script = level_root(root, 178);
-  set_reference(script, "mover1", make_bar(root, "mover1", {-1, 1.8}, 1.8, {-0.75, 0.75}));
-  set_reference(script, "mover2", make_bar(root, "mover2", {1, 1.8}, 1.8, {-0.75, 0.75}));
-  set_reference(script, "mover4", make_bomb(root, {1.35, -1.1}, "mover4"));
+  make_bars(root, script, {"mover1", "mover2"}, {{-1, 1.8}, {1, 1.8}},
+            {{1.8, {-0.75, 0.75}}, {1.8, {-0.75, 0.75}}});
+  make_bombs(root, script, "mover4", {bomb_slider_right});
 }

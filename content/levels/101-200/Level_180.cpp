@@ -1,4 +1,5 @@
-// Two bars, one above the other about x = 0, with fruits at their ends and a bomb on the lower one.
+// Level 180 (counter-rotors, half and three-quarter turns): two bars, one above the other about x =
+// 0, with fruits at their ends and a bomb on the lower one.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

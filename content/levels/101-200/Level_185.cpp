@@ -1,9 +1,9 @@
-// Two bars one above the other about x = 0, turning together; fruits on both, a bomb on the lower.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 185 (rotors, nine-pair swing): two bars one above the other about x = 0, turning together;
+// fruits on both, a bomb on the lower.
+#include "content/levels/rotors.h"
 
 void build_Level_185(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 185);
-  set_reference(script, "mover1", make_bar(root, "mover1", {0, 2.8}, 2.8, {-1.2, 1.2}));
-  set_reference(script, "mover2", make_bar(root, "mover2", {0, 0.9}, 2.8, {-1.2, 1.2}, {0}));
+  using namespace rotors;
+  make_bars(root, level_root(root, 185), {"mover1", "mover2"}, stack_of_two,
+            {{2.8, {-1.2, 1.2}}, {2.8, {-1.2, 1.2}, {0}}});
 }

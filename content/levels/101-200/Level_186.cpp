@@ -1,13 +1,16 @@
-// A bomb on its zig-zag, starting at its lower right point, over a bomb platform at y = -0.85; two
-// fruit groups high on either side.
+// Level 186 (sliders, bomb climb): a bomb on its zig-zag, starting at its lower right point, over a
+// bomb platform at y = -0.85; two fruit groups high on either side.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
+#include "levels/families/sliders.h"
 
 void build_Level_186(engine::GameObject& root) {
+  using namespace sliders;
   LevelScript& script = level_root(root, 186);
-  engine::GameObject& mover_Bomb = make_bomb(root, {1.42, -0.1}, "mover_Bomb");
-  engine::GameObject& mover_Bomb_Platform =
-      make_platform(root, "mover_Bomb_Platform", {1.45, -0.85}, {1.0, 0.18});
+  engine::GameObject& mover_Bomb =
+      make_bomb(root, layout_point(Level_186_constants.right_bottom), "mover_Bomb");
+  engine::GameObject& mover_Bomb_Platform = make_platform(
+      root, "mover_Bomb_Platform", layout_point(Level_186_constants.platform_right), {1.0, 0.18});
   make_bomb(mover_Bomb_Platform, {0, 0.3});
   engine::GameObject& mover_Fruits_1 = make_group(root, "mover_Fruits_1", {-1.0, 3.0});
   for (engine::Vec2 p : {engine::Vec2{-0.35, 0}, engine::Vec2{0.35, 0}}) make_fruit(mover_Fruits_1, p);

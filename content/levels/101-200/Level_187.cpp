@@ -1,4 +1,5 @@
-// A three-armed star about (0, 1.8), one arm ending in a bomb, the others in fruits.
+// Level 187 (rotors, a shape of its own): a three-armed star about (0, 1.8), one arm ending in a
+// bomb, the others in fruits.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,5 @@
-// A hub about (0, 1.8) with two bombs, and four satellite bars on a diamond round it, each with
-// fruits at its ends.
+// Level 188 (hub and satellites, half-turn pairs): a hub about (0, 1.8) with two bombs, and four
+// satellite bars on a diamond round it, each with fruits at its ends.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,13 +1,12 @@
-// A plum bar about (0, 1.75) with fruits at its ends, and four bombs at the outer corners.
+// Level 189 (layout morph, pull in, spring out): a plum bar about (0, 1.75) with fruits at its
+// ends, and four bombs at the outer corners.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
+#include "levels/families/layout_morph.h"
 
 void build_Level_189(engine::GameObject& root) {
+  using namespace layout_morph;
   LevelScript& script = level_root(root, 189);
-  engine::GameObject& moverPlum = make_bar(root, "moverPlum", {0, 1.75}, 2.2, {-0.9, 0, 0.9});
-  engine::GameObject& moverBomb1 = make_bomb(root, {-1.85, 3.6}, "moverBomb1");
-  engine::GameObject& moverBomb2 = make_bomb(root, {1.85, 3.6}, "moverBomb2");
-  engine::GameObject& moverBomb3 = make_bomb(root, {1.85, -0.1}, "moverBomb3");
-  engine::GameObject& moverBomb4 = make_bomb(root, {-1.85, -0.1}, "moverBomb4");
-  set_references(script, {&moverPlum, &moverBomb1, &moverBomb2, &moverBomb3, &moverBomb4});
+  set_reference(script, "moverPlum", make_bar(root, "moverPlum", {0, 1.75}, 2.2, {-0.9, 0, 0.9}));
+  make_bombs(root, script, pull_in_spring_out_bombs, bombs_sprung_out);
 }

@@ -1,5 +1,6 @@
-// A hub bar about (0, 1.7) with a bomb at one end and a fruit at the other; four satellites round
-// it with a fruit each and one bomb.
+// Level 190 (hub and satellites, satellite steps and hub steps): a hub bar about (0, 1.7) with a
+// bomb at one end and a fruit at the other; four satellites round it with a fruit each and one
+// bomb.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,5 @@
-// A hub cross about (0, 1.8) with bombs at the ends of one arm, and four satellites on a diamond
-// round it, a bomb on the right one.
+// Level 191 (hub and satellites, pairs each way and hub): a hub cross about (0, 1.8) with bombs at
+// the ends of one arm, and four satellites on a diamond round it, a bomb on the right one.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,14 +1,9 @@
-// Three sliding bars at the heights 3.2, 1.45 and -0.3: fruits on the outer ones, a bomb and a
-// fruit on the middle one.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 192 (turn and slide, rows slide and spin): three sliding bars at the heights 3.2, 1.45 and
+// -0.3: fruits on the outer ones, a bomb and a fruit on the middle one.
+#include "content/levels/turn_and_slide.h"
 
 void build_Level_192(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 192);
-  engine::GameObject& mover1 = make_bar(root, "mover1", {-1.5, 3.2}, 1.0, {0});
-  engine::GameObject& mover2 = make_bar(root, "mover2", {1.5, 1.45}, 1.0, {-0.3}, {0.3});
-  engine::GameObject& mover3 = make_bar(root, "mover3", {-1.5, -0.3}, 1.0, {-0.3, 0.3});
-  set_reference(script, "mover1", mover1);
-  set_reference(script, "mover2", mover2);
-  set_reference(script, "mover3", mover3);
+  using namespace turn_and_slide;
+  make_bars(root, level_root(root, 192), rows_slide_and_spin_references, rows_outer_left,
+            {{1.0, {0}}, {1.0, {-0.3}, {0.3}}, {1.0, {-0.3, 0.3}}});
 }

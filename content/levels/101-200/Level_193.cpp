@@ -1,5 +1,5 @@
-// A row of four short bars at height 1.4 with a fifth, mover1_1, crossing the first; fruits on
-// the bars, bombs under the second and the last.
+// Level 193 (wave rotors, leaders and followers): a row of four short bars at height 1.4 with a
+// fifth, mover1_1, crossing the first; fruits on the bars, bombs under the second and the last.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

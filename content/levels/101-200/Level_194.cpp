@@ -1,5 +1,5 @@
-// A hub bar about (0, 1.8) with a fruit at each end and a bomb on its pivot; four rocking
-// satellites in the corners.
+// Level 194 (hub and satellites, a shape of its own): a hub bar about (0, 1.8) with a fruit at each
+// end and a bomb on its pivot; four rocking satellites in the corners.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

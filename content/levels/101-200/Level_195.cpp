@@ -1,4 +1,5 @@
-// A pair of bars at height 2.6 turning in opposite senses, and a third bar below turning alone.
+// Level 195 (counter-rotors, a shape of its own): a pair of bars at height 2.6 turning in opposite
+// senses, and a third bar below turning alone.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,6 @@
-// A hub bar about (0, 1.8) with the green apple on a bar crossing it; three satellites on the hub
-// bar, which carry fruits and a bomb round with it.
+// Level 196 (hub and satellites, full turn and thirds): a hub bar about (0, 1.8) with the green
+// apple on a bar crossing it; three satellites on the hub bar, which carry fruits and a bomb round
+// with it.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,4 +1,5 @@
-// A rocking bar about (0, 1.4) with fruits out at the ends and a bomb just off the pivot.
+// Level 197 (rotors, rocker): a rocking bar about (0, 1.4) with fruits out at the ends and a bomb
+// just off the pivot.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

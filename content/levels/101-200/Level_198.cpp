@@ -1,5 +1,5 @@
-// Three bars about x = 0 turning together; the middle one carries the bombs, the top one its fruits
-// close to its middle.
+// Level 198 (rotors, flip and kick of three): three bars about x = 0 turning together; the middle
+// one carries the bombs, the top one its fruits close to its middle.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

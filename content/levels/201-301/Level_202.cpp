@@ -1,5 +1,7 @@
-// Four walkers on the corners of the square x = +-1.4, y = 0.2 and 3.
+// Level 202 (corner walkers, turning walk): the walkers of Level 143.
+#include "content/levels/corner_walkers.h"
 #include "content/levels/parts.h"
-#include "content/levels/walkers.h"
 
-void build_Level_202(engine::GameObject& root) { make_square_walkers(root, level_root(root, 202)); }
+void build_Level_202(engine::GameObject& root) {
+  corner_walkers::make_turning_walkers(root, level_root(root, 202));
+}

@@ -1,5 +1,5 @@
-// Two rocking bars, `mover` above `mover1`, with fruits at their ends, and two bomb arms low at
-// either side, each with a bomb at its outer end.
+// Level 204 (rotors, a shape of its own): two rocking bars, `mover` above `mover1`, with fruits at
+// their ends, and two bomb arms low at either side, each with a bomb at its outer end.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

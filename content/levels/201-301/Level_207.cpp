@@ -1,8 +1,8 @@
-// One bar about (0, 1.6) with fruits towards its ends and a bomb between them.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 207 (rotors, long turns and turns back): one bar about (0, 1.6) with fruits towards its
+// ends and a bomb between them.
+#include "content/levels/rotors.h"
 
 void build_Level_207(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 207);
-  set_reference(script, "mover", make_bar(root, "mover", {0, 1.6}, 3.4, {-1.5, 0.8, 1.5}, {-0.4}));
+  using namespace rotors;
+  make_bars(root, level_root(root, 207), "mover", lone_rotor, {long_bar_bomb_left});
 }

@@ -1,5 +1,7 @@
-// A centre bar and two rings of walkers on the squares about (0, 1.75).
+// Level 210 (corner walkers, nine-routine grid): the walkers of Level 173.
+#include "content/levels/corner_walkers.h"
 #include "content/levels/parts.h"
-#include "content/levels/walkers.h"
 
-void build_Level_210(engine::GameObject& root) { make_grid_walkers(root, level_root(root, 210)); }
+void build_Level_210(engine::GameObject& root) {
+  corner_walkers::make_grid_walkers(root, level_root(root, 210));
+}

@@ -1,5 +1,5 @@
-// A rocking bar about (0, 1.7) with fruits near its ends and a bomb beside its middle; `mover1`
-// is left empty, as the script never uses it.
+// Level 216 (rotors, spring rocking): a rocking bar about (0, 1.7) with fruits near its ends and a
+// bomb beside its middle; `mover1` is left empty, as the script never uses it.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,4 +1,5 @@
-// Two bars, one above the other about x = 0, with fruits at their ends and a bomb on the upper one.
+// Level 217 (counter-rotors, a shape of its own): two bars, one above the other about x = 0, with
+// fruits at their ends and a bomb on the upper one.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,5 @@
-// A long bar `mover` about (0, 2.6) with fruits, and below it `moverBomb`, a bar with a bomb at
-// each end and a fruit between.
+// Level 219 (counter-rotors, long and spring turns): a long bar `mover` about (0, 2.6) with fruits,
+// and below it `moverBomb`, a bar with a bomb at each end and a fruit between.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

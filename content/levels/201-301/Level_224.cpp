@@ -1,8 +1,8 @@
-// One bar about (0, 1.6) with fruits towards its ends and a bomb at its middle.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 224 (rotors, rocker): one bar about (0, 1.6) with fruits towards its ends and a bomb at its
+// middle.
+#include "content/levels/rotors.h"
 
 void build_Level_224(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 224);
-  set_reference(script, "mover1", make_bar(root, "mover1", {0, 1.6}, 3.2, {-1.4, -0.7, 0.7, 1.4}, {0}));
+  using namespace rotors;
+  make_bars(root, level_root(root, 224), "mover1", lone_rotor, {mid_bar});
 }

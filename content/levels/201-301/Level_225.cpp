@@ -1,9 +1,9 @@
-// Two bars, `mover` above `moverPl`, with fruits at their ends and a bomb on the upper one.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 225 (rotors, nine-pair swing): two bars, `mover` above `moverPl`, with fruits at their ends
+// and a bomb on the upper one.
+#include "content/levels/rotors.h"
 
 void build_Level_225(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 225);
-  set_reference(script, "mover", make_bar(root, "mover", {0, 2.8}, 2.6, {-1.1, 1.1}, {0.3}));
-  set_reference(script, "moverPl", make_bar(root, "moverPl", {0, 0.9}, 2.6, {-1.1, -0.5, 1.1}));
+  using namespace rotors;
+  make_bars(root, level_root(root, 225), {"mover", "moverPl"}, stack_of_two,
+            {{2.6, {-1.1, 1.1}, {0.3}}, {2.6, {-1.1, -0.5, 1.1}}});
 }

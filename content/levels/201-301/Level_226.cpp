@@ -1,11 +1,8 @@
-#include "content/levels/201-301/Level_226.h"
+// Level 226 (rotors, quarter then halves): two bars turning about their centres, one high on the
+// left and one low on the right, each with fruits at its ends; the lower one has a bomb at its
+// middle.
+#include "content/levels/rotors.h"
 
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
-
-void make_Level_226_objects(engine::GameObject& root, LevelScript& script) {
-  set_reference(script, "mover1", make_bar(root, "mover1", {-1.0, 2.6}, 1.8, {-0.75, 0.75}));
-  set_reference(script, "mover2", make_bar(root, "mover2", {1.0, 0.8}, 1.8, {-0.75, 0.75}, {0}));
+void build_Level_226(engine::GameObject& root) {
+  rotors::make_high_and_low_bars(root, level_root(root, 226));
 }
-
-void build_Level_226(engine::GameObject& root) { make_Level_226_objects(root, level_root(root, 226)); }

@@ -1,4 +1,5 @@
-// Two bars side by side at y = 1.7, each with fruits at its ends; a bomb rides on the right one.
+// Level 229 (counter-rotors, spring turns with and against): two bars side by side at y = 1.7, each
+// with fruits at its ends; a bomb rides on the right one.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,6 @@
-// Four bars in a row on y = 1.6, turning about their centres: the first and third carry a fruit
-// at each end, the second and fourth a fruit and a bomb.
+// Level 250 (wave rotors, leaders and followers): four bars in a row on y = 1.6, turning about
+// their centres: the first and third carry a fruit at each end, the second and fourth a fruit and a
+// bomb.
 #include <string>
 
 #include "content/levels/parts.h"

@@ -1,9 +1,9 @@
-// Two bars, one above the other about x = 0, with fruits at their ends and a bomb on the lower one.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 251 (rotors, bouncing turns): two bars, one above the other about x = 0, with fruits at
+// their ends and a bomb on the lower one.
+#include "content/levels/rotors.h"
 
 void build_Level_251(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 251);
-  set_reference(script, "mover1", make_bar(root, "mover1", {0, 2.8}, 2.6, {-1.1, 1.1}));
-  set_reference(script, "mover2", make_bar(root, "mover2", {0, 0.9}, 2.6, {-1.1, 1.1}, {-0.3}));
+  using namespace rotors;
+  make_bars(root, level_root(root, 251), {"mover1", "mover2"}, stack_of_two,
+            {{2.6, {-1.1, 1.1}}, {2.6, {-1.1, 1.1}, {-0.3}}});
 }

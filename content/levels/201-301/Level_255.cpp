@@ -1,8 +1,9 @@
-// One bar about (0, 1.6) with fruits towards its ends and a bomb between them.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 255 (rotors, rock and swing): one bar about (0, 1.6) with fruits towards its ends and a
+// bomb between them.
+#include "content/levels/rotors.h"
 
 void build_Level_255(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 255);
-  set_reference(script, "mover1", make_bar(root, "mover1", {0, 1.6}, 3.2, {-1.4, 0.7, 1.4}, {-0.4}));
+  using namespace rotors;
+  make_bars(root, level_root(root, 255), rock_and_swing_references, lone_rotor,
+            {{3.2, {-1.4, 0.7, 1.4}, {-0.4}}});
 }

@@ -1,5 +1,5 @@
-// Two bars, one above the other about x = 0, with fruits towards their ends; the upper one holds a
-// bomb at its middle.
+// Level 256 (counter-rotors, a shape of its own): two bars, one above the other about x = 0, with
+// fruits towards their ends; the upper one holds a bomb at its middle.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

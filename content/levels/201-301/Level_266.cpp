@@ -1,5 +1,5 @@
-// The objects of Level_231.
-#include "content/levels/201-301/Level_231.h"
+// Level 266 (sliders, side sweeps): the objects of Level 231.
 #include "content/levels/parts.h"
+#include "content/levels/sliders.h"
 
-void build_Level_266(engine::GameObject& root) { make_Level_231_objects(root, level_root(root, 266)); }
+void build_Level_266(engine::GameObject& root) { sliders::make_side_sweepers(root, level_root(root, 266)); }

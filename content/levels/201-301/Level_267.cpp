@@ -1,13 +1,8 @@
-// A spinner bar about (0, 2.4) with fruits at its ends and a bomb at its middle, and two pairs of
-// arms in a row at y = 0.7: `mover1` and `mover4` outside, `mover2` and `mover3` inside.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 267 (spinner and arms, alternating arm pairs): a spinner bar about (0, 2.4) with fruits at
+// its ends and a bomb at its middle, and two pairs of arms in a row at y = 0.7: `mover1` and
+// `mover4` outside, `mover2` and `mover3` inside.
+#include "content/levels/spinner_and_arms.h"
 
 void build_Level_267(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 267);
-  set_reference(script, "mover0", make_bar(root, "mover0", {0, 2.4}, 3.2, {-1.4, 1.4}, {0}));
-  set_reference(script, "mover1", make_bar(root, "mover1", {-1.65, 0.7}, 0.9, {-0.3, 0.3}));
-  set_reference(script, "mover2", make_bar(root, "mover2", {-0.55, 0.7}, 0.9, {0.3}, {-0.3}));
-  set_reference(script, "mover3", make_bar(root, "mover3", {0.55, 0.7}, 0.9, {-0.3}, {0.3}));
-  set_reference(script, "mover4", make_bar(root, "mover4", {1.65, 0.7}, 0.9, {-0.3, 0.3}));
+  spinner_and_arms::make_alternating_arm_pairs(root, level_root(root, 267));
 }

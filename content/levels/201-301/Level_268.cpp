@@ -1,8 +1,8 @@
-// One bar about (0, 1.6) with fruits towards its ends and a bomb between them.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 268 (rotors, nine-pair swing): one bar about (0, 1.6) with fruits towards its ends and a
+// bomb between them.
+#include "content/levels/rotors.h"
 
 void build_Level_268(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 268);
-  set_reference(script, "mover1", make_bar(root, "mover1", {0, 1.6}, 3.2, {-1.4, -0.6, 1.4}, {0.5}));
+  using namespace rotors;
+  make_bars(root, level_root(root, 268), "mover1", lone_rotor, {{3.2, {-1.4, -0.6, 1.4}, {0.5}}});
 }

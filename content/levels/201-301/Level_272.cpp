@@ -1,5 +1,7 @@
-// The objects of Level_234.
-#include "content/levels/201-301/Level_234.h"
+// Level 272 (sliders, bouncing shuttles): the objects of Level 234.
 #include "content/levels/parts.h"
+#include "content/levels/sliders.h"
 
-void build_Level_272(engine::GameObject& root) { make_Level_234_objects(root, level_root(root, 272)); }
+void build_Level_272(engine::GameObject& root) {
+  sliders::make_bouncing_shuttles(root, level_root(root, 272));
+}

@@ -1,6 +1,7 @@
-// A hub about (0, 1.6) with a bomb at its centre and three satellite bars hanging on it 1.5 away,
-// 120 degrees apart, each with fruits at its ends (the lowest one with a bomb between them), so
-// that the satellites also revolve with the hub.
+// Level 273 (hub and satellites, a shape of its own): a hub about (0, 1.6) with a bomb at its
+// centre and three satellite bars hanging on it 1.5 away, 120 degrees apart, each with fruits at
+// its ends (the lowest one with a bomb between them), so that the satellites also revolve with the
+// hub.
 #include <cmath>
 #include <numbers>
 #include <string>

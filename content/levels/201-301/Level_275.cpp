@@ -1,6 +1,6 @@
-// A hub group at (0, 1.6): `moverMain`, a bar with a fruit at each end, `moverMainPl` across it and
-// `moverBomb` with a bomb at each end of the cross bar; four satellite bars around it at the
-// corners of a square, each with two fruits.
+// Level 275 (hub and satellites, a shape of its own): a hub group at (0, 1.6): `moverMain`, a bar
+// with a fruit at each end, `moverMainPl` across it and `moverBomb` with a bomb at each end of the
+// cross bar; four satellite bars around it at the corners of a square, each with two fruits.
 #include <string>
 
 #include "content/levels/parts.h"

@@ -1,5 +1,5 @@
-// The objects of Level_212.
-#include "content/levels/201-301/Level_212.h"
-#include "content/levels/parts.h"
+// Level 276 (rotors, thirds together): a long bar about (0, 1.6) with fruits along it and, about
+// the same centre, an arm across it with a bomb at each end; both turn together.
+#include "content/levels/rotors.h"
 
-void build_Level_276(engine::GameObject& root) { make_Level_212_objects(root, level_root(root, 276)); }
+void build_Level_276(engine::GameObject& root) { rotors::make_bar_and_bomb_arm(root, level_root(root, 276)); }

@@ -1,8 +1,9 @@
-// One long bar about (0, 1.6) with fruits along it and a bomb among them.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 277 (rotors, constant-speed turns): one long bar about (0, 1.6) with fruits along it and a
+// bomb among them.
+#include "content/levels/rotors.h"
 
 void build_Level_277(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 277);
-  set_reference(script, "moverMain", make_bar(root, "moverMain", {0, 1.6}, 3.2, {-1.4, -0.8, 1.4}, {0.5}));
+  using namespace rotors;
+  make_bars(root, level_root(root, 277), constant_speed_turns_references, lone_rotor,
+            {{3.2, {-1.4, -0.8, 1.4}, {0.5}}});
 }

@@ -1,5 +1,5 @@
-// The objects of Level_211.
-#include "content/levels/201-301/Level_211.h"
+// Level 280 (sliders, wave column): the objects of Level 211.
 #include "content/levels/parts.h"
+#include "content/levels/sliders.h"
 
-void build_Level_280(engine::GameObject& root) { make_Level_211_objects(root, level_root(root, 280)); }
+void build_Level_280(engine::GameObject& root) { sliders::make_wave_column(root, level_root(root, 280)); }

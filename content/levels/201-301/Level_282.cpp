@@ -1,5 +1,7 @@
-// The objects of Level_222.
-#include "content/levels/201-301/Level_222.h"
+// Level 282 (sliders, shuttles and bomb arms): the objects of Level 222.
 #include "content/levels/parts.h"
+#include "content/levels/sliders.h"
 
-void build_Level_282(engine::GameObject& root) { make_Level_222_objects(root, level_root(root, 282)); }
+void build_Level_282(engine::GameObject& root) {
+  sliders::make_shuttles_and_bomb_arms(root, level_root(root, 282));
+}

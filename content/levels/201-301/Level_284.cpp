@@ -1,5 +1,7 @@
-// The objects of Level_203.
-#include "content/levels/201-301/Level_203.h"
+// Level 284 (layout morph, square hops): the objects of Level 203.
+#include "content/levels/layout_morph.h"
 #include "content/levels/parts.h"
 
-void build_Level_284(engine::GameObject& root) { make_Level_203_objects(root, level_root(root, 284)); }
+void build_Level_284(engine::GameObject& root) {
+  layout_morph::make_square_hops_crossed_hubs(root, level_root(root, 284));
+}

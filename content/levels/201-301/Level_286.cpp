@@ -1,5 +1,7 @@
-// The objects of Level_240.
-#include "content/levels/201-301/Level_240.h"
+// Level 286 (corner walkers, mirror-pair walk): the walkers of Level 240.
+#include "content/levels/corner_walkers.h"
 #include "content/levels/parts.h"
 
-void build_Level_286(engine::GameObject& root) { make_Level_240_objects(root, level_root(root, 286)); }
+void build_Level_286(engine::GameObject& root) {
+  corner_walkers::make_mirror_pair_walkers(root, level_root(root, 286));
+}

@@ -1,4 +1,5 @@
-// Two bars side by side at y = 1.7, each with fruits at its ends; a bomb rides on the left one.
+// Level 287 (rotors, a shape of its own): two bars side by side at y = 1.7, each with fruits at its
+// ends; a bomb rides on the left one.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

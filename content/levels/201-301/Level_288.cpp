@@ -1,5 +1,6 @@
-// A hub bar about (0, 1.4) with a fruit at one end and a bomb at the other, and three satellite
-// bars around it, two above and one below, each with fruits at its ends.
+// Level 288 (hub and satellites, a shape of its own): a hub bar about (0, 1.4) with a fruit at one
+// end and a bomb at the other, and three satellite bars around it, two above and one below, each
+// with fruits at its ends.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,6 @@
-// Two bars side by side at y = 2.4 with fruits at their ends, and `moverBomb`, a bar with a bomb
-// at each end, turning with the left one below them.
+// Level 291 (counter-rotors, spring turns with and against): two bars side by side at y = 2.4 with
+// fruits at their ends, and `moverBomb`, a bar with a bomb at each end, turning with the left one
+// below them.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

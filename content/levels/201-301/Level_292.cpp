@@ -1,11 +1,9 @@
-// Three bars stacked about x = 0 at y = 3, 1.6 and 0.2, with fruits at their ends; the middle one
-// carries a bomb.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 292 (rotors, flip and kick): three bars stacked about x = 0 at y = 3, 1.6 and 0.2, with
+// fruits at their ends; the middle one carries a bomb.
+#include "content/levels/rotors.h"
 
 void build_Level_292(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 292);
-  set_reference(script, "mover1", make_bar(root, "mover1", {0, 3}, 2.2, {-0.9, 0.9}));
-  set_reference(script, "mover2", make_bar(root, "mover2", {0, 1.6}, 2.2, {-0.9, 0.9}, {0}));
-  set_reference(script, "mover3", make_bar(root, "mover3", {0, 0.2}, 2.2, {-0.9, 0.9}));
+  using namespace rotors;
+  make_bars(root, level_root(root, 292), flip_and_kick_references, stack_of_three,
+            {{2.2, {-0.9, 0.9}}, {2.2, {-0.9, 0.9}, {0}}, {2.2, {-0.9, 0.9}}});
 }

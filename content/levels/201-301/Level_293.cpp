@@ -1,5 +1,7 @@
-// The objects of Level_201.
-#include "content/levels/201-301/Level_201.h"
+// Level 293 (layout morph, ring trade): the objects of Level 201.
+#include "content/levels/layout_morph.h"
 #include "content/levels/parts.h"
 
-void build_Level_293(engine::GameObject& root) { make_Level_201_objects(root, level_root(root, 293)); }
+void build_Level_293(engine::GameObject& root) {
+  layout_morph::make_ring_trade_bomb_hubs(root, level_root(root, 293));
+}

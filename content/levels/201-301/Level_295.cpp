@@ -1,8 +1,10 @@
-// A hub bar about (0, 1.6) with a bomb at each end and three satellite bars around it, two
-// above at the sides and one below, each with two fruits.
-#include "content/levels/101-200/hub_layouts.h"
+// Level 295 (hub and satellites, hub and satellite wave): a hub bar about (0, 1.6) with a bomb at
+// each end and three satellite bars around it, two above at the sides and one below, each with two
+// fruits.
+#include "content/levels/hub_and_satellites.h"
 #include "content/levels/parts.h"
 
 void build_Level_295(engine::GameObject& root) {
-  make_hub_with_satellites(level_root(root, 295), root, "moverMain", {"mover1", "mover2", "mover3"});
+  using namespace hub_and_satellites;
+  make_hub_with_satellites(level_root(root, 295), root, hub_and_satellite_wave_references);
 }

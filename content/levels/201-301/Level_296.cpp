@@ -1,5 +1,8 @@
-// The objects of Level_226.
-#include "content/levels/201-301/Level_226.h"
-#include "content/levels/parts.h"
+// Level 296 (rotors, quarter then halves): two bars turning about their centres, one high on the
+// left and one low on the right, each with fruits at its ends; the lower one has a bomb at its
+// middle.
+#include "content/levels/rotors.h"
 
-void build_Level_296(engine::GameObject& root) { make_Level_226_objects(root, level_root(root, 296)); }
+void build_Level_296(engine::GameObject& root) {
+  rotors::make_high_and_low_bars(root, level_root(root, 296));
+}

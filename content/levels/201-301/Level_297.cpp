@@ -1,13 +1,12 @@
-// Three short sliders carrying fruit on the rows y = 3.2, 1.45 and -0.3, where each cycle leaves
-// them (left, right, left), and two bombs on the side columns where theirs ends.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 297 (turn and slide, crossing rows and bomb walkers): three short sliders carrying fruit on
+// the rows y = 3.2, 1.45 and -0.3, where each cycle leaves them (left, right, left), and two bombs
+// on the side columns where theirs ends.
+#include "content/levels/turn_and_slide.h"
 
 void build_Level_297(engine::GameObject& root) {
+  using namespace turn_and_slide;
   LevelScript& script = level_root(root, 297);
-  set_reference(script, "mover1", make_bar(root, "mover1", {-1.5, 3.2}, 0.9, {-0.3, 0.3}));
-  set_reference(script, "mover2", make_bar(root, "mover2", {1.5, 1.45}, 0.9, {-0.3, 0.3}));
-  set_reference(script, "mover3", make_bar(root, "mover3", {-1.5, -0.3}, 0.9, {-0.3}));
-  set_reference(script, "moverBomb_1", make_bomb(root, {-1.5, 1.45}, "moverBomb_1"));
-  set_reference(script, "moverBomb_2", make_bomb(root, {1.5, 3.2}, "moverBomb_2"));
+  make_bars(root, script, three_rows, rows_outer_left,
+            {{0.9, {-0.3, 0.3}}, {0.9, {-0.3, 0.3}}, {0.9, {-0.3}}});
+  make_bombs(root, script, bomb_walkers, bomb_walk.back());
 }

@@ -1,5 +1,6 @@
-// A centre bar `mover0` at (0, 1.6) with a bomb at each end, and four short bars on the corners of
-// the rectangle x = +-1.2, y = 0.4 and 2.8, each with a fruit at its ends.
+// Level 298 (rotors, a shape of its own): a centre bar `mover0` at (0, 1.6) with a bomb at each
+// end, and four short bars on the corners of the rectangle x = +-1.2, y = 0.4 and 2.8, each with a
+// fruit at its ends.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,6 +1,6 @@
-// Two hubs, `moverMain` high on the left and `moverMainPlum` low on the right, each with a bomb at
-// its centre and two satellite bars hanging on it at either side, each satellite with a fruit at
-// each end.
+// Level 299 (hub and satellites, a shape of its own): two hubs, `moverMain` high on the left and
+// `moverMainPlum` low on the right, each with a bomb at its centre and two satellite bars hanging
+// on it at either side, each satellite with a fruit at each end.
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 

@@ -1,5 +1,6 @@
-// A wheel about (0, 1.6): the hub with eight short spokes hanging on it 1.3 away, 45 degrees apart;
-// each spoke has a fruit at one end, two opposite spokes a bomb at the other end.
+// Level 398 (hub and satellites, a shape of its own): a wheel about (0, 1.6): the hub with eight
+// short spokes hanging on it 1.3 away, 45 degrees apart; each spoke has a fruit at one end, two
+// opposite spokes a bomb at the other end.
 #include <cmath>
 #include <numbers>
 #include <string>

@@ -1,8 +1,8 @@
-// One long bar about (0, 1.6) with fruits towards its ends and a bomb at its middle.
-#include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
+// Level 399 (rotors, a shape of its own): one long bar about (0, 1.6) with fruits towards its ends
+// and a bomb at its middle.
+#include "content/levels/rotors.h"
 
 void build_Level_399(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 399);
-  set_reference(script, "mover", make_bar(root, "mover", {0, 1.6}, 3.2, {-1.4, -0.8, 0.8, 1.4}, {0}));
+  using namespace rotors;
+  make_bars(root, level_root(root, 399), "mover", lone_rotor, {{3.2, {-1.4, -0.8, 0.8, 1.4}, {0}}});
 }
