@@ -47,7 +47,8 @@ engine::CircleCollider& trigger_circle(GameObject& g, float radius) {
 void build_fruit(GameObject& g) {
   g.set_tag("fruit");
   trigger_circle(g, target_radius);
-  g.add_component<orange>().Crash_Efftkt = &burst_template();
+  // The fruit behaviour of core, not a colour of the same name that a batch may bring into scope.
+  g.add_component<::orange>().Crash_Efftkt = &burst_template();
   g.add_component<engine::CircleRenderer>(target_radius, Color{0.98f, 0.5f, 0.05f, 1}).sorting_order = 20;
   part(g, "shine", {-0.1f, 0.1f})
       .add_component<engine::CircleRenderer>(0.07f, Color{1, 0.85f, 0.55f, 0.9f})

@@ -7,10 +7,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 case "${1:-}" in
-  "") preset=dev ;;
-  --sanitize) preset=asan ;;
-  --release) preset=release ;;
+  "") preset=dev dir=build ;;
+  --sanitize) preset=asan dir=build-asan ;;
+  --release) preset=release dir=build-release ;;
   *) echo "usage: scripts/build.sh [--sanitize | --release]" >&2; exit 2 ;;
 esac
-cmake --preset "$preset" >/dev/null
+# The presets build with Ninja, which starts a program's sources before the libraries it links are
+# built; a tree configured with another generator is configured afresh.
+fresh=()
+if [ -f "$dir/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt"; then
+  echo "build: $dir/ was configured with another generator; configuring it afresh with Ninja" >&2
+  fresh=(--fresh)
+fi
+cmake --preset "$preset" "${fresh[@]}" >/dev/null
 cmake --build --preset "$preset" -j "$(nproc)"

@@ -73,7 +73,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::for_window(SDL_Window* window) {
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0);
   if (!r) throw std::runtime_error(std::string("cannot create a renderer for the window: ") + SDL_GetError());
   try {
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
+    auto renderer = std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr));
+    if (renderer->pictures_) renderer->window_ = window;  // the software renderer draws into its frame buffer
+    return renderer;
   } catch (...) {
     SDL_DestroyRenderer(r);
     throw;
@@ -100,6 +102,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::offscreen(int width, int height) {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer),
       surface_(surface),
+      target_(surface),
       text_(std::make_unique<SdlText>(renderer)),
       sprites_(std::make_unique<SdlSprites>(renderer,
                                             surface && surface->format->format == SDL_PIXELFORMAT_ABGR8888
@@ -138,7 +141,15 @@ void SdlRenderer::begin_frame(int view_w, int view_h, Color background) {
                    .add(rgba_of(background_))
                    .value();
   background_pending_ = false;
-  recording_ = reusing_ && keeping_ && pictures_ && surface_;
+  if (window_) {
+    // The window's frame buffer is made again when the window is resized: then nothing of the
+    // last frame is on it.
+    SDL_Surface* buffer = SDL_GetWindowSurface(window_);
+    if (buffer && buffer->format->BytesPerPixel != 4) buffer = nullptr;
+    if (buffer != target_) last_valid_ = false;
+    target_ = buffer;
+  }
+  recording_ = reusing_ && keeping_ && pictures_ && target_;
   if (!recording_) {
     last_valid_ = false;
     start_output();
@@ -397,25 +408,25 @@ void SdlRenderer::fill_triangles_now(std::span<const Vec2> corners, Color color)
     vertices_[i] = {{p.x, p.y}, c, {0, 0}};
   }
   fill_background_under(vertices_);
-  if (keeping_ && surface_ && c.a == 255) {
-    // Straight into the off-screen picture, the pixels the renderer would fill (span_fill.h).
+  if (keeping_ && target_ && c.a == 255) {
+    // Straight into the picture, the pixels the renderer would fill (span_fill.h).
     SDL_RenderFlush(renderer_);
     SDL_Rect clip{};
     SDL_RenderGetClipRect(renderer_, &clip);
-    const SDL_Rect all{0, 0, surface_->w, surface_->h};
+    const SDL_Rect all{0, 0, target_->w, target_->h};
     if (SDL_RenderIsClipEnabled(renderer_) ? !SDL_IntersectRect(&clip, &all, &clip) : (clip = all, false))
       return;
     corners_out_.resize(corners.size());
     for (std::size_t i = 0; i < corners.size(); ++i)
       corners_out_[i] = {vertices_[i].position.x, vertices_[i].position.y};
-    const int pitch = surface_->pitch / 4;
-    const SpanTarget target{static_cast<std::uint32_t*>(surface_->pixels) + clip.y * pitch + clip.x,
+    const int pitch = target_->pitch / 4;
+    const SpanTarget target{static_cast<std::uint32_t*>(target_->pixels) + clip.y * pitch + clip.x,
                             pitch,
                             clip.x,
                             clip.y,
                             clip.w,
                             clip.h};
-    fill_solid_triangles(target, corners_out_, 0, 0, SDL_MapRGBA(surface_->format, c.r, c.g, c.b, 255));
+    fill_solid_triangles(target, corners_out_, 0, 0, SDL_MapRGBA(target_->format, c.r, c.g, c.b, 255));
     return;
   }
   // Opaque shapes need no blending, and the software renderer fills them far faster without it.

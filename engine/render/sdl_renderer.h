@@ -14,8 +14,8 @@
 // corners too. Without the shortcuts every shape is drawn from its triangles and every text
 // tinted, as a reference: the two pictures differ at most by edges moved by a pixel.
 //
-// Off-screen, where the picture stays from frame to frame, a frame is also drawn only where it may
-// differ from the one before (set_reusing(false) draws it whole): the calls of a frame are recorded,
+// With the software renderer (off-screen, or into a window's frame buffer: both keep the picture from
+// frame to frame), a frame is also drawn only where it may differ from the one before (set_reusing(false) draws it whole): the calls of a frame are recorded,
 // compared with those of the frame before (engine/render/frame_damage.h) and drawn again, clipped,
 // only inside the rectangles around what changed. The picture is the same, pixel for pixel, as one
 // drawn whole with the same shortcuts.
@@ -58,7 +58,7 @@ class SdlRenderer : public Renderer {
   /// Whether the shortcuts are used (see above); on by default.
   void set_keeping(bool keep) { keeping_ = keep; }
   bool keeping() const { return keeping_; }
-  /// Whether an off-screen frame is drawn only where it changed (see above); on by default.
+  /// Whether a frame of the software renderer is drawn only where it changed (see above); on by default.
   void set_reusing(bool reuse) { reusing_ = reuse; }
   /// The kept pictures of shapes.
   const SdlSprites& sprites() const { return *sprites_; }
@@ -96,7 +96,11 @@ class SdlRenderer : public Renderer {
   void fill_background_under(std::span<const SDL_Vertex> vertices);
 
   SDL_Renderer* renderer_;
-  SDL_Surface* surface_;  // the off-screen target, or null
+  SDL_Surface* surface_;  // the off-screen target (owned), or null
+  // Where the software renderer draws, in memory we may write: the off-screen target or the window's
+  // frame buffer (both keep the last frame between frames). Null with any other renderer.
+  SDL_Surface* target_;
+  SDL_Window* window_ = nullptr;  // set when drawing into a window's frame buffer
   std::unique_ptr<SdlText> text_;
   std::unique_ptr<SdlSprites> sprites_;
   bool keeping_ = true;

@@ -15,26 +15,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
+struct ScriptRun {
   int code = -1;
   std::vector<std::string> lines;  // standard output
   std::string err;
 };
 
-fs::path temp(const std::string& name) {
+fs::path run_temp(const std::string& name) {
   return fs::path(::testing::TempDir()) /
          (std::string("zandoro_run_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
           "_" + name);
 }
 
-Result run(const std::string& script, const std::string& args = "") {
+ScriptRun run_script(const std::string& script, const std::string& args = "") {
   const char* bin = std::getenv("ZANDORO_BIN");
-  const fs::path file = temp("script.txt"), out = temp("out.txt"), err = temp("err.txt");
+  const fs::path file = run_temp("script.txt"), out = run_temp("out.txt"), err = run_temp("err.txt");
   std::ofstream(file) << script;
   const std::string cmd = "'" + std::string(bin) + "' run --script '" + file.string() + "' " + args + " >'" +
                           out.string() + "' 2>'" + err.string() + "'";
   const int status = std::system(cmd.c_str());
-  Result r;
+  ScriptRun r;
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream o(out);
   for (std::string l; std::getline(o, l);) r.lines.push_back(l);
@@ -52,23 +52,23 @@ class ScriptedRun : public ::testing::Test {
 };
 
 TEST_F(ScriptedRun, AMalformedLineIsReportedWithItsNumberAndNothingRuns) {
-  const Result r = run("at 0.5 tap startFirstLevel\n# fine\nat 1 jump 3\n");
+  const ScriptRun r = run_script("at 0.5 tap startFirstLevel\n# fine\nat 1 jump 3\n");
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find(":3:"), std::string::npos) << r.err;
   EXPECT_TRUE(r.lines.empty());
 }
 
 TEST_F(ScriptedRun, PrintsWhatChangedOncePerFrameInWhichSomethingDid) {
-  const fs::path prefs = temp("prefs");
+  const fs::path prefs = run_temp("prefs");
   fs::remove_all(prefs);
-  const Result r =
-      run("at 0.5 tap From_StartPannel_to_SettingsPannel\n"
-          "at 1 tap Mute\n"
-          "at 1.5 tap From_SettingsPannel_to_StartPannel\n"
-          "at 2 key P\n"
-          "at 2.5 tap startFirstLevel\n"
-          "at 3 end\n",
-          "--seed 7 --prefs '" + prefs.string() + "'");
+  const ScriptRun r = run_script(
+      "at 0.5 tap From_StartPannel_to_SettingsPannel\n"
+      "at 1 tap Mute\n"
+      "at 1.5 tap From_SettingsPannel_to_StartPannel\n"
+      "at 2 key P\n"
+      "at 2.5 tap startFirstLevel\n"
+      "at 3 end\n",
+      "--seed 7 --prefs '" + prefs.string() + "'");
   ASSERT_EQ(r.code, 0) << r.err;
   ASSERT_EQ(r.lines.size(), 5u);
   EXPECT_EQ(
@@ -86,33 +86,33 @@ TEST_F(ScriptedRun, PrintsWhatChangedOncePerFrameInWhichSomethingDid) {
 }
 
 TEST_F(ScriptedRun, ScreenshotsGoToTheShotsDirectory) {
-  const fs::path shots = temp("shots");
+  const fs::path shots = run_temp("shots");
   fs::remove_all(shots);
-  const Result r = run("at 0.2 screenshot start\n", "--shots '" + shots.string() + "'");
+  const ScriptRun r = run_script("at 0.2 screenshot start\n", "--shots '" + shots.string() + "'");
   ASSERT_EQ(r.code, 0) << r.err;
   engine::Image img;
   std::string error;
   ASSERT_TRUE(engine::load_png((shots / "start.png").string(), img, error)) << error;
   EXPECT_EQ(img.width, 540);
   EXPECT_EQ(img.height, 960);
-  EXPECT_EQ(run("at 0.2 screenshot start\n").code, 2) << "a screenshot needs --shots";
+  EXPECT_EQ(run_script("at 0.2 screenshot start\n").code, 2) << "a screenshot needs --shots";
 }
 
 // A replay picks its level without the player's save: the start screen offers the level asked for,
 // and nothing is written anywhere. A level outside the slots is a usage error.
 TEST_F(ScriptedRun, LevelMakesThatLevelTheCurrentOne) {
-  const Result r = run("at 0.1 end\n", "--level 7 --draw high");
+  const ScriptRun r = run_script("at 0.1 end\n", "--level 7 --draw high");
   ASSERT_EQ(r.code, 0) << r.err;
   ASSERT_FALSE(r.lines.empty());
   EXPECT_NE(r.lines[0].find(R"("Level":6,)"), std::string::npos) << r.lines[0];
   for (const char* bad : {"--level 0", "--level 302", "--draw middle"}) {
-    const Result e = run("at 0.1 end\n", bad);
+    const ScriptRun e = run_script("at 0.1 end\n", bad);
     EXPECT_EQ(e.code, 2) << bad;
   }
 }
 
 TEST_F(ScriptedRun, TappingAnObjectThatIsNotInTheSceneFails) {
-  const Result r = run("at 0.1 tap noSuchButton\n");
+  const ScriptRun r = run_script("at 0.1 tap noSuchButton\n");
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.err.find("noSuchButton"), std::string::npos) << r.err;
 }

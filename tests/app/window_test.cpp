@@ -17,19 +17,19 @@ std::string program() {
   return bin ? bin : "";
 }
 
-struct Result {
+struct WindowRun {
   int code = -1;
   std::string err;
 };
 
 // Runs the program with `args` (and environment assignments in front), capturing standard error.
-Result run(const std::string& env, const std::string& args) {
+WindowRun run_window(const std::string& env, const std::string& args) {
   const auto err_file =
       std::filesystem::path(::testing::TempDir()) /
       (std::string("zandoro_err_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   const std::string cmd = env + " '" + program() + "' " + args + " 2>'" + err_file.string() + "'";
   const int status = std::system(cmd.c_str());
-  Result r;
+  WindowRun r;
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream in(err_file);
   std::stringstream ss;
@@ -41,7 +41,7 @@ Result run(const std::string& env, const std::string& args) {
 TEST(Window, WithNoDisplayExitsWithCode2AndSaysWhatToDo) {
   if (program().empty()) GTEST_SKIP() << "ZANDORO_BIN is not set";
   for (const char* driver : {"dummy", "offscreen"}) {
-    const Result r = run(std::string("SDL_VIDEODRIVER=") + driver, "");
+    const WindowRun r = run_window(std::string("SDL_VIDEODRIVER=") + driver, "");
     EXPECT_EQ(r.code, 2) << driver;
     EXPECT_NE(r.err.find("xvfb-run"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("zandoro run --script FILE"), std::string::npos) << r.err;
@@ -53,13 +53,13 @@ TEST(Window, WithNoDisplayExitsWithCode2AndSaysWhatToDo) {
 // error, said with its line, whether or not there is a display.
 TEST(Window, ABadScriptIsRefusedBeforeTheWindowOpens) {
   if (program().empty()) GTEST_SKIP() << "ZANDORO_BIN is not set";
-  const Result missing = run("SDL_VIDEODRIVER=dummy", "--script /nonexistent-dir/script.txt");
+  const WindowRun missing = run_window("SDL_VIDEODRIVER=dummy", "--script /nonexistent-dir/script.txt");
   EXPECT_EQ(missing.code, 2);
   EXPECT_NE(missing.err.find("cannot read the script /nonexistent-dir/script.txt"), std::string::npos)
       << missing.err;
   const auto file = std::filesystem::path(::testing::TempDir()) / "zandoro_window_script.txt";
   std::ofstream(file) << "at 0 tap startFirstLevel\nat 1 fly 2\n";
-  const Result bad = run("SDL_VIDEODRIVER=dummy", "--script '" + file.string() + "'");
+  const WindowRun bad = run_window("SDL_VIDEODRIVER=dummy", "--script '" + file.string() + "'");
   EXPECT_EQ(bad.code, 2);
   EXPECT_NE(bad.err.find(":2: unknown command \"fly\""), std::string::npos) << bad.err;
 }
@@ -68,7 +68,7 @@ TEST(Window, ScreenshotWritesTheSceneToAPortraitPng) {
   if (program().empty()) GTEST_SKIP() << "ZANDORO_BIN is not set";
   const auto file = std::filesystem::path(::testing::TempDir()) / "zandoro_screenshot_cmd.png";
   std::filesystem::remove(file);
-  const Result r = run("", "--screenshot '" + file.string() + "' --frames 5");
+  const WindowRun r = run_window("", "--screenshot '" + file.string() + "' --frames 5");
   ASSERT_EQ(r.code, 0) << r.err;
   engine::Image img;
   std::string error;
@@ -85,7 +85,7 @@ TEST(Window, ScreenshotWritesTheSceneToAPortraitPng) {
 
 TEST(Window, ScreenshotToAnUnwritablePlaceFailsWithAMessage) {
   if (program().empty()) GTEST_SKIP() << "ZANDORO_BIN is not set";
-  const Result r = run("", "--screenshot /nonexistent-dir/shot.png --frames 1");
+  const WindowRun r = run_window("", "--screenshot /nonexistent-dir/shot.png --frames 1");
   EXPECT_EQ(r.code, 2) << "a user's error, like every other";
   EXPECT_NE(r.err.find("/nonexistent-dir/shot.png"), std::string::npos) << r.err;
 }
@@ -109,7 +109,7 @@ TEST(Window, WithoutDirectRenderingTheWindowDrawsInSoftware) {
   for (const auto& c : cases) {
     // The window closes on the interrupt as on a click of its close button. The display's own
     // libraries (D-Bus, Mesa) keep allocations to the end: leak checks would report theirs, not ours.
-    const Result r = run(
+    const WindowRun r = run_window(
         std::string(c.env) +
             " ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 xvfb-run -a timeout --preserve-status -s INT 2",
         "--prefs '" + prefs.string() + "'");

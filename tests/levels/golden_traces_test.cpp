@@ -18,16 +18,16 @@
 namespace {
 
 constexpr double kSeconds = 120;
-constexpr int kShards = 24;
+constexpr int kTraceShards = 24;
 constexpr const char* kRegenerate =
     "If the change is meant to alter these choreographies, rewrite the table with\n"
     "  scripts/golden_traces.sh [build-dir]\n"
     "and commit tests/levels/golden_traces.txt with the change, saying which levels change and why.";
 
-using Key = std::pair<int, std::string>;  // level, "low" or "high"
+using TraceKey = std::pair<int, std::string>;  // level, "low" or "high"
 
-std::map<Key, std::string> read_table() {
-  std::map<Key, std::string> table;
+std::map<TraceKey, std::string> read_table() {
+  std::map<TraceKey, std::string> table;
   std::ifstream in(ZANDORO_GOLDEN_TRACES);
   for (std::string line; std::getline(in, line);) {
     if (line.empty() || line[0] == '#') continue;
@@ -40,8 +40,8 @@ std::map<Key, std::string> read_table() {
   return table;
 }
 
-std::vector<Key> every_script_and_draw() {
-  std::vector<Key> keys;
+std::vector<TraceKey> every_script_and_draw() {
+  std::vector<TraceKey> keys;
   for (const LevelEntry& e : level_scripts()) {
     keys.push_back({e.number, "low"});
     keys.push_back({e.number, "high"});
@@ -67,10 +67,10 @@ std::string trace_digest(int level, bool high) {
 }
 
 TEST(GoldenTraces, TheTableHoldsEveryScriptInBothDraws) {
-  const std::map<Key, std::string> table = read_table();
+  const std::map<TraceKey, std::string> table = read_table();
   ASSERT_FALSE(table.empty()) << "cannot read " << ZANDORO_GOLDEN_TRACES;
   std::ostringstream missing;
-  for (const Key& k : every_script_and_draw())
+  for (const TraceKey& k : every_script_and_draw())
     if (!table.count(k)) missing << " Level_" << k.first << " " << k.second;
   if (!missing.str().empty()) ADD_FAILURE() << "no digest for:" << missing.str() << "\n" << kRegenerate;
   EXPECT_EQ(table.size(), every_script_and_draw().size()) << "the table lists scripts that are not built\n"
@@ -81,11 +81,11 @@ TEST(GoldenTraces, TheTableHoldsEveryScriptInBothDraws) {
 class GoldenTraceShard : public ::testing::TestWithParam<int> {};
 
 TEST_P(GoldenTraceShard, TracesMatchTheTable) {
-  const std::map<Key, std::string> table = read_table();
-  const std::vector<Key> keys = every_script_and_draw();
+  const std::map<TraceKey, std::string> table = read_table();
+  const std::vector<TraceKey> keys = every_script_and_draw();
   std::ostringstream changed;
-  for (std::size_t i = static_cast<std::size_t>(GetParam()); i < keys.size(); i += kShards) {
-    const Key& k = keys[i];
+  for (std::size_t i = static_cast<std::size_t>(GetParam()); i < keys.size(); i += kTraceShards) {
+    const TraceKey& k = keys[i];
     const auto row = table.find(k);
     if (row == table.end()) continue;  // reported by TheTableHoldsEveryScriptInBothDraws
     const std::string now = trace_digest(k.first, k.second == "high");
@@ -98,6 +98,6 @@ TEST_P(GoldenTraceShard, TracesMatchTheTable) {
     ADD_FAILURE() << "these traces differ from the table:\n" << changed.str() << kRegenerate;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shards, GoldenTraceShard, ::testing::Range(0, kShards));
+INSTANTIATE_TEST_SUITE_P(Shards, GoldenTraceShard, ::testing::Range(0, kTraceShards));
 
 }  // namespace
