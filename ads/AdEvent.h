@@ -30,7 +30,8 @@ class AdEvent {
 
   /// Removes the subscription of `token`; an unknown token changes nothing.
   void unsubscribe(Token token) {
-    change([token](List& list) { std::erase_if(list, [token](const Entry& e) { return e.token == token; }); });
+    change(
+        [token](List& list) { std::erase_if(list, [token](const Entry& e) { return e.token == token; }); });
   }
 
   void raise(Args... args) const {

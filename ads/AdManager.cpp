@@ -62,14 +62,16 @@ void AdManager::start() {
   LastTimeShow = ads::local_clock().now();
   mediation::Sdk& sdk = mediation::Sdk::get();
   sdk.set_build_configuration(
-      mediation::Sdk::create_build_configuration().enable_adaptive_banner(true).enable_user_privacy_dialog(true));
+      mediation::Sdk::create_build_configuration().enable_adaptive_banner(true).enable_user_privacy_dialog(
+          true));
   sdk.initialize();
   sdk.initialized.subscribe(bind<&AdManager::OnSdkInitialized, bool, const mediation::Error&>());
 }
 
 void AdManager::OnSdkInitialized(bool success, const mediation::Error& error) {
-  engine::World::current().log().info(std::string(mediation::Sdk::log_tag) + "OnSdkInitializedEvent, success:" +
-                                      (success ? "True" : "False") + ", error: " + error.text());
+  engine::World::current().log().info(std::string(mediation::Sdk::log_tag) +
+                                      "OnSdkInitializedEvent, success:" + (success ? "True" : "False") +
+                                      ", error: " + error.text());
   if (!success) return;
   InitializeInterstitial();
   InitializeRewarded();
@@ -131,7 +133,8 @@ bool AdManager::ShowInterstitial() {
 void AdManager::ShowBanner() {
   if (bannerAdView) bannerAdView->destroy();
   bannerAdView = mediation::Sdk::get().create_banner(
-      mediation::BannerSize::standard, mediation::BannerPosition::bottom | mediation::BannerPosition::horizontal_center);
+      mediation::BannerSize::standard,
+      mediation::BannerPosition::bottom | mediation::BannerPosition::horizontal_center);
   bannerAdView->load();
 }
 
@@ -178,13 +181,17 @@ void AdManager::OnInterstitialAdClosedEvent(mediation::FullScreenAd&) {
   RequestInterstitial();
 }
 
-void AdManager::OnRewardAdLoadedEvent(mediation::FullScreenAd&) { log("OnRewardAdLoadedEvent event received"); }
+void AdManager::OnRewardAdLoadedEvent(mediation::FullScreenAd&) {
+  log("OnRewardAdLoadedEvent event received");
+}
 
 void AdManager::OnRewardAdLoadFailedEvent(mediation::FullScreenAd&, const mediation::Error& error) {
   log("OnRewardAdLoadFailedEvent event received with error: ", error);
 }
 
-void AdManager::OnRewardAdOpenedEvent(mediation::FullScreenAd&) { log("OnRewardAdOpenedEvent event received"); }
+void AdManager::OnRewardAdOpenedEvent(mediation::FullScreenAd&) {
+  log("OnRewardAdOpenedEvent event received");
+}
 
 void AdManager::OnRewardAdOpenFailedEvent(mediation::FullScreenAd&, const mediation::Error& error) {
   log("OnRewardAdOpenFailedEvent event received with error: ", error);

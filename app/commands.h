@@ -10,14 +10,14 @@
 
 /// What every way of running the game shares.
 struct GameOptions {
-  std::string prefs_dir;               // empty: the default data directory
-  std::optional<std::uint64_t> seed;   // random seed; empty: from the clock
-  std::string store_url;               // overrides the store page's web address when set
-  std::string app_id;                  // overrides the application identifier when set
-  mediation::SdkConfig ads;            // how the stand-in ad SDK behaves (content::add_ad_manager)
-  std::optional<int> level;            // level number (1 to 301) to save as the current one before start
-  std::optional<float> draw;           // every level's start draw v in [0, 1); empty: the generator's
-  std::string script;                  // window: plays this input script (app/script.h) instead of the mouse
+  std::string prefs_dir;              // empty: the default data directory
+  std::optional<std::uint64_t> seed;  // random seed; empty: from the clock
+  std::string store_url;              // overrides the store page's web address when set
+  std::string app_id;                 // overrides the application identifier when set
+  mediation::SdkConfig ads;           // how the stand-in ad SDK behaves (content::add_ad_manager)
+  std::optional<int> level;           // level number (1 to 301) to save as the current one before start
+  std::optional<float> draw;          // every level's start draw v in [0, 1); empty: the generator's
+  std::string script;                 // window: plays this input script (app/script.h) instead of the mouse
 };
 
 /// `zandoro`: the game window.

@@ -41,8 +41,9 @@ const CLI::Validator seed_number(
 const CLI::Validator level_number(
     [](std::string& text) -> std::string {
       const std::optional<std::int64_t> v = parse_integer(text);
-      return v && ((*v >= 1 && *v <= 301) || *v == 398 || *v == 399) ? std::string()
-                                                                        : "must be a level number: 1 to 301, 398 or 399";
+      return v && ((*v >= 1 && *v <= 301) || *v == 398 || *v == 399)
+                 ? std::string()
+                 : "must be a level number: 1 to 301, 398 or 399";
     },
     "1-301|398|399");
 
@@ -77,11 +78,13 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"low", "high"}));
   };
   add_game_options(app);
-  app.add_option("--script", game.script, "Play this input script (as `run` reads it) in the window instead of the mouse");
+  app.add_option("--script", game.script,
+                 "Play this input script (as `run` reads it) in the window instead of the mouse");
   std::string screenshot;
   int frames = 1;
   app.add_option("--screenshot", screenshot, "Render off-screen and write the last frame to this PNG");
-  app.add_option("--frames", frames, "Frames to run before the screenshot")->check(whole_number(1, max_frames));
+  app.add_option("--frames", frames, "Frames to run before the screenshot")
+      ->check(whole_number(1, max_frames));
 
   CLI::App* run = app.add_subcommand("run", "Play the game headless from a script of input");
   add_game_options(*run);
@@ -92,20 +95,26 @@ int main(int argc, char** argv) {
   CLI::App* trace = app.add_subcommand("trace", "Print a level's tween requests and waits as JSON Lines");
   TraceOptions t;
   std::string draw = "low";
-  trace->add_option("--level", t.level, "Level number: 1 to 301, 398 or 399")->required()->check(level_number);
+  trace->add_option("--level", t.level, "Level number: 1 to 301, 398 or 399")
+      ->required()
+      ->check(level_number);
   trace->add_option("--draw", draw, "The start draw: low (v = 0.25) or high (v = 0.75)")
       ->check(CLI::IsMember({"low", "high"}));
   trace->add_option("--seconds", t.seconds, "Seconds of game time to run")->check(seconds(max_game_seconds));
   trace->add_flag("--transforms", t.transforms, "Also print every referenced object's transform each frame");
 
-  CLI::App* solve = app.add_subcommand("solve", "Find shots that win a level; print them as a script for `run`");
+  CLI::App* solve =
+      app.add_subcommand("solve", "Find shots that win a level; print them as a script for `run`");
   SolveOptions so;
   solve->add_option("--level", so.level, "Level number: 1 to 301")->required()->check(whole_number(1, 301));
-  solve->add_option("--seed", so.seed, "Seed of the random generator (and of the level's draw, without --draw)")
+  solve
+      ->add_option("--seed", so.seed,
+                   "Seed of the random generator (and of the level's draw, without --draw)")
       ->check(seed_number);
-  solve->add_option_function<std::string>(
-           "--draw", [&so](const std::string& d) { so.draw = d == "high" ? 0.75f : 0.25f; },
-           "The level's start draw: low (v = 0.25) or high (v = 0.75)")
+  solve
+      ->add_option_function<std::string>(
+          "--draw", [&so](const std::string& d) { so.draw = d == "high" ? 0.75f : 0.25f; },
+          "The level's start draw: low (v = 0.25) or high (v = 0.75)")
       ->check(CLI::IsMember({"low", "high"}));
   solve->add_option("--seconds", so.seconds, "Game time within which the level-complete screen must show")
       ->check(seconds(3600));

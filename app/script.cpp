@@ -3,9 +3,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/regular_file.h"
-
 #include "app/user_numbers.h"
+#include "engine/regular_file.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ bool parse_key(const std::string& word, engine::Key& out) {
   static const struct {
     const char* name;
     engine::Key key;
-  } keys[] = {{"O", engine::Key::O},         {"I", engine::Key::I},         {"P", engine::Key::P},
+  } keys[] = {{"O", engine::Key::O},           {"I", engine::Key::I},         {"P", engine::Key::P},
               {"Escape", engine::Key::Escape}, {"Space", engine::Key::Space}, {"Enter", engine::Key::Enter}};
   for (auto& k : keys) {
     if (word == k.name) {
@@ -61,7 +60,8 @@ ParsedScript parse_script(std::istream& in) {
   double last_time = 0;
   for (bool too_long = false; read_line(in, text, too_long);) {
     ++line;
-    if (too_long) return ScriptError{line, "the line is longer than " + std::to_string(max_script_line) + " characters"};
+    if (too_long)
+      return ScriptError{line, "the line is longer than " + std::to_string(max_script_line) + " characters"};
     std::istringstream words(text);
     std::vector<std::string> w;
     for (std::string s; words >> s;) w.push_back(s);
@@ -71,7 +71,8 @@ ParsedScript parse_script(std::istream& in) {
     ScriptCommand c;
     c.line = line;
     if (!parse_number(w[1], c.at, max_game_seconds) || c.at < 0) {
-      return fail("bad time \"" + w[1] + "\": seconds from 0 to " + std::to_string(static_cast<int>(max_game_seconds)));
+      return fail("bad time \"" + w[1] + "\": seconds from 0 to " +
+                  std::to_string(static_cast<int>(max_game_seconds)));
     }
     if (c.at < last_time) return fail("commands must come in order of time");
     last_time = c.at;
@@ -79,7 +80,9 @@ ParsedScript parse_script(std::istream& in) {
     const std::size_t args = w.size() - 3;
     auto two_numbers = [&](ScriptCommand::Kind kind) -> bool {
       double a, b;
-      if (args != 2 || !parse_number(w[3], a, max_script_coordinate) || !parse_number(w[4], b, max_script_coordinate)) return false;
+      if (args != 2 || !parse_number(w[3], a, max_script_coordinate) ||
+          !parse_number(w[4], b, max_script_coordinate))
+        return false;
       c.kind = kind;
       c.x = static_cast<float>(a);
       c.y = static_cast<float>(b);
@@ -91,11 +94,13 @@ ParsedScript parse_script(std::istream& in) {
                                  : verb == "release" ? ScriptCommand::release
                                                      : ScriptCommand::pull;
       if (!two_numbers(kind)) {
-        return fail("\"" + verb + "\" takes two numbers from -" + std::to_string(static_cast<int>(max_script_coordinate)) +
-                    " to " + std::to_string(static_cast<int>(max_script_coordinate)));
+        return fail("\"" + verb + "\" takes two numbers from -" +
+                    std::to_string(static_cast<int>(max_script_coordinate)) + " to " +
+                    std::to_string(static_cast<int>(max_script_coordinate)));
       }
     } else if (verb == "key") {
-      if (args != 1 || !parse_key(w[3], c.key_code)) return fail("\"key\" takes one of O, I, P, Escape, Space, Enter");
+      if (args != 1 || !parse_key(w[3], c.key_code))
+        return fail("\"key\" takes one of O, I, P, Escape, Space, Enter");
       c.kind = ScriptCommand::key;
     } else if (verb == "tap" || verb == "screenshot") {
       if (args != 1) return fail("\"" + verb + "\" takes one name");

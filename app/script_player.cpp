@@ -58,18 +58,10 @@ ScriptPlayer::Feed ScriptPlayer::before_frame() {
 bool ScriptPlayer::apply(const ScriptCommand& c, std::uint64_t frame) {
   engine::Input& in = world_.input();
   switch (c.kind) {
-    case ScriptCommand::press:
-      in.push_pointer_down(to_screen({c.x, c.y, 0}));
-      break;
-    case ScriptCommand::move:
-      in.push_pointer_move(to_screen({c.x, c.y, 0}));
-      break;
-    case ScriptCommand::release:
-      in.push_pointer_up(to_screen({c.x, c.y, 0}));
-      break;
-    case ScriptCommand::key:
-      in.push_key_down(c.key_code);
-      break;
+    case ScriptCommand::press: in.push_pointer_down(to_screen({c.x, c.y, 0})); break;
+    case ScriptCommand::move: in.push_pointer_move(to_screen({c.x, c.y, 0})); break;
+    case ScriptCommand::release: in.push_pointer_up(to_screen({c.x, c.y, 0})); break;
+    case ScriptCommand::key: in.push_key_down(c.key_code); break;
     case ScriptCommand::tap: {
       engine::GameObject* g = find_named_object(world_, c.name);
       engine::Affine m;
@@ -91,11 +83,8 @@ bool ScriptPlayer::apply(const ScriptCommand& c, std::uint64_t frame) {
       planned_.push_back({frame + pull_frames, Planned::release, blade_rest + engine::Vec3{c.x, c.y, 0}});
       break;
     }
-    case ScriptCommand::screenshot:
-      shots_due_.push_back(c.name);
-      break;
-    case ScriptCommand::end:
-      break;
+    case ScriptCommand::screenshot: shots_due_.push_back(c.name); break;
+    case ScriptCommand::end: break;
   }
   return true;
 }

@@ -27,8 +27,9 @@
 namespace {
 
 // The screens the output lists, in this order, when shown.
-constexpr const char* screen_names[] = {"MainPannel",     "SettingsPannel", "KnifesPannel", "LevelCompletePannel",
-                                        "GameOverPannel", "QuitPannel",     "AdCard"};
+constexpr const char* screen_names[] = {
+    "MainPannel",     "SettingsPannel", "KnifesPannel", "LevelCompletePannel",
+    "GameOverPannel", "QuitPannel",     "AdCard"};
 struct State {
   std::vector<std::string> screens;
   int score = 0, coins = 0, level = 0;
@@ -39,7 +40,8 @@ struct State {
 State read_state(engine::World& world, const std::vector<engine::ObjectRef>& screens) {
   State s;
   for (std::size_t k = 0; k < screens.size(); ++k) {
-    if (engine::GameObject* g = screens[k].get(); g && g->active_in_hierarchy()) s.screens.push_back(screen_names[k]);
+    if (engine::GameObject* g = screens[k].get(); g && g->active_in_hierarchy())
+      s.screens.push_back(screen_names[k]);
   }
   respawner::with_i([&s](respawner& r) { s.score = r.Score; });
   s.coins = GameData::Coins();
@@ -52,8 +54,10 @@ State read_state(engine::World& world, const std::vector<engine::ObjectRef>& scr
 void print_state(std::uint64_t frame, double t, const State& s) {
   std::string screens;
   for (const std::string& n : s.screens) screens += (screens.empty() ? "\"" : ",\"") + n + "\"";
-  std::printf("{\"frame\":%llu,\"t\":%.6g,\"screens\":[%s],\"Score\":%d,\"Coins\":%d,\"Level\":%d,\"knife\":%zu,\"fruit\":%zu}\n",
-              static_cast<unsigned long long>(frame), t, screens.c_str(), s.score, s.coins, s.level, s.knives, s.fruits);
+  std::printf(
+      "{\"frame\":%llu,\"t\":%.6g,\"screens\":[%s],\"Score\":%d,\"Coins\":%d,\"Level\":%d,\"knife\":%zu,\"fruit\":%zu}\n",
+      static_cast<unsigned long long>(frame), t, screens.c_str(), s.score, s.coins, s.level, s.knives,
+      s.fruits);
 }
 
 // Draws the screenshots a script asked for in the frame just run. False: one could not be written
@@ -123,7 +127,8 @@ int run_script(const GameOptions& game, const std::string& script, const std::st
   }
   for (const ScriptCommand& c : commands) {
     if (c.kind == ScriptCommand::screenshot && shots_dir.empty()) {
-      std::fprintf(stderr, "zandoro: %s:%d: \"screenshot\" needs a directory: --shots DIR\n", script.c_str(), c.line);
+      std::fprintf(stderr, "zandoro: %s:%d: \"screenshot\" needs a directory: --shots DIR\n", script.c_str(),
+                   c.line);
       return 2;
     }
   }
@@ -131,7 +136,8 @@ int run_script(const GameOptions& game, const std::string& script, const std::st
     std::error_code ec;
     std::filesystem::create_directories(shots_dir, ec);
     if (ec) {
-      std::fprintf(stderr, "zandoro: cannot make the directory %s: %s\n", shots_dir.c_str(), ec.message().c_str());
+      std::fprintf(stderr, "zandoro: cannot make the directory %s: %s\n", shots_dir.c_str(),
+                   ec.message().c_str());
       return 2;
     }
     if (!writable_directory(shots_dir, why)) {

@@ -13,7 +13,9 @@ int run_solve(const SolveOptions& options) {
     return 2;
   }
   if (!(options.seconds >= 2)) {
-    std::fprintf(stderr, "zandoro solve: --seconds must leave time for a shot and the level-complete screen: 2 or more\n");
+    std::fprintf(
+        stderr,
+        "zandoro solve: --seconds must leave time for a shot and the level-complete screen: 2 or more\n");
     return 2;
   }
   return run_guarded([&] {

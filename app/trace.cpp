@@ -87,13 +87,18 @@ class JsonTrace : public LevelTrace {
       } else {
         out_.raw("null");
       }
-      out_.raw(",\"pos\":").vec(g->transform().position()).raw(",\"rot\":").angle(g->transform().rotation()).raw("}");
+      out_.raw(",\"pos\":")
+          .vec(g->transform().position())
+          .raw(",\"rot\":")
+          .angle(g->transform().rotation())
+          .raw("}");
       sep = ",";
     }
     out_.raw("}}\n");
   }
 
-  void requested(const LevelScript&, const RoutineTable& routine, const steps::Tween& t, engine::Vec3 v) override {
+  void requested(const LevelScript&, const RoutineTable& routine, const steps::Tween& t,
+                 engine::Vec3 v) override {
     head(routine);
     out_.raw(",\"call\":").str(steps::call_name(t.call)).raw(",\"object\":").str(t.object);
     out_.raw(",\"vector\":").vec(v).raw(",\"time\":").num(t.time.value).raw(",\"delay\":").num(t.delay.value);
@@ -155,7 +160,8 @@ int run_trace(const TraceOptions& options) {
 
 int write_trace(const TraceOptions& options, TraceSink& sink) {
   if (!is_level_number(options.level)) {
-    std::fprintf(stderr, "zandoro trace: there is no level %d (levels are 1 to 301, 398 and 399)\n", options.level);
+    std::fprintf(stderr, "zandoro trace: there is no level %d (levels are 1 to 301, 398 and 399)\n",
+                 options.level);
     return 2;
   }
   std::optional<engine::Template> tmpl = level_template(options.level);

@@ -19,7 +19,9 @@ std::optional<T> parse_all(std::string_view text, Format... format) {
 
 }  // namespace
 
-std::optional<std::uint64_t> parse_unsigned(std::string_view text) { return parse_all<std::uint64_t>(text, 10); }
+std::optional<std::uint64_t> parse_unsigned(std::string_view text) {
+  return parse_all<std::uint64_t>(text, 10);
+}
 
 std::optional<std::int64_t> parse_integer(std::string_view text) { return parse_all<std::int64_t>(text, 10); }
 

@@ -88,8 +88,9 @@ int run_window(const GameOptions& game) {
   int rc = 0;
   try {
     const engine::WindowDrawing drawing = engine::choose_window_drawing(window);
-    engine::log_line(drawing == engine::WindowDrawing::sdl_default ? engine::LogLevel::debug : engine::LogLevel::info,
-                     engine::describe(drawing));
+    engine::log_line(
+        drawing == engine::WindowDrawing::sdl_default ? engine::LogLevel::debug : engine::LogLevel::info,
+        engine::describe(drawing));
     auto renderer = engine::SdlRenderer::for_window(window);
     engine::World world;
     world.system<engine::Audio>().open_device();  // before the scene, which may play at once
@@ -121,7 +122,8 @@ int run_window(const GameOptions& game) {
         if (player) {
           const ScriptPlayer::Feed feed = player->before_frame();
           player->screenshots_due().clear();  // the window takes no pictures
-          if (feed == ScriptPlayer::Feed::failed) throw std::runtime_error(game.script + ":" + player->error());
+          if (feed == ScriptPlayer::Feed::failed)
+            throw std::runtime_error(game.script + ":" + player->error());
           if (feed == ScriptPlayer::Feed::ended) player.reset();
         }
         world.step_frame();

@@ -32,7 +32,8 @@ void BM_FrameUpdates(benchmark::State& state) {
   world.step_frame();
   for (auto _ : state) world.step_frame();
   state.counters["ns_per_update"] =
-      benchmark::Counter(1000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+      benchmark::Counter(1000.0 * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameUpdates)->Unit(benchmark::kMicrosecond);
 
@@ -46,7 +47,8 @@ void BM_RoutineResumes(benchmark::State& state) {
   for (auto _ : state) world.step_frame();
   benchmark::DoNotOptimize(counter);
   state.counters["ns_per_resume"] =
-      benchmark::Counter(1000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+      benchmark::Counter(1000.0 * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RoutineResumes)->Unit(benchmark::kMicrosecond);
 

@@ -17,8 +17,9 @@ void run_level(benchmark::State& state, int level) {
     world.instantiate(tmpl);
     world.step_frames(frames_per_run);
   }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(frames_per_run) * static_cast<double>(state.iterations()),
-                                             benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(frames_per_run) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
 }
 
 void run_all(benchmark::State& state) {
@@ -32,15 +33,17 @@ void run_all(benchmark::State& state) {
       world.step_frames(frames_per_run);
     }
   }
-  state.counters["fps"] = benchmark::Counter(
-      static_cast<double>(frames_per_run) * static_cast<double>(all.size()) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(frames_per_run) * static_cast<double>(all.size()) *
+                             static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
 }
 
 const bool registered = [] {
   for (const LevelEntry& e : level_scripts()) {
-    benchmark::RegisterBenchmark(e.class_name, [n = e.number](benchmark::State& s) { run_level(s, n); })
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(e.class_name, [n = e.number](benchmark::State& s) {
+      run_level(s, n);
+    })->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("all_levels", run_all)->Unit(benchmark::kMillisecond);
   return true;

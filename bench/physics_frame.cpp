@@ -52,7 +52,8 @@ void BM_PhysicsFrame(benchmark::State& state) {
     for (int f = 0; f < 30; ++f) {
       auto& fruit = world.create_object("fruit", &platform);
       const double a = f * 2 * 3.14159265 / 30;
-      fruit.transform().set_local_position({static_cast<float>(1.2 * std::cos(a)), static_cast<float>(1.2 * std::sin(a)), 0});
+      fruit.transform().set_local_position(
+          {static_cast<float>(1.2 * std::cos(a)), static_cast<float>(1.2 * std::sin(a)), 0});
       fruit.set_tag("fruit");
       fruit.add_component<Hits>();
       auto& c = fruit.add_component<engine::CircleCollider>();
@@ -76,8 +77,10 @@ void BM_PhysicsFrame(benchmark::State& state) {
   const auto frames = static_cast<double>(state.iterations());
   state.counters["steps_per_frame"] =
       static_cast<double>(world.system<engine::Physics>().steps() - steps_before) / frames;
-  state.counters["hits_per_frame"] = static_cast<double>(blade.get_component<Hits>()->enters - hits_before) / frames;
-  state.counters["colliders"] = static_cast<double>(world.system<engine::Physics>().active_colliders().size());
+  state.counters["hits_per_frame"] =
+      static_cast<double>(blade.get_component<Hits>()->enters - hits_before) / frames;
+  state.counters["colliders"] =
+      static_cast<double>(world.system<engine::Physics>().active_colliders().size());
 }
 BENCHMARK(BM_PhysicsFrame)->Unit(benchmark::kMicrosecond);
 

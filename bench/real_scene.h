@@ -79,7 +79,8 @@ double time_of(F&& f) {
 }
 
 /// Puts the median and the 99th percentile of `seconds` into the counters, in `unit` (1e3: ms).
-inline void report_percentiles(benchmark::State& state, std::vector<double> seconds, double unit, const char* suffix) {
+inline void report_percentiles(benchmark::State& state, std::vector<double> seconds, double unit,
+                               const char* suffix) {
   if (seconds.empty()) return;
   std::sort(seconds.begin(), seconds.end());
   auto at = [&seconds](double q) {

@@ -42,7 +42,8 @@ void build(World& w) {
   for (int k = 0; k < 3; ++k) {
     GameObject& b = w.create_object("button", &canvas);
     b.transform().set_local_position({-150.0f + k * 150, -400, 0});
-    add_button(b, {120, 60}, {0.2f, 0.45f, 0.5f, 1}, [] {}, "Go", 26);
+    add_button(
+        b, {120, 60}, {0.2f, 0.45f, 0.5f, 1}, [] {}, "Go", 26);
   }
 }
 

@@ -63,7 +63,8 @@ void BM_Level45ShotDrawSoftware(benchmark::State& state) {
 BENCHMARK(BM_Level45ShotDrawSoftware)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(800);
 
 void BM_Level45ShotGameFrame(benchmark::State& state) {
-  shots(state, [](bench::RealScene& s) { return bench::time_of([&] { s.world.step_frame(); }); }, "us");
+  shots(
+      state, [](bench::RealScene& s) { return bench::time_of([&] { s.world.step_frame(); }); }, "us");
 }
 BENCHMARK(BM_Level45ShotGameFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(2000);
 

@@ -26,7 +26,8 @@ void BM_ShotThroughFruits(benchmark::State& state) {
     engine::Camera& camera = cam.add_component<engine::Camera>();
     engine::Template level{"level", [fruits](engine::GameObject& root) {
                              root.set_tag("level");
-                             for (int k = 0; k < fruits; ++k) make_fruit(root, {0, -1.2f + 0.62f * static_cast<float>(k)});
+                             for (int k = 0; k < fruits; ++k)
+                               make_fruit(root, {0, -1.2f + 0.62f * static_cast<float>(k)});
                              make_fruit(root, {2, 4});  // one left over: the shot does not end the level
                            }};
     world.instantiate(level);
@@ -47,8 +48,10 @@ void BM_ShotThroughFruits(benchmark::State& state) {
     owner.reset();
     state.ResumeTiming();
   }
-  state.counters["frames_per_shot"] = benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
-  state.counters["frame_time"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["frames_per_shot"] =
+      benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
+  state.counters["frame_time"] = benchmark::Counter(
+      static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ShotThroughFruits)->Arg(3)->Arg(12)->Unit(benchmark::kMillisecond);
 

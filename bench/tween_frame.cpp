@@ -19,8 +19,8 @@ using TE = TweenExtensions;
 
 constexpr int objects = 2500;
 
-const EaseType curves[] = {EaseType::linear,       EaseType::easeInOutSine, EaseType::spring,
-                           EaseType::easeOutBack,  EaseType::easeOutBounce, EaseType::easeInExpo,
+const EaseType curves[] = {EaseType::linear,         EaseType::easeInOutSine, EaseType::spring,
+                           EaseType::easeOutBack,    EaseType::easeOutBounce, EaseType::easeInExpo,
                            EaseType::easeInOutCubic, EaseType::easeOutExpo};
 
 // Four tweens per object, of four kinds: a turn, a move, a scale and (every other object) a punch
@@ -57,9 +57,9 @@ void BM_TweenPhase10k(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.counters["running"] = static_cast<double>(running);
-  state.counters["ns_per_tween"] = benchmark::Counter(
-      static_cast<double>(running) * static_cast<double>(state.iterations()),
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns_per_tween"] =
+      benchmark::Counter(static_cast<double>(running) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TweenPhase10k)->Unit(benchmark::kMicrosecond);
 
@@ -68,7 +68,8 @@ BENCHMARK(BM_TweenPhase10k)->Unit(benchmark::kMicrosecond);
 // alternate in sign).
 void request_step(const std::vector<GameObject*>& movers, float dir) {
   for (std::size_t i = 0; i < 6; ++i) TE::RotateAdd(movers[i], {0, 0, dir * -120}, 1.3f, 0, EaseType::spring);
-  for (std::size_t i = 6; i < 12; ++i) TE::MoveTo(movers[i], {1.85f * dir, 3.6f, 0}, 0.425f, 0, EaseType::easeInOutSine);
+  for (std::size_t i = 6; i < 12; ++i)
+    TE::MoveTo(movers[i], {1.85f * dir, 3.6f, 0}, 0.425f, 0, EaseType::easeInOutSine);
 }
 
 // One step after another. With manual time (argument 1) only the twelve requests are timed; without

@@ -23,8 +23,9 @@ void ScreenAdPresenter::show_card(mediation::AdFormat format) {
   format_ = format;
   if (GameObject* c = card_.get()) {
     if (GameObject* hint = c->find_in_subtree("Hint")) {
-      hint->get_component<engine::TextLabel>()->text =
-          format == mediation::AdFormat::rewarded ? "Watch to the end to earn your reward" : "Thanks for playing Zandoro";
+      hint->get_component<engine::TextLabel>()->text = format == mediation::AdFormat::rewarded
+                                                           ? "Watch to the end to earn your reward"
+                                                           : "Thanks for playing Zandoro";
     }
     c->set_active(true);
   }

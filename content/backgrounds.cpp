@@ -58,11 +58,13 @@ void mountains(GameObject& g, float base, float peak, Color col, float shift) {
 }
 
 void pine(GameObject& g, Vec2 foot, float h, Color col) {
-  add<engine::RectRenderer>(g, Vec2{0.12f * h, 0.3f * h}, Color{0.30f, 0.20f, 0.14f, 1}).center = {foot.x, foot.y + 0.1f * h};
+  add<engine::RectRenderer>(g, Vec2{0.12f * h, 0.3f * h}, Color{0.30f, 0.20f, 0.14f, 1}).center = {
+      foot.x, foot.y + 0.1f * h};
   for (int k = 0; k < 3; ++k) {
     const float y = foot.y + 0.25f * h + k * 0.22f * h;
     const float w = 0.5f * h * (1 - 0.25f * k);
-    add<engine::PolygonRenderer>(g, std::vector<Vec2>{{foot.x - w / 2, y}, {foot.x + w / 2, y}, {foot.x, y + 0.42f * h}}, col);
+    add<engine::PolygonRenderer>(
+        g, std::vector<Vec2>{{foot.x - w / 2, y}, {foot.x + w / 2, y}, {foot.x, y + 0.42f * h}}, col);
   }
 }
 
@@ -94,8 +96,9 @@ void dusk(GameObject& g) {
 
 void night(GameObject& g) {
   gradient(g, "Sky", {0.03f, 0.04f, 0.14f, 1}, {0.12f, 0.16f, 0.34f, 1}, 24, view);
-  const Vec2 stars[] = {{-2.4f, 4.5f}, {-1.1f, 3.9f}, {0.4f, 4.6f}, {1.6f, 3.6f}, {2.5f, 4.7f}, {-2.0f, 2.6f},
-                        {2.2f, 1.9f}, {-2.6f, -1.0f}, {2.5f, -0.6f}, {-1.4f, -3.1f}, {1.2f, -3.9f}, {-0.3f, -4.6f}};
+  const Vec2 stars[] = {{-2.4f, 4.5f}, {-1.1f, 3.9f},  {0.4f, 4.6f},  {1.6f, 3.6f},
+                        {2.5f, 4.7f},  {-2.0f, 2.6f},  {2.2f, 1.9f},  {-2.6f, -1.0f},
+                        {2.5f, -0.6f}, {-1.4f, -3.1f}, {1.2f, -3.9f}, {-0.3f, -4.6f}};
   for (int i = 0; i < 12; ++i) disc(g, stars[i], i % 3 == 0 ? 0.06f : 0.035f, {1, 1, 0.9f, 0.9f});
   disc(g, {1.7f, 4.0f}, 0.55f, {0.98f, 0.96f, 0.82f, 1});
   disc(g, {1.93f, 4.15f}, 0.48f, {0.05f, 0.06f, 0.17f, 1});
@@ -103,7 +106,8 @@ void night(GameObject& g) {
 
 void forest(GameObject& g) {
   gradient(g, "Sky", {0.62f, 0.85f, 0.72f, 1}, {0.22f, 0.48f, 0.32f, 1}, 24, view);
-  for (int i = 0; i < 7; ++i) pine(g, {-2.8f + i * 0.95f, -5.1f + (i % 2) * 0.25f}, 2.0f + (i % 3) * 0.4f, {0.13f, 0.36f, 0.22f, 1});
+  for (int i = 0; i < 7; ++i)
+    pine(g, {-2.8f + i * 0.95f, -5.1f + (i % 2) * 0.25f}, 2.0f + (i % 3) * 0.4f, {0.13f, 0.36f, 0.22f, 1});
   for (int i = 0; i < 4; ++i) pine(g, {-2.3f + i * 1.55f, 3.6f}, 1.3f, {0.45f, 0.68f, 0.52f, 0.6f});
 }
 
@@ -111,7 +115,8 @@ void sea(GameObject& g) {
   gradient(g, "Sky", {0.45f, 0.85f, 0.95f, 1}, {0.08f, 0.34f, 0.62f, 1}, 24, view);
   for (int row = 0; row < 4; ++row) {
     for (int k = 0; k < 4; ++k) {
-      add<engine::CapsuleRenderer>(g, Vec2{1.1f, 0.1f}, Color{1, 1, 1, 0.35f}).center = {-2.2f + k * 1.5f + (row % 2) * 0.7f, -1.8f - row * 0.8f};
+      add<engine::CapsuleRenderer>(g, Vec2{1.1f, 0.1f}, Color{1, 1, 1, 0.35f}).center = {
+          -2.2f + k * 1.5f + (row % 2) * 0.7f, -1.8f - row * 0.8f};
     }
   }
   add<engine::RectRenderer>(g, Vec2{view.x, 1.0f}, Color{0.96f, 0.86f, 0.60f, 1}).center = {0, -4.8f};

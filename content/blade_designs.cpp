@@ -15,7 +15,24 @@ using engine::Color;
 using engine::Vec2;
 using Outline = std::vector<Vec2>;
 
-enum class Shape { kitchen, dagger, cleaver, katana, kunai, machete, serrated, scimitar, bowie, crystal, kris, broad, leaf, tanto, icicle, dragon };
+enum class Shape {
+  kitchen,
+  dagger,
+  cleaver,
+  katana,
+  kunai,
+  machete,
+  serrated,
+  scimitar,
+  bowie,
+  crystal,
+  kris,
+  broad,
+  leaf,
+  tanto,
+  icicle,
+  dragon
+};
 
 struct Design {
   const char* name;
@@ -29,6 +46,7 @@ struct Design {
 constexpr Color steel{0.78f, 0.82f, 0.86f, 1}, shine{0.95f, 0.97f, 1, 1}, black{0.12f, 0.12f, 0.14f, 1};
 constexpr Color wood{0.52f, 0.33f, 0.18f, 1}, brass{0.95f, 0.75f, 0.2f, 1}, lacquer{0.8f, 0.15f, 0.15f, 1};
 
+// clang-format off
 const Design designs[blade_count] = {
     {"Kitchen Knife", Shape::kitchen, steel, shine, black, black, 0, false, false},
     {"Dagger", Shape::dagger, steel, shine, lacquer, brass, 0.3f, false, false},
@@ -47,27 +65,37 @@ const Design designs[blade_count] = {
     {"Frost", Shape::icicle, {0.75f, 0.9f, 1, 1}, {1, 1, 1, 1}, {0.9f, 0.95f, 1, 1}, {0.5f, 0.7f, 0.9f, 1}, 0.28f, false, false},
     {"Dragon", Shape::dragon, {0.75f, 0.1f, 0.12f, 1}, {1, 0.55f, 0.2f, 1}, black, brass, 0.36f, false, true},
 };
+// clang-format on
 
 // The blade itself runs from y = -0.1 (hilt) to about 0.8 (tip).
 Outline blade_outline(Shape s) {
   switch (s) {
-    case Shape::kitchen: return {{-0.07f, -0.1f}, {0.1f, -0.1f}, {0.1f, 0.3f}, {0.07f, 0.55f}, {-0.07f, 0.78f}};
+    case Shape::kitchen:
+      return {{-0.07f, -0.1f}, {0.1f, -0.1f}, {0.1f, 0.3f}, {0.07f, 0.55f}, {-0.07f, 0.78f}};
     case Shape::dagger: return {{-0.1f, -0.1f}, {0.1f, -0.1f}, {0.07f, 0.5f}, {0, 0.8f}, {-0.07f, 0.5f}};
     case Shape::cleaver: return {{-0.08f, -0.1f}, {0.22f, -0.1f}, {0.22f, 0.58f}, {-0.08f, 0.62f}};
-    case Shape::katana: return {{-0.05f, -0.1f}, {0.04f, -0.1f}, {0.07f, 0.4f}, {0.05f, 0.72f}, {-0.03f, 0.9f}, {-0.01f, 0.45f}};
+    case Shape::katana:
+      return {{-0.05f, -0.1f}, {0.04f, -0.1f}, {0.07f, 0.4f},
+              {0.05f, 0.72f},  {-0.03f, 0.9f}, {-0.01f, 0.45f}};
     case Shape::kunai: return {{-0.03f, -0.1f}, {0.03f, -0.1f}, {0.13f, 0.3f}, {0, 0.78f}, {-0.13f, 0.3f}};
-    case Shape::machete: return {{-0.06f, -0.1f}, {0.1f, -0.1f}, {0.15f, 0.55f}, {0.06f, 0.8f}, {-0.06f, 0.72f}};
+    case Shape::machete:
+      return {{-0.06f, -0.1f}, {0.1f, -0.1f}, {0.15f, 0.55f}, {0.06f, 0.8f}, {-0.06f, 0.72f}};
     case Shape::serrated: {
       Outline o{{-0.07f, -0.1f}};
-      for (int k = 0; k < 10; ++k) o.push_back({k % 2 ? 0.06f : 0.1f, -0.1f + 0.075f * static_cast<float>(k)});
+      for (int k = 0; k < 10; ++k)
+        o.push_back({k % 2 ? 0.06f : 0.1f, -0.1f + 0.075f * static_cast<float>(k)});
       o.push_back({0, 0.8f});
       o.push_back({-0.07f, 0.62f});
       return o;
     }
     case Shape::scimitar:
-      return {{-0.05f, -0.1f}, {0.07f, -0.1f}, {0.15f, 0.2f}, {0.2f, 0.45f}, {0.14f, 0.7f}, {0.0f, 0.82f}, {0.06f, 0.55f}, {0.02f, 0.25f}};
-    case Shape::bowie: return {{-0.08f, -0.1f}, {0.09f, -0.1f}, {0.11f, 0.45f}, {0.02f, 0.78f}, {-0.02f, 0.58f}, {-0.08f, 0.52f}};
-    case Shape::crystal: return {{0, -0.1f}, {0.13f, 0.15f}, {0.08f, 0.55f}, {0, 0.82f}, {-0.08f, 0.55f}, {-0.13f, 0.15f}};
+      return {{-0.05f, -0.1f}, {0.07f, -0.1f}, {0.15f, 0.2f},  {0.2f, 0.45f},
+              {0.14f, 0.7f},   {0.0f, 0.82f},  {0.06f, 0.55f}, {0.02f, 0.25f}};
+    case Shape::bowie:
+      return {{-0.08f, -0.1f}, {0.09f, -0.1f},  {0.11f, 0.45f},
+              {0.02f, 0.78f},  {-0.02f, 0.58f}, {-0.08f, 0.52f}};
+    case Shape::crystal:
+      return {{0, -0.1f}, {0.13f, 0.15f}, {0.08f, 0.55f}, {0, 0.82f}, {-0.08f, 0.55f}, {-0.13f, 0.15f}};
     case Shape::kris: {
       Outline right, left;
       for (int k = 0; k <= 8; ++k) {
@@ -83,9 +111,13 @@ Outline blade_outline(Shape s) {
       return o;
     }
     case Shape::broad: return {{-0.12f, -0.1f}, {0.12f, -0.1f}, {0.11f, 0.62f}, {0, 0.8f}, {-0.11f, 0.62f}};
-    case Shape::leaf: return {{-0.04f, -0.1f}, {0.04f, -0.1f}, {0.12f, 0.2f}, {0.09f, 0.55f}, {0, 0.8f}, {-0.09f, 0.55f}, {-0.12f, 0.2f}};
+    case Shape::leaf:
+      return {{-0.04f, -0.1f}, {0.04f, -0.1f},  {0.12f, 0.2f}, {0.09f, 0.55f},
+              {0, 0.8f},       {-0.09f, 0.55f}, {-0.12f, 0.2f}};
     case Shape::tanto: return {{-0.08f, -0.1f}, {0.08f, -0.1f}, {0.08f, 0.56f}, {-0.08f, 0.78f}};
-    case Shape::icicle: return {{-0.1f, -0.1f}, {0.1f, -0.1f}, {0.06f, 0.3f}, {0.08f, 0.4f}, {0.02f, 0.82f}, {-0.04f, 0.45f}, {-0.08f, 0.35f}};
+    case Shape::icicle:
+      return {{-0.1f, -0.1f}, {0.1f, -0.1f},   {0.06f, 0.3f},  {0.08f, 0.4f},
+              {0.02f, 0.82f}, {-0.04f, 0.45f}, {-0.08f, 0.35f}};
     case Shape::dragon: {
       Outline o{{-0.08f, -0.1f}, {0.1f, -0.1f}, {0.1f, 0.5f}, {0, 0.82f}};
       for (int k = 0; k < 4; ++k) {
@@ -105,9 +137,11 @@ Outline edge_outline(Shape s) {
   switch (s) {
     case Shape::dagger:
     case Shape::broad:
-    case Shape::crystal: return {{-0.015f, -0.05f}, {0.015f, -0.05f}, {0.01f, 0.6f}, {0, 0.7f}, {-0.01f, 0.6f}};
+    case Shape::crystal:
+      return {{-0.015f, -0.05f}, {0.015f, -0.05f}, {0.01f, 0.6f}, {0, 0.7f}, {-0.01f, 0.6f}};
     case Shape::cleaver: return {{0.17f, -0.08f}, {0.21f, -0.08f}, {0.21f, 0.56f}, {0.17f, 0.56f}};
-    case Shape::tanto: return {{0.05f, -0.08f}, {0.08f, -0.08f}, {0.08f, 0.56f}, {-0.06f, 0.74f}, {0.05f, 0.54f}};
+    case Shape::tanto:
+      return {{0.05f, -0.08f}, {0.08f, -0.08f}, {0.08f, 0.56f}, {-0.06f, 0.74f}, {0.05f, 0.54f}};
     default: return {{0.0f, -0.06f}, {0.03f, -0.06f}, {0.03f, 0.45f}, {0.0f, 0.5f}};
   }
 }
@@ -134,7 +168,8 @@ void draw_blade(engine::GameObject& parent, int index, int order) {
       engine::GameObject& band = part(parent, "wrap");
       band.transform().set_local_position({0, -0.22f - 0.1f * static_cast<float>(k), 0});
       band.transform().set_local_rotation(20);
-      band.add_component<engine::RectRenderer>(Vec2{0.1f, 0.025f}, Color{0.9f, 0.88f, 0.8f, 1}).sorting_order = order + 1;
+      band.add_component<engine::RectRenderer>(Vec2{0.1f, 0.025f}, Color{0.9f, 0.88f, 0.8f, 1})
+          .sorting_order = order + 1;
     }
   }
   engine::GameObject& pommel = part(parent, "pommel");
@@ -151,7 +186,8 @@ void draw_blade(engine::GameObject& parent, int index, int order) {
   if (d.guard_width > 0) {
     engine::GameObject& guard = part(parent, "guard");
     guard.transform().set_local_position({0, -0.13f, 0});
-    guard.add_component<engine::CapsuleRenderer>(Vec2{d.guard_width, 0.06f}, d.guard).sorting_order = order + 4;
+    guard.add_component<engine::CapsuleRenderer>(Vec2{d.guard_width, 0.06f}, d.guard).sorting_order =
+        order + 4;
   }
 }
 

@@ -26,9 +26,11 @@ namespace {
 using engine::GameObject;
 
 engine::ClipPtr launch_sound() {
-  static const engine::ClipPtr clip = std::make_shared<engine::AudioClip>(
-      engine::synth::mix("launch", engine::synth::noise("whoosh", 0.22f, 0.5f, {.amplitude = 0.45f, .attack = 0.02f, .decay = 14}),
-                         engine::synth::sweep("swish", 900, 300, 0.2f, engine::synth::Wave::triangle, {.amplitude = 0.15f, .decay = 12})));
+  static const engine::ClipPtr clip = std::make_shared<engine::AudioClip>(engine::synth::mix(
+      "launch",
+      engine::synth::noise("whoosh", 0.22f, 0.5f, {.amplitude = 0.45f, .attack = 0.02f, .decay = 14}),
+      engine::synth::sweep("swish", 900, 300, 0.2f, engine::synth::Wave::triangle,
+                           {.amplitude = 0.15f, .decay = 12})));
   return clip;
 }
 
@@ -96,7 +98,8 @@ void build_blade(GameObject& root, int index) {
 std::vector<engine::Template> blade_templates() {
   std::vector<engine::Template> out;
   for (int i = 0; i < blade_count; ++i) {
-    out.push_back({std::string("knife_") + std::to_string(i + 1), [i](GameObject& root) { build_blade(root, i); }});
+    out.push_back(
+        {std::string("knife_") + std::to_string(i + 1), [i](GameObject& root) { build_blade(root, i); }});
   }
   return out;
 }

@@ -108,7 +108,8 @@ void droplets(GameObject& root, int count, float distance, float radius, Color c
 engine::ClipPtr burst_sound() {
   static const engine::ClipPtr clip = std::make_shared<engine::AudioClip>(engine::synth::mix(
       "burst", engine::synth::noise("squish", 0.18f, 0.35f, {.amplitude = 0.5f, .decay = 25}),
-      engine::synth::sweep("pop", 420, 160, 0.12f, engine::synth::Wave::sine, {.amplitude = 0.35f, .decay = 30})));
+      engine::synth::sweep("pop", 420, 160, 0.12f, engine::synth::Wave::sine,
+                           {.amplitude = 0.35f, .decay = 30})));
   return clip;
 }
 
@@ -121,11 +122,12 @@ const engine::Template& mini_splash_template() {
 }
 
 const engine::Template& splash_template() {
-  static const engine::Template t{"splash", [](GameObject& root) {
-                                    root.add_component<engine::RingRenderer>(0.45f, 0.08f, Color{1, 0.7f, 0.2f, 0.8f}).sorting_order = 29;
-                                    droplets(root, 9, 0.6f, 0.08f, juice, 30);
-                                    root.add_component<Puff>(0.5f, 0.5f, 1.5f);
-                                  }};
+  static const engine::Template t{
+      "splash", [](GameObject& root) {
+        root.add_component<engine::RingRenderer>(0.45f, 0.08f, Color{1, 0.7f, 0.2f, 0.8f}).sorting_order = 29;
+        droplets(root, 9, 0.6f, 0.08f, juice, 30);
+        root.add_component<Puff>(0.5f, 0.5f, 1.5f);
+      }};
   return t;
 }
 
@@ -137,12 +139,16 @@ void decal(GameObject& root, float radius, int lobes, float depth, Color c) {
 }
 
 const engine::Template& large_decal_template() {
-  static const engine::Template t{"clacs_1", [](GameObject& root) { decal(root, 0.55f, 7, 0.35f, {0.7f, 0.3f, 0.04f, 1}); }};
+  static const engine::Template t{"clacs_1", [](GameObject& root) {
+                                    decal(root, 0.55f, 7, 0.35f, {0.7f, 0.3f, 0.04f, 1});
+                                  }};
   return t;
 }
 
 const engine::Template& small_decal_template() {
-  static const engine::Template t{"clacs_2", [](GameObject& root) { decal(root, 0.32f, 5, 0.5f, {0.85f, 0.42f, 0.05f, 1}); }};
+  static const engine::Template t{"clacs_2", [](GameObject& root) {
+                                    decal(root, 0.32f, 5, 0.5f, {0.85f, 0.42f, 0.05f, 1});
+                                  }};
   return t;
 }
 
@@ -158,21 +164,23 @@ void fruit_half(GameObject& half, bool left) {
 }  // namespace
 
 const engine::Template& shadow_template() {
-  static const engine::Template t{"shadow", [](GameObject& root) {
-                                    root.set_tag("shadow");
-                                    root.transform().set_local_scale({0.25f, 0.23f, 1});
-                                    GameObject& e = child(root, "ellipse");
-                                    e.transform().set_local_scale({1, 0.3f, 1});
-                                    e.add_component<engine::CircleRenderer>(2.4f, Color{0, 0, 0, 0.35f}).sorting_order = 1;
-                                  }};
+  static const engine::Template t{
+      "shadow", [](GameObject& root) {
+        root.set_tag("shadow");
+        root.transform().set_local_scale({0.25f, 0.23f, 1});
+        GameObject& e = child(root, "ellipse");
+        e.transform().set_local_scale({1, 0.3f, 1});
+        e.add_component<engine::CircleRenderer>(2.4f, Color{0, 0, 0, 0.35f}).sorting_order = 1;
+      }};
   return t;
 }
 
 const engine::Template& comet_puff_template() {
-  static const engine::Template t{"comet", [](GameObject& root) {
-                                    root.add_component<engine::CircleRenderer>(0.2f, Color{1, 1, 0.85f, 0.55f}).sorting_order = 8;
-                                    root.add_component<Puff>(0.3f, 1.0f, 0.15f);
-                                  }};
+  static const engine::Template t{
+      "comet", [](GameObject& root) {
+        root.add_component<engine::CircleRenderer>(0.2f, Color{1, 1, 0.85f, 0.55f}).sorting_order = 8;
+        root.add_component<Puff>(0.3f, 1.0f, 0.15f);
+      }};
   return t;
 }
 
@@ -195,21 +203,23 @@ const engine::Template& burst_template() {
 }
 
 const engine::Template& explosion_template() {
-  static const engine::Template t{"explosion", [](GameObject& root) {
-                                    root.add_component<bomb_explosion>();
-                                    GameObject& flash = child(root, "flash");
-                                    flash.add_component<engine::CircleRenderer>(0.6f, Color{1, 0.9f, 0.5f, 0.95f}).sorting_order = 40;
-                                    flash.add_component<Puff>(0.35f, 0.5f, 2.2f);
-                                    GameObject& ring = child(root, "ring");
-                                    ring.add_component<engine::RingRenderer>(0.7f, 0.12f, Color{1, 0.45f, 0.1f, 0.9f}).sorting_order = 41;
-                                    ring.add_component<Puff>(0.5f, 0.6f, 2.6f);
-                                    GameObject& smoke = child(root, "smoke");
-                                    droplets(smoke, 7, 0.55f, 0.3f, Color{0.3f, 0.3f, 0.32f, 0.7f}, 39);
-                                    smoke.add_component<Puff>(1.4f, 0.6f, 1.8f);
-                                    GameObject& scorch = child(root, "scorch");
-                                    scorch.add_component<engine::PolygonRenderer>(blot(0.7f, 9, 0.3f), Color{0.1f, 0.08f, 0.08f, 0.6f}).sorting_order = -5;
-                                    scorch.add_component<Puff>(4.0f, 1.0f, 1.1f);
-                                  }};
+  static const engine::Template t{
+      "explosion", [](GameObject& root) {
+        root.add_component<bomb_explosion>();
+        GameObject& flash = child(root, "flash");
+        flash.add_component<engine::CircleRenderer>(0.6f, Color{1, 0.9f, 0.5f, 0.95f}).sorting_order = 40;
+        flash.add_component<Puff>(0.35f, 0.5f, 2.2f);
+        GameObject& ring = child(root, "ring");
+        ring.add_component<engine::RingRenderer>(0.7f, 0.12f, Color{1, 0.45f, 0.1f, 0.9f}).sorting_order = 41;
+        ring.add_component<Puff>(0.5f, 0.6f, 2.6f);
+        GameObject& smoke = child(root, "smoke");
+        droplets(smoke, 7, 0.55f, 0.3f, Color{0.3f, 0.3f, 0.32f, 0.7f}, 39);
+        smoke.add_component<Puff>(1.4f, 0.6f, 1.8f);
+        GameObject& scorch = child(root, "scorch");
+        scorch.add_component<engine::PolygonRenderer>(blot(0.7f, 9, 0.3f), Color{0.1f, 0.08f, 0.08f, 0.6f})
+            .sorting_order = -5;
+        scorch.add_component<Puff>(4.0f, 1.0f, 1.1f);
+      }};
   return t;
 }
 
@@ -226,18 +236,23 @@ void floating_text(GameObject& root, const char* text, float size, Color color) 
 }  // namespace
 
 const engine::Template& flying_score_template() {
-  static const engine::Template t{"flyingScore", [](GameObject& root) { floating_text<flyingScore>(root, "+1", 0.5f, {1, 0.95f, 0.4f, 1}); }};
+  static const engine::Template t{"flyingScore", [](GameObject& root) {
+                                    floating_text<flyingScore>(root, "+1", 0.5f, {1, 0.95f, 0.4f, 1});
+                                  }};
   return t;
 }
 
 const engine::Template& flying_combo_template() {
-  static const engine::Template t{"flyingCombo", [](GameObject& root) { floating_text<flyingCombo>(root, "Combo X2", 0.6f, {1, 0.6f, 0.2f, 1}); }};
+  static const engine::Template t{"flyingCombo", [](GameObject& root) {
+                                    floating_text<flyingCombo>(root, "Combo X2", 0.6f, {1, 0.6f, 0.2f, 1});
+                                  }};
   return t;
 }
 
 const engine::Template& flying_briliance_template() {
-  static const engine::Template t{"flyingBriliance",
-                                  [](GameObject& root) { floating_text<flyingBriliance>(root, "", 0.85f, {0.5f, 1, 0.6f, 1}); }};
+  static const engine::Template t{"flyingBriliance", [](GameObject& root) {
+                                    floating_text<flyingBriliance>(root, "", 0.85f, {0.5f, 1, 0.6f, 1});
+                                  }};
   return t;
 }
 

@@ -15,7 +15,8 @@ namespace content {
 /// template alpha to zero, and the object is destroyed at the end.
 class Puff : public engine::Behaviour {
  public:
-  Puff(float life, float from_scale, float to_scale) : life(life), from_scale(from_scale), to_scale(to_scale) {}
+  Puff(float life, float from_scale, float to_scale)
+      : life(life), from_scale(from_scale), to_scale(to_scale) {}
   float life, from_scale, to_scale;
 
   void awake() override;

@@ -76,7 +76,8 @@ void build_level_complete_screen(GameObject& canvas, respawner& r) {
 
   GameObject& target = node(pannel, "target", {0, 65});
   const float rings[] = {90, 72, 54, 36, 18};
-  for (int i = 0; i < 5; ++i) target.add_component<engine::CircleRenderer>(rings[i], i % 2 == 0 ? red : white);
+  for (int i = 0; i < 5; ++i)
+    target.add_component<engine::CircleRenderer>(rings[i], i % 2 == 0 ? red : white);
   target.add_component<engine::RingRenderer>(90, 5, tint(red, 0.6f));
   r.target = target;
   r.apple_half_1 = apple_half(pannel, "apple_half_1", {-150, 115}, 24);
@@ -90,16 +91,16 @@ void build_level_complete_screen(GameObject& canvas, respawner& r) {
   engine::TextLabel& amount = text(earned, "Amount", "+0", {18, -1}, 40, gold);
   pannel.add_component<LevelCompleteTally>().earned = &amount;
 
-  r.nextButton = pill_button(pannel, "nextButton", {0, -165}, {300, 88}, green, "NEXT", 40,
-                             [] { respawner::with_i(&respawner::startLevels); })
-                     .game_object();
+  r.nextButton = pill_button(pannel, "nextButton", {0, -165}, {300, 88}, green, "NEXT", 40, [] {
+                   respawner::with_i(&respawner::startLevels);
+                 }).game_object();
   engine::Button& shop = pill_button(pannel, "weaponButtonLCP", {-110, -280}, {180, 76}, orange, "", 30,
                                      [] { respawner::with_i(&respawner::weaponsFromLCP); });
   blade_icon(node(shop.game_object(), "Icon", {-60, 0}), 46);
   text(shop.game_object(), "Label", "BLADES", {20, -2}, 26, white, false);
   r.weaponButtonLCP = shop.game_object();
-  engine::Button& back = pill_button(pannel, "BackButtonOfLevelCompletePannel", {110, -280}, {180, 76}, blue, "MENU", 30,
-                                     [] { respawner::with_i(&respawner::Back); });
+  engine::Button& back = pill_button(pannel, "BackButtonOfLevelCompletePannel", {110, -280}, {180, 76}, blue,
+                                     "MENU", 30, [] { respawner::with_i(&respawner::Back); });
   r.BackButtonOfLevelCompletePannel = back.game_object();
   r.LevelCompletePannel = pannel;
 }
@@ -110,9 +111,9 @@ void build_game_over_screen(GameObject& canvas, respawner& r) {
   text(pannel, "Title", "GAME OVER", {0, 170}, 52, red);
   text(pannel, "Hint", "So close! Try again.", {0, 112}, 28, tint(white, 0.85f), false, false);
 
-  r.GOPrestartButton = pill_button(pannel, "GOPrestartButton", {0, 10}, {300, 86}, green, "RESTART", 36,
-                                   [] { respawner::with_i(&respawner::Restart); })
-                           .game_object();
+  r.GOPrestartButton = pill_button(pannel, "GOPrestartButton", {0, 10}, {300, 86}, green, "RESTART", 36, [] {
+                         respawner::with_i(&respawner::Restart);
+                       }).game_object();
   // A refused continue only sounds: say why, over the button.
   engine::Ref<Notice> notice(&build_notice(pannel));
   const auto press = [notice] {
@@ -124,15 +125,15 @@ void build_game_over_screen(GameObject& canvas, respawner& r) {
       }
     });
   };
-  engine::Button& cont = pill_button(pannel, "GOPcontinueButton", {0, -100}, {300, 86}, orange, "", 34,
-                                     press);
+  engine::Button& cont =
+      pill_button(pannel, "GOPcontinueButton", {0, -100}, {300, 86}, orange, "", 34, press);
   text(cont.game_object(), "Label", "CONTINUE", {-38, -2}, 28, white, false);
   coin_icon(cont.game_object(), {82, 0}, 32);
   text(cont.game_object(), "Price", "50", {118, -2}, 26, white, false);
   r.GOPcontinueButton = cont.game_object();
-  r.GOPbackButton = pill_button(pannel, "GOPbackButton", {0, -210}, {300, 86}, blue, "MENU", 36,
-                                [] { respawner::with_i(&respawner::Back); })
-                        .game_object();
+  r.GOPbackButton = pill_button(pannel, "GOPbackButton", {0, -210}, {300, 86}, blue, "MENU", 36, [] {
+                      respawner::with_i(&respawner::Back);
+                    }).game_object();
   r.GameOverPannel = pannel;
 }
 
@@ -141,12 +142,12 @@ void build_quit_screen(GameObject& canvas, respawner& r) {
   card(pannel, {0, 0}, {440, 440});
   text(pannel, "Title", "QUIT LEVEL?", {0, 140}, 46, white);
   text(pannel, "Hint", "This try's points will be lost", {0, 82}, 25, tint(white, 0.85f), false, false);
-  r.QP_ResumeButton = pill_button(pannel, "QP_ResumeButton", {0, -20}, {300, 86}, green, "RESUME", 36,
-                                  [] { respawner::with_i(&respawner::Resume); })
-                          .game_object();
-  r.QP_QuitButton = pill_button(pannel, "QP_QuitButton", {0, -130}, {300, 86}, red, "QUIT", 36,
-                                [] { respawner::with_i(&respawner::Back); })
-                        .game_object();
+  r.QP_ResumeButton = pill_button(pannel, "QP_ResumeButton", {0, -20}, {300, 86}, green, "RESUME", 36, [] {
+                        respawner::with_i(&respawner::Resume);
+                      }).game_object();
+  r.QP_QuitButton = pill_button(pannel, "QP_QuitButton", {0, -130}, {300, 86}, red, "QUIT", 36, [] {
+                      respawner::with_i(&respawner::Back);
+                    }).game_object();
   r.QuitPannel = pannel;
 }
 

@@ -32,8 +32,8 @@ void build_top_bar(GameObject& canvas, respawner& r, UI_manager& hub) {
   hub.Coins_text = &amount;
   r.CoinsObject = coins;
 
-  engine::Button& back = round_button(bar, "GPbackButton", {bar_button_position.x, 0}, bar_button_radius, card_rim,
-                                      [] { respawner::with_i(&respawner::ShowQuitPannel); });
+  engine::Button& back = round_button(bar, "GPbackButton", {bar_button_position.x, 0}, bar_button_radius,
+                                      card_rim, [] { respawner::with_i(&respawner::ShowQuitPannel); });
   back_arrow_icon(node(back.game_object(), "Icon"), bar_button_radius * 1.6f, white);
   back.game_object().set_active(false);
   r.GPbackButton = back.game_object();

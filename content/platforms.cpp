@@ -42,7 +42,8 @@ void plank(engine::GameObject& g, Vec2 size) {
       oriented(0, (thick - 2 * rim - streak) * 0.5f - streak * 0.3f);
   if (length >= 3 * thick) {
     for (float side : {-1.0f, 1.0f}) {
-      shape<engine::CircleRenderer>(g, 3, thick * 0.17f, bolt_dark).center = oriented(side * (length * 0.5f - thick * 0.55f), 0);
+      shape<engine::CircleRenderer>(g, 3, thick * 0.17f, bolt_dark).center =
+          oriented(side * (length * 0.5f - thick * 0.55f), 0);
     }
   }
 }

@@ -46,7 +46,9 @@ void padlock(GameObject& parent) {
   shackle.add_component<engine::RingRenderer>(13, 5, Color{0.85f, 0.85f, 0.9f, 1}).sorting_order = 11;
   GameObject& body = child(parent, "body", {0, -2});
   body.add_component<engine::RectRenderer>(Vec2{38, 28}, Color{0.95f, 0.75f, 0.2f, 1}).sorting_order = 11;
-  child(body, "hole", {0, 2}).add_component<engine::CircleRenderer>(4, Color{0.3f, 0.2f, 0.05f, 1}).sorting_order = 12;
+  child(body, "hole", {0, 2})
+      .add_component<engine::CircleRenderer>(4, Color{0.3f, 0.2f, 0.05f, 1})
+      .sorting_order = 12;
 }
 
 using Handler = void (Knifes_Pannel::*)();
@@ -74,7 +76,9 @@ Knifes_Pannel& build_shop(GameObject& panel) {
 
   GameObject& rays = child(panel, "rays", {0, 225});
   for (int k = 0; k < 12; ++k) {
-    child(rays, "ray").add_component<engine::PolygonRenderer>(ray(150, 7, 30.0f * static_cast<float>(k)), Color{1, 0.95f, 0.6f, 0.16f});
+    child(rays, "ray")
+        .add_component<engine::PolygonRenderer>(ray(150, 7, 30.0f * static_cast<float>(k)),
+                                                Color{1, 0.95f, 0.6f, 0.16f});
   }
   for (int i = 0; i < blade_count; ++i) {
     GameObject& icon = child(panel, "icon", {0, 225});
@@ -114,10 +118,13 @@ Knifes_Pannel& build_shop(GameObject& panel) {
     if (i > 0) {
       GameObject& lock = child(b, "lock");
       // Over the button's picture (drawn from order 0 up).
-      lock.add_component<engine::RectRenderer>(Vec2{shop_button_size, shop_button_size}, Color{0, 0, 0, 0.62f}).sorting_order = 10;
+      lock.add_component<engine::RectRenderer>(Vec2{shop_button_size, shop_button_size},
+                                               Color{0, 0, 0, 0.62f})
+          .sorting_order = 10;
       padlock(child(lock, "padlock", {0, 12}));
-      auto& price = child(lock, "price", {0, -38}).add_component<engine::TextLabel>(std::to_string(Knifes_Pannel::price(i + 1)), 24,
-                                                                                    Color{1, 0.85f, 0.3f, 1});
+      auto& price = child(lock, "price", {0, -38})
+                        .add_component<engine::TextLabel>(std::to_string(Knifes_Pannel::price(i + 1)), 24,
+                                                          Color{1, 0.85f, 0.3f, 1});
       price.bold = true;
       price.sorting_order = 12;
       negativs.emplace_back(lock);

@@ -25,7 +25,8 @@ void sliced_orange(GameObject& parent, Vec2 pos) {
   GameObject& g = node(parent, "Emblem", pos);
   constexpr float pi = std::numbers::pi_v<float>;
   for (int side = 0; side < 2; ++side) {
-    GameObject& half = node(g, side == 0 ? "Left half" : "Right half", {side == 0 ? -16.0f : 16.0f, side == 0 ? -6.0f : 6.0f});
+    GameObject& half = node(g, side == 0 ? "Left half" : "Right half",
+                            {side == 0 ? -16.0f : 16.0f, side == 0 ? -6.0f : 6.0f});
     half.transform().set_local_rotation(side == 0 ? 100 : -80);
     std::vector<Vec2> skin, flesh;
     for (int i = 0; i <= 24; ++i) {
@@ -43,7 +44,8 @@ void sliced_orange(GameObject& parent, Vec2 pos) {
   GameObject& knife = node(g, "Knife", {6, 0});
   knife.transform().set_local_rotation(-40);
   knife.add_component<engine::PolygonRenderer>(
-      std::vector<Vec2>{{-14, -40}, {14, -40}, {14, 150}, {0, 190}, {-14, 150}}, Color{0.9f, 0.93f, 0.97f, 1});
+      std::vector<Vec2>{{-14, -40}, {14, -40}, {14, 150}, {0, 190}, {-14, 150}},
+      Color{0.9f, 0.93f, 0.97f, 1});
   knife.add_component<engine::RectRenderer>(Vec2{60, 12}, Color{0.55f, 0.58f, 0.66f, 1}).center = {0, -44};
   knife.add_component<engine::CapsuleRenderer>(Vec2{24, 90}, Color{0.45f, 0.25f, 0.14f, 1}).center = {0, -95};
   stroke(g, {-150, -150}, {-60, -60}, 5, Color{1, 1, 1, 0.5f});
@@ -83,17 +85,17 @@ void build_start_screen(GameObject& canvas, respawner& r) {
 
   engine::TextLabel& prompt = text(pannel, "taptoplay", "TAP TO PLAY", {0, -190}, 46, white, false);
 
-  engine::Button& blades =
-      round_button(pannel, "knifeButton", {-130, -320}, 50, orange,
-                   [] { respawner::with_i(&respawner::From_StartPannel_to_KnifesPannel); });
+  engine::Button& blades = round_button(pannel, "knifeButton", {-130, -320}, 50, orange, [] {
+    respawner::with_i(&respawner::From_StartPannel_to_KnifesPannel);
+  });
   blade_icon(node(blades.game_object(), "Icon"), 70);
   engine::Button& share = round_button(pannel, "shareButton", {0, -320}, 50, blue, {});
   share_icon(node(share.game_object(), "Icon"), 70, white);
   engine::Button& like = round_button(pannel, "likeButton", {130, -320}, 50, green, {});
   star_icon(node(like.game_object(), "Icon"), 74, gold);
-  engine::Button& settings = round_button(pannel, "From_StartPannel_to_SettingsPannel", bar_button_position,
-                                          bar_button_radius, card_rim,
-                                          [] { respawner::with_i(&respawner::From_StartPannel_to_SettingsPannel); });
+  engine::Button& settings =
+      round_button(pannel, "From_StartPannel_to_SettingsPannel", bar_button_position, bar_button_radius,
+                   card_rim, [] { respawner::with_i(&respawner::From_StartPannel_to_SettingsPannel); });
   gear_icon(node(settings.game_object(), "Icon"), bar_button_radius * 1.5f, white);
 
   StartPannel& start = pannel.add_component<StartPannel>();
@@ -124,9 +126,10 @@ void build_settings_screen(GameObject& canvas, respawner& r) {
 
   SettingsPannel& settings = pannel.add_component<SettingsPannel>();
   engine::Ref<SettingsPannel> self(settings);
-  settings.soundIcon = toggle_row(pannel, "Mute", {0, 85}, "SOUND", speaker_icon, sound_waves_icon, [self] { self->Mute(); });
-  settings.vibroIcon = toggle_row(pannel, "offVibrate", {0, -45}, "VIBRATION", phone_icon, vibration_marks_icon,
-                                  [self] { self->offVibrate(); });
+  settings.soundIcon =
+      toggle_row(pannel, "Mute", {0, 85}, "SOUND", speaker_icon, sound_waves_icon, [self] { self->Mute(); });
+  settings.vibroIcon = toggle_row(pannel, "offVibrate", {0, -45}, "VIBRATION", phone_icon,
+                                  vibration_marks_icon, [self] { self->offVibrate(); });
   pill_button(pannel, "From_SettingsPannel_to_StartPannel", {0, -180}, {260, 84}, blue, "BACK", 36,
               [] { respawner::with_i(&respawner::From_SettingsPannel_to_StartPannel); });
   r.SettingsPannel = pannel;

@@ -50,22 +50,33 @@ void build_fruit(GameObject& g) {
   // The fruit behaviour of core, not a colour of the same name that a batch may bring into scope.
   g.add_component<::orange>().Crash_Efftkt = &burst_template();
   g.add_component<engine::CircleRenderer>(target_radius, Color{0.98f, 0.5f, 0.05f, 1}).sorting_order = 20;
-  part(g, "shine", {-0.1f, 0.1f}).add_component<engine::CircleRenderer>(0.07f, Color{1, 0.85f, 0.55f, 0.9f}).sorting_order = 21;
+  part(g, "shine", {-0.1f, 0.1f})
+      .add_component<engine::CircleRenderer>(0.07f, Color{1, 0.85f, 0.55f, 0.9f})
+      .sorting_order = 21;
   GameObject& leaf = part(g, "leaf", {0.02f, 0.27f});
-  leaf.add_component<engine::PolygonRenderer>(std::vector<Vec2>{{0, 0}, {0.22f, 0.1f}, {0.04f, 0.17f}}, Color{0.2f, 0.65f, 0.2f, 1})
+  leaf.add_component<engine::PolygonRenderer>(std::vector<Vec2>{{0, 0}, {0.22f, 0.1f}, {0.04f, 0.17f}},
+                                              Color{0.2f, 0.65f, 0.2f, 1})
       .sorting_order = 21;
 }
 
 void build_bomb(GameObject& g) {
   trigger_circle(g, target_radius);
   g.add_component<engine::CircleRenderer>(target_radius, Color{0.13f, 0.13f, 0.16f, 1}).sorting_order = 20;
-  part(g, "shine", {-0.1f, 0.1f}).add_component<engine::CircleRenderer>(0.06f, Color{0.5f, 0.5f, 0.55f, 1}).sorting_order = 21;
-  part(g, "cap", {0, 0.3f}).add_component<engine::RectRenderer>(Vec2{0.14f, 0.08f}, Color{0.35f, 0.35f, 0.38f, 1}).sorting_order = 21;
-  part(g, "fuse", {0.03f, 0.39f}).add_component<engine::RectRenderer>(Vec2{0.03f, 0.12f}, Color{0.75f, 0.6f, 0.4f, 1}).sorting_order = 21;
+  part(g, "shine", {-0.1f, 0.1f})
+      .add_component<engine::CircleRenderer>(0.06f, Color{0.5f, 0.5f, 0.55f, 1})
+      .sorting_order = 21;
+  part(g, "cap", {0, 0.3f})
+      .add_component<engine::RectRenderer>(Vec2{0.14f, 0.08f}, Color{0.35f, 0.35f, 0.38f, 1})
+      .sorting_order = 21;
+  part(g, "fuse", {0.03f, 0.39f})
+      .add_component<engine::RectRenderer>(Vec2{0.03f, 0.12f}, Color{0.75f, 0.6f, 0.4f, 1})
+      .sorting_order = 21;
   GameObject& spark = part(g, "Spark", {0.03f, 0.47f});
   spark.transform().set_local_scale({0.9f, 0.9f, 1});
-  spark.add_component<engine::PolygonRenderer>(star(0.13f, 0.05f, 6), Color{1, 0.8f, 0.1f, 1}).sorting_order = 22;
-  part(spark, "core", {}).add_component<engine::CircleRenderer>(0.04f, Color{1, 1, 0.8f, 1}).sorting_order = 23;
+  spark.add_component<engine::PolygonRenderer>(star(0.13f, 0.05f, 6), Color{1, 0.8f, 0.1f, 1}).sorting_order =
+      22;
+  part(spark, "core", {}).add_component<engine::CircleRenderer>(0.04f, Color{1, 1, 0.8f, 1}).sorting_order =
+      23;
   // The zone the aim guide reads as "do not shoot here".
   trigger_circle(part(g, "wrongway", {}, "wrongway"), target_radius * 1.5f);
   bomb& b = g.add_component<bomb>();

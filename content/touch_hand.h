@@ -5,7 +5,7 @@
 namespace engine {
 class Camera;
 class World;
-}
+}  // namespace engine
 namespace Tarn_Engine {
 class Finger;
 }

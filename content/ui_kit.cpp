@@ -33,8 +33,8 @@ GameObject& node(GameObject& parent, const std::string& name, Vec2 pos) {
   return g;
 }
 
-engine::TextLabel& text(GameObject& parent, const std::string& name, const std::string& str, Vec2 pos, float size,
-                        Color color, bool shadow, bool bold) {
+engine::TextLabel& text(GameObject& parent, const std::string& name, const std::string& str, Vec2 pos,
+                        float size, Color color, bool shadow, bool bold) {
   GameObject& g = node(parent, name, pos);
   auto& l = g.add_component<engine::TextLabel>(str, size, color);
   l.bold = bold;
@@ -42,7 +42,8 @@ engine::TextLabel& text(GameObject& parent, const std::string& name, const std::
   return l;
 }
 
-GameObject& rounded_rect(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, float radius, Color color) {
+GameObject& rounded_rect(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, float radius,
+                         Color color) {
   GameObject& g = node(parent, name, pos);
   // One outline, so that a translucent colour shows evenly (overlapping pieces would darken).
   const float r = std::min({radius, size.x * 0.5f, size.y * 0.5f});
@@ -78,16 +79,17 @@ GameObject& full_view(GameObject& parent, const std::string& name, Color color) 
   return g;
 }
 
-GameObject& gradient(GameObject& parent, const std::string& name, Color top, Color bottom, int bands, Vec2 size,
-                     Vec2 pos) {
+GameObject& gradient(GameObject& parent, const std::string& name, Color top, Color bottom, int bands,
+                     Vec2 size, Vec2 pos) {
   GameObject& g = node(parent, name, pos);
   const float h = size.y / static_cast<float>(bands);
   for (int i = 0; i < bands; ++i) {
     const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(bands);
-    const Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t,
-                  top.a + (bottom.a - top.a) * t};
+    const Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+                  top.b + (bottom.b - top.b) * t, top.a + (bottom.a - top.a) * t};
     // Each band overlaps the next by a hair, so that no seam shows between them.
-    shape<engine::RectRenderer>(g, Vec2{size.x, h * 1.02f}, c).center = {0, size.y * 0.5f - h * (static_cast<float>(i) + 0.5f)};
+    shape<engine::RectRenderer>(g, Vec2{size.x, h * 1.02f}, c).center = {
+        0, size.y * 0.5f - h * (static_cast<float>(i) + 0.5f)};
   }
   return g;
 }
@@ -100,7 +102,8 @@ engine::Button& pill_button(GameObject& parent, const std::string& name, Vec2 po
   shape<engine::CapsuleRenderer>(img, size, Color{0, 0, 0, 0.3f}).center = {0, -9};
   shape<engine::CapsuleRenderer>(img, size, tint(face, 0.72f)).center = {0, -5};
   b.image = &shape<engine::CapsuleRenderer>(img, size, face);
-  shape<engine::CapsuleRenderer>(img, Vec2{size.x - 24, size.y * 0.34f}, tint(face, 1.22f)).center = {0, size.y * 0.22f};
+  shape<engine::CapsuleRenderer>(img, Vec2{size.x - 24, size.y * 0.34f}, tint(face, 1.22f)).center = {
+      0, size.y * 0.22f};
   if (!label.empty()) {
     GameObject& lab = node(g, "Label", {0, -2});
     b.label = &lab.add_component<engine::TextLabel>(label, label_size, white);
@@ -139,15 +142,18 @@ GameObject& coin_icon(GameObject& parent, Vec2 pos, float s) {
   return g;
 }
 
-std::vector<Vec2> arc_band(Vec2 c, float radius, float thickness, float from_deg, float to_deg, int segments) {
+std::vector<Vec2> arc_band(Vec2 c, float radius, float thickness, float from_deg, float to_deg,
+                           int segments) {
   std::vector<Vec2> pts;
   const float inner = radius - thickness;
   for (int i = 0; i <= segments; ++i) {
-    const float a = (from_deg + (to_deg - from_deg) * static_cast<float>(i) / static_cast<float>(segments)) * deg;
+    const float a =
+        (from_deg + (to_deg - from_deg) * static_cast<float>(i) / static_cast<float>(segments)) * deg;
     pts.push_back({c.x + radius * std::cos(a), c.y + radius * std::sin(a)});
   }
   for (int i = segments; i >= 0; --i) {
-    const float a = (from_deg + (to_deg - from_deg) * static_cast<float>(i) / static_cast<float>(segments)) * deg;
+    const float a =
+        (from_deg + (to_deg - from_deg) * static_cast<float>(i) / static_cast<float>(segments)) * deg;
     pts.push_back({c.x + inner * std::cos(a), c.y + inner * std::sin(a)});
   }
   return pts;
@@ -195,23 +201,32 @@ void blade_icon(GameObject& at, float s) {
   // A knife leaning to the right: steel blade, dark handle.
   GameObject& k = node(at, "Knife");
   k.transform().set_local_rotation(-40);
-  shape<engine::PolygonRenderer>(k, std::vector<Vec2>{{-s * 0.09f, -s * 0.08f}, {s * 0.09f, -s * 0.08f}, {s * 0.09f, s * 0.3f},
-                                                     {0, s * 0.46f}, {-s * 0.09f, s * 0.3f}},
+  shape<engine::PolygonRenderer>(k,
+                                 std::vector<Vec2>{{-s * 0.09f, -s * 0.08f},
+                                                   {s * 0.09f, -s * 0.08f},
+                                                   {s * 0.09f, s * 0.3f},
+                                                   {0, s * 0.46f},
+                                                   {-s * 0.09f, s * 0.3f}},
                                  Color{0.88f, 0.91f, 0.96f, 1});
-  shape<engine::RectRenderer>(k, Vec2{s * 0.3f, s * 0.06f}, Color{0.55f, 0.58f, 0.66f, 1}).center = {0, -s * 0.1f};
-  shape<engine::CapsuleRenderer>(k, Vec2{s * 0.13f, s * 0.32f}, Color{0.45f, 0.25f, 0.14f, 1}).center = {0, -s * 0.28f};
+  shape<engine::RectRenderer>(k, Vec2{s * 0.3f, s * 0.06f}, Color{0.55f, 0.58f, 0.66f, 1}).center = {
+      0, -s * 0.1f};
+  shape<engine::CapsuleRenderer>(k, Vec2{s * 0.13f, s * 0.32f}, Color{0.45f, 0.25f, 0.14f, 1}).center = {
+      0, -s * 0.28f};
 }
 
 void back_arrow_icon(GameObject& at, float s, Color c) {
   stroke(at, {-s * 0.28f, 0}, {s * 0.28f, 0}, s * 0.13f, c);
-  shape<engine::PolygonRenderer>(at, std::vector<Vec2>{{-s * 0.38f, 0}, {-s * 0.08f, s * 0.28f}, {-s * 0.08f, -s * 0.28f}}, c);
+  shape<engine::PolygonRenderer>(
+      at, std::vector<Vec2>{{-s * 0.38f, 0}, {-s * 0.08f, s * 0.28f}, {-s * 0.08f, -s * 0.28f}}, c);
 }
 
 void speaker_icon(GameObject& at, float s, Color c) {
   shape<engine::RectRenderer>(at, Vec2{s * 0.18f, s * 0.26f}, c).center = {-s * 0.26f, 0};
-  shape<engine::PolygonRenderer>(at, std::vector<Vec2>{{-s * 0.2f, s * 0.13f}, {s * 0.02f, s * 0.34f}, {s * 0.02f, -s * 0.34f},
-                                                      {-s * 0.2f, -s * 0.13f}},
-                                 c);
+  shape<engine::PolygonRenderer>(
+      at,
+      std::vector<Vec2>{
+          {-s * 0.2f, s * 0.13f}, {s * 0.02f, s * 0.34f}, {s * 0.02f, -s * 0.34f}, {-s * 0.2f, -s * 0.13f}},
+      c);
 }
 
 void sound_waves_icon(GameObject& at, float s, Color c) {

@@ -42,10 +42,11 @@ Color tint(Color c, float k);
 /// An empty object under `parent` at `pos`.
 GameObject& node(GameObject& parent, const std::string& name, Vec2 pos = {});
 /// A text (bold unless told otherwise) with a soft drop shadow under it.
-engine::TextLabel& text(GameObject& parent, const std::string& name, const std::string& str, Vec2 pos, float size,
-                        Color color = white, bool shadow = true, bool bold = true);
+engine::TextLabel& text(GameObject& parent, const std::string& name, const std::string& str, Vec2 pos,
+                        float size, Color color = white, bool shadow = true, bool bold = true);
 /// A rectangle with round corners of `radius`, made of two bars and four discs.
-GameObject& rounded_rect(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, float radius, Color color);
+GameObject& rounded_rect(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, float radius,
+                         Color color);
 /// A screen card: a rounded panel with a rim.
 GameObject& card(GameObject& parent, Vec2 pos, Vec2 size);
 /// A full-view rectangle of `color` (540 x 960).
@@ -80,7 +81,8 @@ void vibration_marks_icon(GameObject& at, float s, Color c);
 
 // --- shape helpers ---
 /// A band along a circle of `radius` from angle `from` to `to` (degrees, counter-clockwise).
-std::vector<Vec2> arc_band(Vec2 centre, float radius, float thickness, float from_deg, float to_deg, int segments = 16);
+std::vector<Vec2> arc_band(Vec2 centre, float radius, float thickness, float from_deg, float to_deg,
+                           int segments = 16);
 /// A regular star of `points` tips.
 std::vector<Vec2> star_points(float outer, float inner, int points = 5);
 /// A thin bar from `a` to `b`.

@@ -34,11 +34,14 @@ constexpr SavedValue coins{"Coins", 0, 0, max_int32, 0};
 constexpr SavedValue level{"Level", 0, 0, GameData::last_level_slot, 0};
 constexpr SavedValue knife_to_spawn{"knifeToSpawn", 0, 0, GameData::blade_count - 1, 0};
 constexpr SavedValue button_enable[] = {
-    {"twoButtonEnable", 0, 0, 1, 0},      {"threeButtonEnable", 0, 0, 1, 0},   {"fourButtonEnable", 0, 0, 1, 0},
-    {"fiveButtonEnable", 0, 0, 1, 0},     {"sixButtonEnable", 0, 0, 1, 0},     {"sevenButtonEnable", 0, 0, 1, 0},
-    {"eightButtonEnable", 0, 0, 1, 0},    {"nineButtonEnable", 0, 0, 1, 0},    {"tenButtonEnable", 0, 0, 1, 0},
-    {"elevenButtonEnable", 0, 0, 1, 0},   {"tvelveButtonEnable", 0, 0, 1, 0},  {"thirteenButtonEnable", 0, 0, 1, 0},
-    {"fourteenButtonEnable", 0, 0, 1, 0}, {"fifteenButtonEnable", 0, 0, 1, 0}, {"sixteenButtonEnable", 0, 0, 1, 0},
+    {"twoButtonEnable", 0, 0, 1, 0},      {"threeButtonEnable", 0, 0, 1, 0},
+    {"fourButtonEnable", 0, 0, 1, 0},     {"fiveButtonEnable", 0, 0, 1, 0},
+    {"sixButtonEnable", 0, 0, 1, 0},      {"sevenButtonEnable", 0, 0, 1, 0},
+    {"eightButtonEnable", 0, 0, 1, 0},    {"nineButtonEnable", 0, 0, 1, 0},
+    {"tenButtonEnable", 0, 0, 1, 0},      {"elevenButtonEnable", 0, 0, 1, 0},
+    {"tvelveButtonEnable", 0, 0, 1, 0},   {"thirteenButtonEnable", 0, 0, 1, 0},
+    {"fourteenButtonEnable", 0, 0, 1, 0}, {"fifteenButtonEnable", 0, 0, 1, 0},
+    {"sixteenButtonEnable", 0, 0, 1, 0},
 };
 
 std::int32_t read(const SavedValue& v) {
@@ -46,9 +49,9 @@ std::int32_t read(const SavedValue& v) {
   if (!p.has_key(v.key)) return v.absent;
   const std::int32_t stored = p.get_int(v.key);
   if (stored >= v.min && stored <= v.max) return stored;
-  engine::World::current().log().warning("saved \"" + std::string(v.key) + "\" was " + std::to_string(stored) +
-                                         ", outside " + std::to_string(v.min) + " to " + std::to_string(v.max) +
-                                         "; repaired to " + std::to_string(v.repair));
+  engine::World::current().log().warning(
+      "saved \"" + std::string(v.key) + "\" was " + std::to_string(stored) + ", outside " +
+      std::to_string(v.min) + " to " + std::to_string(v.max) + "; repaired to " + std::to_string(v.repair));
   p.set_int(v.key, v.repair);
   return v.repair;
 }
@@ -89,8 +92,8 @@ const char* GameData::ButtonEnableKey(int number) { return button_flag(number).k
 bool GameData::ButtonEnable(int number) { return read_flag(button_flag(number)); }
 void GameData::ButtonEnable(int number, bool value) { write_flag(button_flag(number), value); }
 
-#define ZANDORO_BUTTON_FLAG(name, number)                              \
-  bool GameData::name() { return ButtonEnable(number); }               \
+#define ZANDORO_BUTTON_FLAG(name, number)                \
+  bool GameData::name() { return ButtonEnable(number); } \
   void GameData::name(bool value) { ButtonEnable(number, value); }
 ZANDORO_BUTTON_FLAG(twoButtonEnable, 2)
 ZANDORO_BUTTON_FLAG(threeButtonEnable, 3)

@@ -28,8 +28,8 @@ std::int32_t Knifes_Pannel::price(int blade) {
 }
 
 void Knifes_Pannel::on_enable() {
-  assert(knifeIcons.size() == 16 && knifeNames.size() == 16 && buttons.size() == 16 && negativs.size() == 15 &&
-         "the shop template sets all sixteen blades");
+  assert(knifeIcons.size() == 16 && knifeNames.size() == 16 && buttons.size() == 16 &&
+         negativs.size() == 15 && "the shop template sets all sixteen blades");
   const std::size_t k = static_cast<std::size_t>(GameData::knifeToSpawn());
   ClearIcons();
   ClearNames();
@@ -68,11 +68,11 @@ void Knifes_Pannel::GetBackColored() {
 
 engine::Routine Knifes_Pannel::IconChangeScaleRutine() {
   for (;;) {
-    TweenExtensions::ScaleTo(knifeIcons[static_cast<std::size_t>(GameData::knifeToSpawn())], {3.4f, 3.4f, 1}, 0.75f, 0,
-                             EaseType::easeInOutQuad);
+    TweenExtensions::ScaleTo(knifeIcons[static_cast<std::size_t>(GameData::knifeToSpawn())], {3.4f, 3.4f, 1},
+                             0.75f, 0, EaseType::easeInOutQuad);
     co_await engine::wait(0.75);
-    TweenExtensions::ScaleTo(knifeIcons[static_cast<std::size_t>(GameData::knifeToSpawn())], {4, 4, 1}, 0.75f, 0,
-                             EaseType::easeInOutQuad);
+    TweenExtensions::ScaleTo(knifeIcons[static_cast<std::size_t>(GameData::knifeToSpawn())], {4, 4, 1}, 0.75f,
+                             0, EaseType::easeInOutQuad);
     co_await engine::wait(0.75);
   }
 }
@@ -99,7 +99,8 @@ void Knifes_Pannel::buy_or_select(int blade) {
     GameData::ButtonEnable(blade, true);
     show(negativs[index_of(blade) - 1], false);
     GetBackColored();
-    if (const engine::Ref<engine::Button>& b = buttons[index_of(blade)]; b && b->image) b->image->set_color(selected_color);
+    if (const engine::Ref<engine::Button>& b = buttons[index_of(blade)]; b && b->image)
+      b->image->set_color(selected_color);
   }
   if (GameData::ButtonEnable(blade)) {
     select(blade);

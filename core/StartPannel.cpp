@@ -12,7 +12,8 @@ void StartPannel::on_enable() {
     ui.ShowScoreSum();
   });
   // A punch cut short when the screen was last hidden would leave a button mis-scaled.
-  for (const engine::ObjectRef& b : {knifeButton, shareButton, likeButton}) b->transform().set_local_scale({1, 1, 1});
+  for (const engine::ObjectRef& b : {knifeButton, shareButton, likeButton})
+    b->transform().set_local_scale({1, 1, 1});
   knifeButton->set_active(false);
   shareButton->set_active(false);
   GPbackButton->set_active(false);

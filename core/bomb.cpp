@@ -30,8 +30,8 @@ engine::Routine bomb::SparkRotateRutin() {
     float a;
     double w;
   };
-  static constexpr Step cycle[] = {{15, 0.17}, {-15, 0.17}, {15, 0.17}, {-15, 1.25},
-                                   {-15, 0.17}, {15, 0.17}, {-15, 0.17}, {-15, 1.25}};
+  static constexpr Step cycle[] = {{15, 0.17},  {-15, 0.17}, {15, 0.17},  {-15, 1.25},
+                                   {-15, 0.17}, {15, 0.17},  {-15, 0.17}, {-15, 1.25}};
   for (;;) {
     for (const Step& s : cycle) {
       TweenExtensions::RotateTo(Spark, {0, 0, s.a * Dir}, 0.15f, 0, EaseType::easeInExpo);

@@ -5,7 +5,8 @@
 
 void flyingBriliance::SetText(std::int32_t collcount) {
   if (!TMP || collcount < 4) return;
-  static constexpr const char* words[] = {"Great!", "Wonderful", "Impressive", "Brilliant", "Excellent", "Perfect"};
+  static constexpr const char* words[] = {"Great!",    "Wonderful", "Impressive",
+                                          "Brilliant", "Excellent", "Perfect"};
   TMP->text = words[collcount >= 9 ? 5 : collcount - 4];
 }
 

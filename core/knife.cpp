@@ -33,7 +33,8 @@ engine::Vec3 unit(engine::Vec3 v) {
 
 void knife::awake() {
   rb = game_object().get_component<engine::Body>();
-  assert(rb && bodyCol && tuchCol && points && shadow && "the blade template sets its body, colliders, guide and shadow");
+  assert(rb && bodyCol && tuchCol && points && shadow &&
+         "the blade template sets its body, colliders, guide and shadow");
   bodyCol->set_enabled(false);
   StartPosition = transform().position();
   sss = world().instantiate(*shadow, {0, -4.08f, 0}, 0);
@@ -47,7 +48,8 @@ engine::Routine knife::MoveUpDown() {
   float f = 0;
   for (;;) {
     transform().set_position(down ? blend(StartPosition, low, f) : blend(low, StartPosition, f));
-    if (engine::GameObject* s = sss.get()) s->transform().set_local_scale(down ? blend(wide, narrow, f) : blend(narrow, wide, f));
+    if (engine::GameObject* s = sss.get())
+      s->transform().set_local_scale(down ? blend(wide, narrow, f) : blend(narrow, wide, f));
     co_await engine::next_frame();
     f += 1.6f * static_cast<float>(world().delta_time());
     if (f >= 1) {
@@ -75,7 +77,8 @@ engine::Routine knife::VibroRoutine() {
     std::int64_t ms;
     double then_wait;
   };
-  static constexpr Pulse ladder[] = {{20, 0.03}, {20, 0.04}, {20, 0.05}, {20, 0.06}, {20, 0.07}, {20, 0.07}, {30, 0.07}};
+  static constexpr Pulse ladder[] = {{20, 0.03}, {20, 0.04}, {20, 0.05}, {20, 0.06},
+                                     {20, 0.07}, {20, 0.07}, {30, 0.07}};
   for (const Pulse& p : ladder) {
     Vibrate(p.ms);
     co_await engine::wait(p.then_wait);

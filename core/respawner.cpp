@@ -65,16 +65,15 @@ void respawner::ShowCoins() {
   });
 }
 
-void respawner::PlayClick() {
-  UI_manager::with_i(&UI_manager::PlayButtonClick);
-}
+void respawner::PlayClick() { UI_manager::with_i(&UI_manager::PlayButtonClick); }
 
 engine::Routine respawner::KnifeRespaunerRutine() {
   show(GPbackButton, true);
   for (;;) {
     if (!world().find_first_with_tag("knife")) {
       std::int32_t k = GameData::knifeToSpawn();
-      assert(k >= 0 && static_cast<std::size_t>(k) < knifes.size() && knifes[k] && "the scene sets all sixteen blades");
+      assert(k >= 0 && static_cast<std::size_t>(k) < knifes.size() && knifes[k] &&
+             "the scene sets all sixteen blades");
       world().instantiate(*knifes[static_cast<std::size_t>(k)], blade_rest_point, 0);
     }
     co_await engine::wait(0.05);
@@ -83,14 +82,16 @@ engine::Routine respawner::KnifeRespaunerRutine() {
 
 void respawner::LoadLevel() {
   std::int32_t slot = GameData::Level();
-  assert(slot >= 0 && static_cast<std::size_t>(slot) < Levels.size() && Levels[slot] && "the scene sets all 301 levels");
+  assert(slot >= 0 && static_cast<std::size_t>(slot) < Levels.size() && Levels[slot] &&
+         "the scene sets all 301 levels");
   world().instantiate(*Levels[static_cast<std::size_t>(slot)], {0, 0, 0}, 0);
 }
 
 void respawner::SetBackGround() {
   for (std::size_t k = 0; k < 7 && k < timeBackGrounds.size(); ++k) show(timeBackGrounds[k], false);
   int r = world().random().range(0, 7);
-  if (static_cast<std::size_t>(r) < timeBackGrounds.size()) show(timeBackGrounds[static_cast<std::size_t>(r)], true);
+  if (static_cast<std::size_t>(r) < timeBackGrounds.size())
+    show(timeBackGrounds[static_cast<std::size_t>(r)], true);
 }
 
 void respawner::ClearBackGround() {

@@ -15,8 +15,8 @@
 class respawner : public Singleton<respawner> {
  public:
   // --- set by the scene ---
-  std::vector<const engine::Template*> knifes;  // the sixteen blades, indexed by GameData::knifeToSpawn
-  std::vector<const engine::Template*> Levels;  // the 301 levels; slot k holds level k + 1
+  std::vector<const engine::Template*> knifes;     // the sixteen blades, indexed by GameData::knifeToSpawn
+  std::vector<const engine::Template*> Levels;     // the 301 levels; slot k holds level k + 1
   std::vector<engine::ObjectRef> timeBackGrounds;  // the seven backgrounds
   engine::ObjectRef MainPannel, LevelCompletePannel, KnifesPannel, SettingsPannel, GameOverPannel, QuitPannel;
   engine::ObjectRef GPbackButton;

@@ -16,17 +16,13 @@ void Input::sample() {
         if (!held_) went_down_ = true;
         held_ = true;
         break;
-      case Event::move:
-        pointer_ = e.pos;
-        break;
+      case Event::move: pointer_ = e.pos; break;
       case Event::up:
         pointer_ = e.pos;
         if (held_) went_up_ = true;
         held_ = false;
         break;
-      case Event::key_down:
-        keys_down_.insert(e.key);
-        break;
+      case Event::key_down: keys_down_.insert(e.key); break;
     }
   }
 }

@@ -75,11 +75,14 @@ class StoreParser {
   bool boolean(bool b) { return value(b ? "true" : "false", std::nullopt); }
   bool number_integer(json::number_integer_t v) { return value(std::to_string(v), to_int32(v)); }
   bool number_unsigned(json::number_unsigned_t v) {
-    return value(std::to_string(v), v <= static_cast<json::number_unsigned_t>(std::numeric_limits<std::int32_t>::max())
-                                        ? std::optional<std::int32_t>(static_cast<std::int32_t>(v))
-                                        : std::nullopt);
+    return value(std::to_string(v),
+                 v <= static_cast<json::number_unsigned_t>(std::numeric_limits<std::int32_t>::max())
+                     ? std::optional<std::int32_t>(static_cast<std::int32_t>(v))
+                     : std::nullopt);
   }
-  bool number_float(json::number_float_t, const json::string_t& text) { return value(shown(text, 24), std::nullopt); }
+  bool number_float(json::number_float_t, const json::string_t& text) {
+    return value(shown(text, 24), std::nullopt);
+  }
   bool string(json::string_t&) { return value("a string", std::nullopt); }
   bool binary(json::binary_t&) { return value("binary data", std::nullopt); }
   bool start_object(std::size_t) {
@@ -111,7 +114,8 @@ class StoreParser {
 
  private:
   static std::optional<std::int32_t> to_int32(std::int64_t v) {
-    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
+    if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
+      return std::nullopt;
     return static_cast<std::int32_t>(v);
   }
   bool whole(std::string why) {
@@ -186,7 +190,10 @@ Prefs::Prefs(fs::path dir, Log& log) : log_(&log) {
 }
 
 Prefs::Prefs(Prefs&& other) noexcept
-    : values_(std::move(other.values_)), file_(std::move(other.file_)), log_(other.log_), dirty_(other.dirty_) {
+    : values_(std::move(other.values_)),
+      file_(std::move(other.file_)),
+      log_(other.log_),
+      dirty_(other.dirty_) {
   other.file_.clear();
   other.dirty_ = false;
 }
@@ -269,12 +276,15 @@ bool Prefs::keep_aside(const std::string& problem, const std::string& then, cons
     err = copy ? write_new_file(backup, *copy) : rename_no_replace(file_, backup);
   }
   if (err == 0) {
-    if (log_) log_->warning("prefs: " + file_.string() + " " + problem + "; kept as " + backup.string() + ", " + then);
+    if (log_)
+      log_->warning("prefs: " + file_.string() + " " + problem + "; kept as " + backup.string() + ", " +
+                    then);
     sync_dir(file_.parent_path());
     return true;
   }
   if (log_) {
-    log_->warning("prefs: " + file_.string() + " " + problem + "; it could not be kept aside (" + error_text(err) +
+    log_->warning("prefs: " + file_.string() + " " + problem + "; it could not be kept aside (" +
+                  error_text(err) +
                   "), so it is left untouched and settings will not be kept after this run");
   }
   file_.clear();
@@ -308,9 +318,12 @@ void Prefs::commit() {
     const std::string data = j.dump(1, ' ', false, json::error_handler_t::replace) + "\n";
     // A name of its own for every write, created exclusively: two processes never share one.
     fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) throw std::runtime_error("cannot create a temporary file in " + file_.parent_path().string() + ": " + error_text(errno));
+    if (fd < 0)
+      throw std::runtime_error("cannot create a temporary file in " + file_.parent_path().string() + ": " +
+                               error_text(errno));
     created = true;
-    if (const int err = write_synced(fd, data)) throw std::runtime_error("cannot write " + tmp + ": " + error_text(err));
+    if (const int err = write_synced(fd, data))
+      throw std::runtime_error("cannot write " + tmp + ": " + error_text(err));
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) throw std::runtime_error("cannot write " + tmp + ": " + error_text(errno));

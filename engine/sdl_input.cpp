@@ -17,7 +17,9 @@ Key key_from_sdl(SDL_Keycode key) {
 }
 
 void SdlInput::feed(const SDL_Event& e, const Letterbox& window, Input& input) {
-  auto mouse_px = [&](int x, int y) { return window.to_view({static_cast<float>(x), static_cast<float>(y)}); };
+  auto mouse_px = [&](int x, int y) {
+    return window.to_view({static_cast<float>(x), static_cast<float>(y)});
+  };
   // Touch positions are fractions of the window.
   auto touch_px = [&](float fx, float fy) {
     const float w = window.view_width * window.scale + 2 * window.offset_x;
@@ -44,7 +46,8 @@ void SdlInput::feed(const SDL_Event& e, const Letterbox& window, Input& input) {
       }
       break;
     case SDL_FINGERMOTION:
-      if (finger_down_ && e.tfinger.fingerId == finger_) input.push_pointer_move(touch_px(e.tfinger.x, e.tfinger.y));
+      if (finger_down_ && e.tfinger.fingerId == finger_)
+        input.push_pointer_move(touch_px(e.tfinger.x, e.tfinger.y));
       break;
     case SDL_FINGERUP:
       if (finger_down_ && e.tfinger.fingerId == finger_) {
@@ -55,8 +58,7 @@ void SdlInput::feed(const SDL_Event& e, const Letterbox& window, Input& input) {
     case SDL_KEYDOWN:
       if (!e.key.repeat) input.push_key_down(key_from_sdl(e.key.keysym.sym));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -27,17 +27,20 @@ float RoutineTable::cycle_seconds(bool flag) const {
 Steps RoutineBuilder::resolved(int count, Steps run, const char* what) {
   const int level = script_->number();
   if (run.count() != count) {
-    level_table_fault(level, t_->name + ": the " + what + " has " + std::to_string(run.count()) + " steps, not " +
-                                 std::to_string(count));
+    level_table_fault(level, t_->name + ": the " + what + " has " + std::to_string(run.count()) +
+                                 " steps, not " + std::to_string(count));
   }
   for (Step& s : run.list()) {
     for (Tween& t : s.tweens) {
       auto& refs = script_->refs_;
-      auto it = std::find_if(refs.begin(), refs.end(), [&t](const LevelScript::NamedRef& r) { return r.name == t.object; });
-      if (it == refs.end()) level_table_fault(level, t_->name + " " + s.label + ": no reference field \"" + t.object + "\"");
+      auto it = std::find_if(
+          refs.begin(), refs.end(), [&t](const LevelScript::NamedRef& r) { return r.name == t.object; });
+      if (it == refs.end())
+        level_table_fault(level, t_->name + " " + s.label + ": no reference field \"" + t.object + "\"");
       t.slot = static_cast<int>(it - refs.begin());
       if (t.call != Call::RotateAdd && t.point.start_of > script_->def_.recorded) {
-        level_table_fault(level, t_->name + " " + s.label + ": moves to a start position the level does not record");
+        level_table_fault(
+            level, t_->name + " " + s.label + ": moves to a start position the level does not record");
       }
     }
   }
@@ -69,7 +72,8 @@ LevelDefinition& LevelScript::define(int number, const steps::Names& references)
   def_.number = number;
   def_.script_ = this;
   for (const std::string& name : references.list) {
-    if (find_reference(name)) level_table_fault(number, "the reference field \"" + name + "\" is named twice");
+    if (find_reference(name))
+      level_table_fault(number, "the reference field \"" + name + "\" is named twice");
     refs_.push_back({name, &fields_.emplace_back()});
   }
   return def_;
@@ -92,10 +96,12 @@ void LevelDefinition::draw_flag() { draw = Draw::flag; }
 void LevelDefinition::draw_pair() { draw = Draw::pair; }
 
 void LevelDefinition::record_start_positions(int count) {
-  if (count < 1 || count > 8) level_table_fault(number, "start positions are recorded for mover1 to mover8 at most");
+  if (count < 1 || count > 8)
+    level_table_fault(number, "start positions are recorded for mover1 to mover8 at most");
   for (int k = 1; k <= count; ++k) {
     if (!script_->find_reference("mover" + std::to_string(k))) {
-      level_table_fault(number, "records the start position of mover" + std::to_string(k) + ", which it does not declare");
+      level_table_fault(
+          number, "records the start position of mover" + std::to_string(k) + ", which it does not declare");
     }
   }
   recorded = count;
@@ -126,7 +132,8 @@ engine::ObjectRef& LevelScript::reference(std::string_view name) {
   for (NamedRef& r : refs_) {
     if (r.name == name) return *r.ref;
   }
-  level_table_fault(def_.number, "the template sets \"" + std::string(name) + "\", which is no reference field");
+  level_table_fault(
+      def_.number, "the template sets \"" + std::string(name) + "\", which is no reference field");
 }
 
 const engine::ObjectRef* LevelScript::find_reference(std::string_view name) const {
@@ -172,7 +179,8 @@ void LevelScript::start() {
   }
   for (int k = 1; k <= def_.recorded; ++k) {
     const engine::ObjectRef& r = reference("mover" + std::to_string(k));
-    if (engine::GameObject* g = r.get()) start_positions_[static_cast<std::size_t>(k - 1)] = g->transform().position();
+    if (engine::GameObject* g = r.get())
+      start_positions_[static_cast<std::size_t>(k - 1)] = g->transform().position();
   }
   started_ = true;
   if (trace_) trace_->started(*this);

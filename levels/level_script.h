@@ -144,7 +144,9 @@ class LevelScript : public engine::Behaviour {
   const steps::DrawnValues& drawn() const { return drawn_; }
   bool flag() const { return flag_; }
   /// moverNStartPosition for N = 1..recorded.
-  engine::Vec3 start_position(int mover) const { return start_positions_[static_cast<std::size_t>(mover - 1)]; }
+  engine::Vec3 start_position(int mover) const {
+    return start_positions_[static_cast<std::size_t>(mover - 1)];
+  }
   /// The routines in the order the start starts them (for the draw made, once started; before
   /// the start, for the flag `if_true`).
   std::vector<const RoutineTable*> routines_in_start_order(bool if_true) const;

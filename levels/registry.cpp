@@ -8,6 +8,7 @@ std::span<const LevelEntry> level_scripts() { return generated_zandoro_levels();
 
 const LevelEntry* find_level_script(int number) {
   const auto all = level_scripts();
-  auto it = std::lower_bound(all.begin(), all.end(), number, [](const LevelEntry& e, int n) { return e.number < n; });
+  auto it = std::lower_bound(
+      all.begin(), all.end(), number, [](const LevelEntry& e, int n) { return e.number < n; });
   return it != all.end() && it->number == number ? &*it : nullptr;
 }

@@ -81,7 +81,9 @@ Step::Step(std::string_view lbl, std::initializer_list<Row> rows, Seconds w) : l
   parse_label();
 }
 
-Step::Step(std::string_view lbl, const Step& same) : label(lbl), tweens(same.tweens), wait(same.wait) { parse_label(); }
+Step::Step(std::string_view lbl, const Step& same) : label(lbl), tweens(same.tweens), wait(same.wait) {
+  parse_label();
+}
 
 void Step::parse_label() {
   if (label.size() < 2 || (label[0] != 'C' && label[0] != 'O')) bad_table("bad step label \"" + label + "\"");
@@ -91,7 +93,8 @@ void Step::parse_label() {
     if (digits == std::string::npos) bad_table("bad repeat in step label \"" + label + "\"");
     const char* end = label.data() + label.size();
     auto r = std::from_chars(label.data() + digits, end, repeat);
-    if (r.ec != std::errc() || r.ptr != end || repeat < 1) bad_table("bad repeat in step label \"" + label + "\"");
+    if (r.ec != std::errc() || r.ptr != end || repeat < 1)
+      bad_table("bad repeat in step label \"" + label + "\"");
   }
   (void)number();
 }
@@ -216,7 +219,8 @@ std::vector<std::pair<Point, Point>> ring_shifted(const Layout& ring, int places
   std::vector<std::pair<Point, Point>> pairs;
   const int n = static_cast<int>(ring.size());
   for (int i = 0; i < n; ++i)
-    pairs.emplace_back(ring[static_cast<std::size_t>(i)], ring[static_cast<std::size_t>(((i + places) % n + n) % n)]);
+    pairs.emplace_back(
+        ring[static_cast<std::size_t>(i)], ring[static_cast<std::size_t>(((i + places) % n + n) % n)]);
   return pairs;
 }
 

@@ -62,7 +62,7 @@ class Angle {
   enum class Form : std::uint8_t { literal, var, mul, div, div_mul, twice };
 
   constexpr Angle() = default;
-  constexpr Angle(float degrees) : k_(degrees) {}  // NOLINT: a literal angle
+  constexpr Angle(float degrees) : k_(degrees) {}        // NOLINT: a literal angle
   constexpr Angle(Var v) : form_(Form::var), var_(v) {}  // NOLINT: `dir` alone
 
   float eval(const DrawnValues& d) const {

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, playing and testing the game needs.
+# Installs every Debian package that building, playing and testing the game needs (and clang-format,
+# which CI's format check uses).
 # Idempotent: packages already present are left alone. Runs as root, or as a user with sudo.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  clang-format
 )
 
 missing=()

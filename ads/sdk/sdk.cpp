@@ -76,8 +76,9 @@ void Sdk::initialize() {
   post(config_.init_latency, [this, fails] {
     initializing_ = false;
     initialized_ = !fails;
-    const Error error = fails ? Error(ErrorCode::init_failed, "Initialization failed: the ad network did not respond")
-                              : Error();
+    const Error error =
+        fails ? Error(ErrorCode::init_failed, "Initialization failed: the ad network did not respond")
+              : Error();
     initialized.raise(!fails, error);
   });
 }
@@ -112,12 +113,14 @@ void Sdk::show(FullScreenAd& ad) {
     return;
   }
   if (card_) {
-    post(0, [&ad] { ad.open_failed.raise(ad, Error(ErrorCode::already_showing, "Another ad is on screen")); });
+    post(0,
+         [&ad] { ad.open_failed.raise(ad, Error(ErrorCode::already_showing, "Another ad is on screen")); });
     return;
   }
   ad.loaded_ = false;  // an ad is shown once, whether or not it opens
   if (config_.open_fails) {
-    post(0, [&ad] { ad.open_failed.raise(ad, Error(ErrorCode::display_failed, "The ad failed to display")); });
+    post(0,
+         [&ad] { ad.open_failed.raise(ad, Error(ErrorCode::display_failed, "The ad failed to display")); });
     return;
   }
   card_ = Card{&ad, world().time()};

@@ -5,11 +5,14 @@
 
 #include "engine/scene/game_object.h"
 
-bool is_level_number(int number) { return (number >= 1 && number <= level_slot_count) || number == 398 || number == 399; }
+bool is_level_number(int number) {
+  return (number >= 1 && number <= level_slot_count) || number == 398 || number == 399;
+}
 
 std::optional<engine::Template> level_template(int number) {
   const auto all = generated_zandoro_content();
-  auto it = std::find_if(all.begin(), all.end(), [number](const LevelTemplateEntry& e) { return e.number == number; });
+  auto it = std::find_if(all.begin(), all.end(),
+                         [number](const LevelTemplateEntry& e) { return e.number == number; });
   if (it == all.end()) return std::nullopt;
   return engine::Template{"Level_" + std::to_string(number), it->build};
 }

@@ -14,7 +14,8 @@
 
 namespace {
 
-engine::GameObject& part(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, double rot, const char* tag) {
+engine::GameObject& part(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, double rot,
+                         const char* tag) {
   engine::GameObject& g = engine::World::current().create_object(name, &parent);
   g.set_tag(tag);
   g.transform().set_local_position({pos.x, pos.y, 0});
@@ -34,7 +35,8 @@ LevelScript& level_root(engine::GameObject& root, int number) {
   return e->add(root);
 }
 
-engine::GameObject& make_group(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, double rot) {
+engine::GameObject& make_group(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
+                               double rot) {
   return part(parent, name, pos, rot, "level");
 }
 
@@ -58,14 +60,16 @@ engine::GameObject& make_bomb(engine::GameObject& parent, engine::Vec2 pos, cons
   return g;
 }
 
-engine::GameObject& make_swaying_pivot(engine::GameObject& parent, const std::string& name, engine::Vec2 pos) {
+engine::GameObject& make_swaying_pivot(engine::GameObject& parent, const std::string& name,
+                                       engine::Vec2 pos) {
   engine::GameObject& pivot = make_group(parent, name, pos);
   pivot.add_component<orange>();
   return pivot;
 }
 
-engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, float width,
-                             std::initializer_list<float> fruits, std::initializer_list<float> bombs, double rot) {
+engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
+                             float width, std::initializer_list<float> fruits,
+                             std::initializer_list<float> bombs, double rot) {
   engine::GameObject& bar = make_platform(parent, name, pos, {width, 0.18f}, rot);
   for (float x : fruits) make_fruit(bar, {x, 0.3f});
   for (float x : bombs) make_bomb(bar, {x, 0.3f});

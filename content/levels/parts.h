@@ -33,7 +33,8 @@ engine::GameObject& make_group(engine::GameObject& parent, const std::string& na
 engine::GameObject& make_platform(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
                                   engine::Vec2 size, double rot_deg = 0);
 /// A fruit (tag "fruit", a trigger circle, the behaviour `orange`) under `parent` at local position `pos`.
-engine::GameObject& make_fruit(engine::GameObject& parent, engine::Vec2 pos, const std::string& name = "orange");
+engine::GameObject& make_fruit(engine::GameObject& parent, engine::Vec2 pos,
+                               const std::string& name = "orange");
 /// A bomb (tag "level", a trigger circle, the behaviour `bomb`, a "wrongway" zone around it) under
 /// `parent` at local position `pos`.
 engine::GameObject& make_bomb(engine::GameObject& parent, engine::Vec2 pos, const std::string& name = "bomb");
@@ -46,9 +47,9 @@ engine::GameObject& make_swaying_pivot(engine::GameObject& parent, const std::st
 
 /// A platform bar of `width` with fruits standing on it at the local x positions `fruits` and bombs
 /// at `bombs`.
-engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name, engine::Vec2 pos, float width,
-                             std::initializer_list<float> fruits, std::initializer_list<float> bombs = {},
-                             double rot_deg = 0);
+engine::GameObject& make_bar(engine::GameObject& parent, const std::string& name, engine::Vec2 pos,
+                             float width, std::initializer_list<float> fruits,
+                             std::initializer_list<float> bombs = {}, double rot_deg = 0);
 /// What a bar carries: its width, and the local x of the fruits and bombs standing on it.
 struct BarLoad {
   float width;

@@ -10,7 +10,9 @@ namespace engine {
 namespace {
 constexpr int mixer_channels = 32;
 constexpr std::size_t cache_limit = 64;
-int to_mixer_volume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int to_mixer_volume(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(std::string& error) {
@@ -54,7 +56,8 @@ Mix_Chunk* SdlMixerAudio::chunk_for(const ClipPtr& clip, float pitch) {
   if (it == cache_.end()) {
     // Played at `pitch`, the clip's samples pass at sample_rate x pitch per second.
     const int src_rate = std::max(1, static_cast<int>(std::lround(clip->sample_rate * (milli / 1000.0))));
-    SDL_AudioStream* s = SDL_NewAudioStream(AUDIO_F32SYS, 1, src_rate, format_, static_cast<Uint8>(channels_), frequency_);
+    SDL_AudioStream* s =
+        SDL_NewAudioStream(AUDIO_F32SYS, 1, src_rate, format_, static_cast<Uint8>(channels_), frequency_);
     if (!s) return nullptr;
     Converted c;
     c.clip = clip;

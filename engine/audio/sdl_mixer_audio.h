@@ -31,7 +31,7 @@ class SdlMixerAudio : public AudioBackend {
   SdlMixerAudio(int frequency, Uint16 format, int channels);
 
   struct Converted {
-    ClipPtr clip;  // keeps the key's clip alive
+    ClipPtr clip;              // keeps the key's clip alive
     std::vector<Uint8> bytes;  // the chunk's memory: must outlive the chunk
     Mix_Chunk* chunk = nullptr;
     std::uint64_t last_used = 0;

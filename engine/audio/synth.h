@@ -20,7 +20,8 @@ struct Shape {
 /// A tone of `frequency` Hz lasting `seconds`.
 AudioClip tone(std::string name, float frequency, float seconds, Wave wave = Wave::sine, Shape shape = {});
 /// A tone gliding from `from` to `to` Hz over `seconds`.
-AudioClip sweep(std::string name, float from, float to, float seconds, Wave wave = Wave::sine, Shape shape = {});
+AudioClip sweep(std::string name, float from, float to, float seconds, Wave wave = Wave::sine,
+                Shape shape = {});
 /// White noise through a one-pole low-pass (`brightness` 1: unfiltered, towards 0: duller).
 AudioClip noise(std::string name, float seconds, float brightness = 1, Shape shape = {});
 /// The sum of `a` and `b` (both at the same sample rate), as long as the longer one, clipped to [-1, 1].

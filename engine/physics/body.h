@@ -91,7 +91,7 @@ class Body : public Component {
   float linear_damping_ = 0;
   float angular_damping_ = 0;
   bool fixed_rotation_ = false;
-  Vec2 velocity_{};          // used until the Box2D body exists
+  Vec2 velocity_{};  // used until the Box2D body exists
   float angular_velocity_ = 0;
   Vec2 pending_force_{};
 

@@ -6,7 +6,8 @@
 namespace engine {
 
 void BoxCollider::set_size(Vec2 size) {
-  if (!(size.x > 0 && size.y > 0)) log_line(LogLevel::error, "BoxCollider: both sides must be above zero; it collides with nothing");
+  if (!(size.x > 0 && size.y > 0))
+    log_line(LogLevel::error, "BoxCollider: both sides must be above zero; it collides with nothing");
   size_ = size;
   shape_changed();
 }

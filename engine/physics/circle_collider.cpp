@@ -8,7 +8,8 @@
 namespace engine {
 
 void CircleCollider::set_radius(float radius) {
-  if (!(radius > 0)) log_line(LogLevel::error, "CircleCollider: the radius must be above zero; it collides with nothing");
+  if (!(radius > 0))
+    log_line(LogLevel::error, "CircleCollider: the radius must be above zero; it collides with nothing");
   radius_ = radius;
   shape_changed();
 }

@@ -17,12 +17,12 @@
 // once: the exit is delivered to both sides inside that call (to the survivors only, when it is
 // destroyed). Solid (non-trigger) contacts push bodies apart and report nothing.
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
-
-#include <cstdint>
-#include <vector>
 
 class b2Body;
 class b2Fixture;
@@ -71,15 +71,15 @@ class Collider : public Component {
 
   // Managed by Physics.
   Physics* physics_ = nullptr;
-  std::uint32_t serial_ = 0;        // creation order; names the collider in contact records
+  std::uint32_t serial_ = 0;  // creation order; names the collider in contact records
   bool active_ = false;
-  bool dirty_ = true;               // the fixtures must be rebuilt before the next step
-  Body* body_ = nullptr;            // the body it belongs to, or null
-  b2Body* b2_body_ = nullptr;       // Box2D body holding its fixtures (body_'s, or its own)
-  b2Body* own_body_ = nullptr;      // its own static body when body_ is null
+  bool dirty_ = true;           // the fixtures must be rebuilt before the next step
+  Body* body_ = nullptr;        // the body it belongs to, or null
+  b2Body* b2_body_ = nullptr;   // Box2D body holding its fixtures (body_'s, or its own)
+  b2Body* own_body_ = nullptr;  // its own static body when body_ is null
   std::vector<b2Fixture*> fixtures_;
   double frame_[6] = {1, 0, 0, 1, 0, 0};  // object-local to body-local map the fixtures were built with
-  float synced_x_ = 0, synced_y_ = 0;      // pose of its own static body's last placement
+  float synced_x_ = 0, synced_y_ = 0;     // pose of its own static body's last placement
   double synced_rot_ = 0;
   // The inverse of the pose frame its fixtures were last placed against (its body's pose, or its own),
   // kept while that pose stays the same: most colliders sit still, and the inverse costs a sine and a

@@ -414,7 +414,8 @@ void Physics::fixed_step_once() {
   for (Body* b : bodies_) {
     // A force for one step gives the body, at the step's start, the speed it would have at its
     // end: exactly what Box2D's own integration of a force over one step does to the position.
-    if (b->active_ && b->type_ == BodyType::Dynamic && (b->pending_force_.x != 0 || b->pending_force_.y != 0)) {
+    if (b->active_ && b->type_ == BodyType::Dynamic &&
+        (b->pending_force_.x != 0 || b->pending_force_.y != 0)) {
       b->b2_->ApplyLinearImpulseToCenter({b->pending_force_.x * h, b->pending_force_.y * h}, true);
     }
     b->pending_force_ = {};

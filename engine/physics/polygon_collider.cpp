@@ -65,7 +65,9 @@ std::vector<std::array<Vec2, 3>> triangulate(std::vector<Vec2> p) {
 
 void PolygonCollider::set_points(std::vector<Vec2> points) {
   if (points.size() < 3 || std::abs(signed_area(points)) < 1e-6f) {
-    log_line(LogLevel::error, "PolygonCollider: the outline needs three or more corners enclosing some area; it collides with nothing");
+    log_line(
+        LogLevel::error,
+        "PolygonCollider: the outline needs three or more corners enclosing some area; it collides with nothing");
   }
   points_ = std::move(points);
   shape_changed();

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-
 #include "engine/log.h"
 
 namespace engine {

@@ -25,8 +25,8 @@ void Button::on_release() {
   if (interactable && on_click && contains(world().input().pointer())) on_click();
 }
 
-Button& add_button(GameObject& object, Vec2 size, Color color, std::function<void()> on_click, std::string text,
-                   float text_size) {
+Button& add_button(GameObject& object, Vec2 size, Color color, std::function<void()> on_click,
+                   std::string text, float text_size) {
   World& w = object.world();
   Button& b = object.add_component<Button>(size, std::move(on_click));
   GameObject& img = w.create_object("Image", &object);

@@ -35,8 +35,8 @@ void add(std::vector<PixelRect>& out, PixelRect r, int gap) {
 
 }  // namespace
 
-std::vector<PixelRect> changed_rects(std::span<const DrawCall> before, std::span<const DrawCall> now, PixelRect view,
-                                     int gap) {
+std::vector<PixelRect> changed_rects(std::span<const DrawCall> before, std::span<const DrawCall> now,
+                                     PixelRect view, int gap) {
   // The old calls of each key, in order, and how far each list has been passed.
   std::unordered_map<std::uint64_t, std::pair<std::vector<std::size_t>, std::size_t>> old_at;
   old_at.reserve(before.size());

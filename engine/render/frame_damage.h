@@ -30,7 +30,7 @@ struct DrawCall {
 /// Disjoint rectangles, inside `view`, that hold every pixel that may differ between a frame drawn
 /// by `before` and one drawn by `now` over it. Boxes closer than `gap` pixels are joined into one
 /// rectangle (fewer, larger rectangles).
-std::vector<PixelRect> changed_rects(std::span<const DrawCall> before, std::span<const DrawCall> now, PixelRect view,
-                                     int gap = 8);
+std::vector<PixelRect> changed_rects(std::span<const DrawCall> before, std::span<const DrawCall> now,
+                                     PixelRect view, int gap = 8);
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 struct Letterbox {
   int view_width = 540, view_height = 960;
-  float scale = 1;                 // output pixels per view pixel
+  float scale = 1;                   // output pixels per view pixel
   float offset_x = 0, offset_y = 0;  // output pixel of the view's top left corner
 
   /// The fit of a view of view_w x view_h into an output of out_w x out_h pixels (both > 0).

@@ -14,7 +14,8 @@ namespace engine {
 
 namespace {
 
-void collect(GameObject& g, std::vector<GameObject*>& objects, std::vector<Canvas*>& canvases, bool in_canvas) {
+void collect(GameObject& g, std::vector<GameObject*>& objects, std::vector<Canvas*>& canvases,
+             bool in_canvas) {
   if (!g.active_in_hierarchy()) return;
   if (!in_canvas) {
     if (Canvas* c = g.get_component<Canvas>(); c && c->enabled()) {
@@ -50,9 +51,11 @@ bool band_across(const Graphic& g, ViewMaps& maps, int view_w, double margin, do
   if (!rect || g.color().a < 1) return false;
   Affine m;
   if (!maps.of(g.game_object(), m) || m.b != 0 || m.c != 0) return false;
-  const double xa = m.a * (rect->center.x - rect->size.x / 2) + m.tx, xb = m.a * (rect->center.x + rect->size.x / 2) + m.tx;
+  const double xa = m.a * (rect->center.x - rect->size.x / 2) + m.tx,
+               xb = m.a * (rect->center.x + rect->size.x / 2) + m.tx;
   if (std::min(xa, xb) > 0 || std::max(xa, xb) < view_w + margin) return false;
-  const double ya = m.d * (rect->center.y - rect->size.y / 2) + m.ty, yb = m.d * (rect->center.y + rect->size.y / 2) + m.ty;
+  const double ya = m.d * (rect->center.y - rect->size.y / 2) + m.ty,
+               yb = m.d * (rect->center.y + rect->size.y / 2) + m.ty;
   y0 = std::min(ya, yb);
   y1 = std::max(ya, yb);
   return y0 < y1;
@@ -62,7 +65,8 @@ bool band_across(const Graphic& g, ViewMaps& maps, int view_w, double margin, do
 // cover the view (a sky of bands, a full-screen panel) is painted over entirely. Back ends snap
 // rectangle corners towards zero: a cover from at most 0 to `margin` past the far edges leaves no
 // output pixel of the view uncovered.
-std::size_t first_shown(const std::vector<Graphic*>& graphics, ViewMaps& maps, int view_w, int view_h, double margin) {
+std::size_t first_shown(const std::vector<Graphic*>& graphics, ViewMaps& maps, int view_w, int view_h,
+                        double margin) {
   std::size_t first = 0, run_begin = 0;
   std::vector<std::pair<double, double>> rows;
   for (std::size_t i = 0; i < graphics.size(); ++i) {

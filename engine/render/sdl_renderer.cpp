@@ -14,7 +14,8 @@ namespace {
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color to_sdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 Uint32 rgba_of(SDL_Color c) {
-  return static_cast<Uint32>(c.r) << 24 | static_cast<Uint32>(c.g) << 16 | static_cast<Uint32>(c.b) << 8 | c.a;
+  return static_cast<Uint32>(c.r) << 24 | static_cast<Uint32>(c.g) << 16 | static_cast<Uint32>(c.b) << 8 |
+         c.a;
 }
 
 // FNV-1a over the bytes of values: the keys of recorded calls.
@@ -45,7 +46,8 @@ std::int32_t step64(double v) { return static_cast<std::int32_t>(std::lround(v *
 // Turns and a uniform scale only (mirrored or not): a round shape then looks the same at any turn.
 bool similar(double a, double b, double c, double d) {
   const double tol = 1e-4 * (std::abs(a) + std::abs(b) + std::abs(c) + std::abs(d));
-  return (std::abs(a - d) <= tol && std::abs(b + c) <= tol) || (std::abs(a + d) <= tol && std::abs(b - c) <= tol);
+  return (std::abs(a - d) <= tol && std::abs(b + c) <= tol) ||
+         (std::abs(a + d) <= tol && std::abs(b - c) <= tol);
 }
 // The pixel size a text is rasterised at (0: too small to draw), and SDL_ttf's alignment.
 int text_px(const TextRun& run, double output_scale, double& shown_px) {
@@ -56,7 +58,9 @@ int text_px(const TextRun& run, double output_scale, double& shown_px) {
   return shown_px < 1.0 ? 0 : static_cast<int>(std::lround(std::min(shown_px, 512.0)));
 }
 int ttf_align(TextAlign a) {
-  return a == TextAlign::left ? TTF_WRAPPED_ALIGN_LEFT : a == TextAlign::right ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
+  return a == TextAlign::left    ? TTF_WRAPPED_ALIGN_LEFT
+         : a == TextAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
+                                 : TTF_WRAPPED_ALIGN_CENTER;
 }
 // Upright and shown at the size it is rasterised at: copied in its own size, at whole pixels.
 bool upright(const Affine& m, double shown_px, int px) {
@@ -100,9 +104,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface)
       surface_(surface),
       target_(surface),
       text_(std::make_unique<SdlText>(renderer)),
-      sprites_(std::make_unique<SdlSprites>(
-          renderer, surface && surface->format->format == SDL_PIXELFORMAT_ABGR8888 ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888,
-          [this] { flush(); })) {
+      sprites_(std::make_unique<SdlSprites>(renderer,
+                                            surface && surface->format->format == SDL_PIXELFORMAT_ABGR8888
+                                                ? SDL_PIXELFORMAT_ABGR8888
+                                                : SDL_PIXELFORMAT_ARGB8888,
+                                            [this] { flush(); })) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
   pictures_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -123,7 +129,8 @@ void SdlRenderer::begin_frame(int view_w, int view_h, Color background) {
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   box_ = Letterbox::fit(std::max(out_w, 1), std::max(out_h, 1), view_w, view_h);
   view_ = {static_cast<int>(std::lround(box_.offset_x)), static_cast<int>(std::lround(box_.offset_y)),
-           static_cast<int>(std::lround(view_w * box_.scale)), static_cast<int>(std::lround(view_h * box_.scale))};
+           static_cast<int>(std::lround(view_w * box_.scale)),
+           static_cast<int>(std::lround(view_h * box_.scale))};
   background_ = to_sdl(background);
   frame_key_ = CallHash(out_w)
                    .add(out_h)
@@ -217,7 +224,8 @@ std::uint64_t SdlRenderer::outlook(std::size_t i) const {
   const std::string& text = call_strings_[a.index];
   const int align = ttf_align(run.align);
   std::uint64_t v = text_->coloured_outlook(text, px, run.bold, align, to_sdl(run.color)) + 2;
-  if (run.shadow.color.a > 0) v = v * 4 + text_->coloured_outlook(text, px, run.bold, align, to_sdl(run.shadow.color));
+  if (run.shadow.color.a > 0)
+    v = v * 4 + text_->coloured_outlook(text, px, run.bold, align, to_sdl(run.shadow.color));
   return v;
 }
 
@@ -226,7 +234,8 @@ void SdlRenderer::finish_frame() {
   recording_ = false;
   // How each call will be drawn, asked without changing the kept pictures: a call whose picture
   // is made in this frame, say, counts as changed.
-  for (std::size_t i = 0; i < calls_.size(); ++i) calls_[i].key = CallHash(calls_[i].key).add(outlook(i)).value();
+  for (std::size_t i = 0; i < calls_.size(); ++i)
+    calls_[i].key = CallHash(calls_[i].key).add(outlook(i)).value();
   const std::size_t drops = sprites_->drops();
   const PixelRect view{view_.x, view_.y, view_.x + view_.w, view_.y + view_.h};
   std::vector<PixelRect> rects;
@@ -304,7 +313,8 @@ void SdlRenderer::fill_background_rows(int from, int to) {
       continue;
     }
     int end = y;
-    while (end < y1 && !background_rows_[static_cast<std::size_t>(end)]) background_rows_[static_cast<std::size_t>(end++)] = 1;
+    while (end < y1 && !background_rows_[static_cast<std::size_t>(end)])
+      background_rows_[static_cast<std::size_t>(end++)] = 1;
     if (!state_set) {
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
@@ -343,13 +353,16 @@ void SdlRenderer::flush() {
 // lie inside: the same pixels as the rectangle between the snapped corners.
 bool SdlRenderer::fill_upright_rect(std::span<const Vec2> in, SDL_Color c) {
   if (in.size() != 6 || !(in[0] == in[3]) || !(in[2] == in[4])) return false;
-  const Vec2 a = box_.to_output(in[0]), b = box_.to_output(in[1]), cc = box_.to_output(in[2]), d = box_.to_output(in[5]);
+  const Vec2 a = box_.to_output(in[0]), b = box_.to_output(in[1]), cc = box_.to_output(in[2]),
+             d = box_.to_output(in[5]);
   const bool along_x = a.y == b.y && b.x == cc.x && cc.y == d.y && d.x == a.x;
   const bool along_y = a.x == b.x && b.y == cc.y && cc.x == d.x && d.y == a.y;
   if (!along_x && !along_y) return false;
   // Left of or above the output nothing shows, whichever way a corner snaps there.
-  const int x0 = std::max(0, static_cast<int>(std::min(a.x, cc.x))), x1 = std::max(0, static_cast<int>(std::max(a.x, cc.x)));
-  const int y0 = std::max(0, static_cast<int>(std::min(a.y, cc.y))), y1 = std::max(0, static_cast<int>(std::max(a.y, cc.y)));
+  const int x0 = std::max(0, static_cast<int>(std::min(a.x, cc.x))),
+            x1 = std::max(0, static_cast<int>(std::max(a.x, cc.x)));
+  const int y0 = std::max(0, static_cast<int>(std::min(a.y, cc.y))),
+            y1 = std::max(0, static_cast<int>(std::max(a.y, cc.y)));
   const SDL_Rect r{x0, y0, x1 - x0, y1 - y0};
   if (!output_) return true;
   if (background_pending_) {
@@ -401,12 +414,18 @@ void SdlRenderer::fill_triangles_now(std::span<const Vec2> corners, Color color)
     SDL_Rect clip{};
     SDL_RenderGetClipRect(renderer_, &clip);
     const SDL_Rect all{0, 0, target_->w, target_->h};
-    if (SDL_RenderIsClipEnabled(renderer_) ? !SDL_IntersectRect(&clip, &all, &clip) : (clip = all, false)) return;
+    if (SDL_RenderIsClipEnabled(renderer_) ? !SDL_IntersectRect(&clip, &all, &clip) : (clip = all, false))
+      return;
     corners_out_.resize(corners.size());
-    for (std::size_t i = 0; i < corners.size(); ++i) corners_out_[i] = {vertices_[i].position.x, vertices_[i].position.y};
+    for (std::size_t i = 0; i < corners.size(); ++i)
+      corners_out_[i] = {vertices_[i].position.x, vertices_[i].position.y};
     const int pitch = target_->pitch / 4;
-    const SpanTarget target{static_cast<std::uint32_t*>(target_->pixels) + clip.y * pitch + clip.x, pitch, clip.x, clip.y,
-                            clip.w, clip.h};
+    const SpanTarget target{static_cast<std::uint32_t*>(target_->pixels) + clip.y * pitch + clip.x,
+                            pitch,
+                            clip.x,
+                            clip.y,
+                            clip.w,
+                            clip.h};
     fill_solid_triangles(target, corners_out_, 0, 0, SDL_MapRGBA(target_->format, c.r, c.g, c.b, 255));
     return;
   }
@@ -460,7 +479,8 @@ std::size_t SdlRenderer::draw_shape(const ShapeRun& run) {
   call_sprite_keys_.push_back(sprite_key(run, look));
   // As drawing it would count: a copy of a picture is two triangles (a translucent shape of more
   // than two is blended as a picture of its own).
-  const bool copied = sprites_->outlook(call_sprite_keys_.back()) != 0 || (to_sdl(run.color).a < 255 && b.triangles > 2);
+  const bool copied =
+      sprites_->outlook(call_sprite_keys_.back()) != 0 || (to_sdl(run.color).a < 255 && b.triangles > 2);
   return copied ? 2 : b.triangles;
 }
 
@@ -471,10 +491,11 @@ std::size_t SdlRenderer::draw_shape_now(const ShapeRun& run) {
   const SDL_Color col = to_sdl(run.color);
   const SdlSprites::Key key = sprite_key(run, look);
   const Vec3 p = m.apply({look.pivot.x, look.pivot.y, 0});
-  const SdlSprites::Sprite sprite = sprites_->find(key, box_.to_output({p.x, p.y}), [&](std::vector<Vec2>& out) {
-    shape_triangles(run, out);
-    for (Vec2& v : out) v = box_.to_output(v);
-  });
+  const SdlSprites::Sprite sprite =
+      sprites_->find(key, box_.to_output({p.x, p.y}), [&](std::vector<Vec2>& out) {
+        shape_triangles(run, out);
+        for (Vec2& v : out) v = box_.to_output(v);
+      });
   SdlSprites::Sprite drawn = sprite;
   if (!drawn.page) {
     corners_.clear();
@@ -553,7 +574,8 @@ void SdlRenderer::draw_text(const TextRun& run) {
                                 .add(run.shadow.offset.x)
                                 .add(run.shadow.offset.y)
                                 .value();
-  record(key, output_box(std::span<const Vec2>(corners, run.shadow.color.a > 0 ? 8 : 4)), 2, call_texts_.size());
+  record(key, output_box(std::span<const Vec2>(corners, run.shadow.color.a > 0 ? 8 : 4)), 2,
+         call_texts_.size());
   call_texts_.push_back(run);
   call_strings_.emplace_back(run.text);
 }
@@ -570,15 +592,19 @@ void SdlRenderer::draw_text_now(const TextRun& run) {
   if (keeping_ && upright(m, shown_px, px)) {
     const auto copy = [&](Vec2 shift, Color color) {
       const SDL_Color c = to_sdl(color);
-      const SdlText::Line* coloured = pictures_ ? text_->coloured_line(text, px, run.bold, align, c) : nullptr;
+      const SdlText::Line* coloured =
+          pictures_ ? text_->coloured_line(text, px, run.bold, align, c) : nullptr;
       const SdlText::Line& line = coloured ? *coloured : text_->line(text, px, run.bold, align);
       if (!line.texture) return;
       // The line's box in output pixels: centred vertically on its origin, placed by the alignment.
       const Vec3 o = m.apply({shift.x, shift.y, 0});
       const Vec2 at = box_.to_output({o.x, o.y});
-      const double left = run.align == TextAlign::left ? 0 : run.align == TextAlign::right ? -line.width : -line.width * 0.5;
+      const double left = run.align == TextAlign::left    ? 0
+                          : run.align == TextAlign::right ? -line.width
+                                                          : -line.width * 0.5;
       // Snapped towards zero, as the renderers snap the corners of the turned quad below.
-      const SDL_Rect dst{static_cast<int>(at.x + left), static_cast<int>(at.y - line.height * 0.5), line.width, line.height};
+      const SDL_Rect dst{static_cast<int>(at.x + left), static_cast<int>(at.y - line.height * 0.5),
+                         line.width, line.height};
       const SDL_Color tint = coloured ? SDL_Color{255, 255, 255, 255} : c;
       if (!output_) return;
       if (background_pending_) fill_background_rows(dst.y - 1, dst.y + dst.h + 1);

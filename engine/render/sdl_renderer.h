@@ -112,7 +112,7 @@ class SdlRenderer : public Renderer {
   // are kept. A call outside the changed rectangles is run without output (output_ false): it
   // only looks up the kept pictures and texts, as drawing it would.
   struct CallArgs {
-    std::uint8_t kind;  // 0 triangles, 1 shape, 2 text
+    std::uint8_t kind;    // 0 triangles, 1 shape, 2 text
     std::uint32_t index;  // into the arguments of its kind
     std::uint32_t count;  // triangles: corners in call_corners_ from index
     Color color;
@@ -121,8 +121,8 @@ class SdlRenderer : public Renderer {
   bool recording_ = false;  // the frame's calls are recorded, to be drawn at present() or read_pixels()
   bool output_ = true;
   std::vector<DrawCall> calls_, last_calls_;  // of this frame, of the frame on the output
-  bool last_valid_ = false;  // the output holds the frame of last_calls_ ...
-  std::uint64_t last_frame_key_ = 0;  // ... with these letterbox and background
+  bool last_valid_ = false;                   // the output holds the frame of last_calls_ ...
+  std::uint64_t last_frame_key_ = 0;          // ... with these letterbox and background
   std::uint64_t frame_key_ = 0;
   std::vector<CallArgs> call_args_;
   std::vector<Vec2> call_corners_;
@@ -135,7 +135,7 @@ class SdlRenderer : public Renderer {
     std::size_t triangles;
   };
   std::unordered_map<std::uint64_t, LocalBounds> bounds_;  // by look
-  bool background_pending_ = false;  // some rows of the view are not filled yet
+  bool background_pending_ = false;                        // some rows of the view are not filled yet
   // Rows of the view filled with the background or covered by an opaque rectangle across it: a
   // shape is drawn over the background of its own rows only, the rest waits for a cover.
   std::vector<std::uint8_t> background_rows_;

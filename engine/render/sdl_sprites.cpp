@@ -14,7 +14,10 @@ std::size_t SdlSprites::KeyHash::operator()(const Key& k) const noexcept {
 }
 
 SdlSprites::SdlSprites(SDL_Renderer* renderer, Uint32 format, std::function<void()> before_making)
-    : renderer_(renderer), format_(format), pixel_format_(SDL_AllocFormat(format)), before_making_(std::move(before_making)) {}
+    : renderer_(renderer),
+      format_(format),
+      pixel_format_(SDL_AllocFormat(format)),
+      before_making_(std::move(before_making)) {}
 
 SdlSprites::~SdlSprites() {
   if (pixel_format_) SDL_FreeFormat(pixel_format_);
@@ -23,7 +26,8 @@ SdlSprites::~SdlSprites() {
 }
 
 std::size_t SdlSprites::kept() const {
-  return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.page >= 0; }));
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.page >= 0; }));
 }
 
 std::uint64_t SdlSprites::outlook(const Key& key) const {
@@ -31,8 +35,11 @@ std::uint64_t SdlSprites::outlook(const Key& key) const {
   if (auto it = entries_.find(key); it != entries_.end()) {
     if (it->second.page < 0) return 0;
     const SDL_Rect& r = it->second.src;
-    return 2 + ((static_cast<std::uint64_t>(it->second.page) * 1024 + static_cast<std::uint64_t>(r.y)) * 1024 +
-                static_cast<std::uint64_t>(r.x)) * 1024 + static_cast<std::uint64_t>(r.w);
+    return 2 +
+           ((static_cast<std::uint64_t>(it->second.page) * 1024 + static_cast<std::uint64_t>(r.y)) * 1024 +
+            static_cast<std::uint64_t>(r.x)) *
+               1024 +
+           static_cast<std::uint64_t>(r.w);
   }
   return asked_before_.count(key) ? 1 : 0;
 }
@@ -64,8 +71,8 @@ SDL_Rect SdlSprites::box_of(std::span<const Vec2> tris) {
   return {left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
 }
 
-bool SdlSprites::draw_into(SDL_Texture* target, const SDL_Rect& slot, const SDL_Rect& box, std::span<const Vec2> tris,
-                           Uint32 rgba) {
+bool SdlSprites::draw_into(SDL_Texture* target, const SDL_Rect& slot, const SDL_Rect& box,
+                           std::span<const Vec2> tris, Uint32 rgba) {
   void* pixels = nullptr;
   int pitch = 0;
   if (!pixel_format_ || SDL_LockTexture(target, &slot, &pixels, &pitch) != 0) {
@@ -77,10 +84,12 @@ bool SdlSprites::draw_into(SDL_Texture* target, const SDL_Rect& slot, const SDL_
   auto* first = static_cast<std::uint32_t*>(pixels);
   const int row = pitch / 4;
   for (int y = 0; y < slot.h; ++y) std::fill_n(first + y * row, slot.w, 0u);
-  const Uint32 value = SDL_MapRGBA(pixel_format_, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
-                                   static_cast<Uint8>(rgba >> 8), static_cast<Uint8>(rgba));
+  const Uint32 value =
+      SDL_MapRGBA(pixel_format_, static_cast<Uint8>(rgba >> 24), static_cast<Uint8>(rgba >> 16),
+                  static_cast<Uint8>(rgba >> 8), static_cast<Uint8>(rgba));
   const SpanTarget t{first, row, slot.x, slot.y, slot.w, slot.h};
-  fill_solid_triangles(t, tris, static_cast<float>(slot.x - box.x), static_cast<float>(slot.y - box.y), value);
+  fill_solid_triangles(t, tris, static_cast<float>(slot.x - box.x), static_cast<float>(slot.y - box.y),
+                       value);
   SDL_UnlockTexture(target);
   return true;
 }
@@ -130,7 +139,8 @@ bool SdlSprites::place(int w, int h, int& page, SDL_Rect& slot) {
   for (std::size_t i = 0;; ++i) {
     if (i == pages_.size()) {
       if (pages_.size() == max_pages) return false;
-      SDL_Texture* t = SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, page_size, page_size);
+      SDL_Texture* t =
+          SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STREAMING, page_size, page_size);
       if (!t) {
         broken_ = true;
         return false;

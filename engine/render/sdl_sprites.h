@@ -90,7 +90,7 @@ class SdlSprites {
   struct Entry {
     int page = -1;  // -1: never kept
     SDL_Rect src{};
-    Vec2 pivot{};   // output point of the pivot when it was made
+    Vec2 pivot{};    // output point of the pivot when it was made
     SDL_Point at{};  // output top left corner then
   };
   struct Shelf {
@@ -104,8 +104,8 @@ class SdlSprites {
 
   Sprite hit(const Entry& e, Vec2 pivot) const;
   static SDL_Rect box_of(std::span<const Vec2> triangles);
-  bool draw_into(SDL_Texture* target, const SDL_Rect& slot, const SDL_Rect& box, std::span<const Vec2> triangles,
-                 Uint32 rgba);
+  bool draw_into(SDL_Texture* target, const SDL_Rect& slot, const SDL_Rect& box,
+                 std::span<const Vec2> triangles, Uint32 rgba);
   bool make(const Key& key, Vec2 pivot, std::span<const Vec2> triangles, Uint32 rgba, Entry& out);
   bool place(int w, int h, int& page, SDL_Rect& slot);
   void drop_all();
@@ -128,7 +128,8 @@ class SdlSprites {
 template <class Triangles>
 SdlSprites::Sprite SdlSprites::find(const Key& key, Vec2 pivot, Triangles&& triangles) {
   if (broken_) return {};
-  if (auto it = entries_.find(key); it != entries_.end()) return it->second.page < 0 ? Sprite{} : hit(it->second, pivot);
+  if (auto it = entries_.find(key); it != entries_.end())
+    return it->second.page < 0 ? Sprite{} : hit(it->second, pivot);
   if (!asked_before_.count(key)) {
     asked_.insert(key);
     return {};

@@ -1,8 +1,9 @@
 #include "engine/render/sdl_text.h"
 
+#include <sys/stat.h>
+
 #include <stdexcept>
 #include <string>
-#include <sys/stat.h>
 
 namespace engine {
 
@@ -23,7 +24,8 @@ TTF_Font* open_font(const char* path) {
 }  // namespace
 
 SdlText::SdlText(SDL_Renderer* renderer) : renderer_(renderer) {
-  if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+  if (!TTF_WasInit() && TTF_Init() != 0)
+    throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
   regular_ = open_font(regular_path);
   try {
     bold_ = open_font(bold_path);
@@ -48,7 +50,8 @@ SdlText::Line SdlText::make(const std::string& text, int px, bool bold, int alig
   TTF_SetFontWrappedAlign(font, align);
   // Wrapping only at '\n' (wrap length 0). The glyphs' coverage is the alpha; a colour's own alpha
   // scales it as a tint would.
-  if (SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {color.r, color.g, color.b, 255}, 0)) {
+  if (SDL_Surface* s =
+          TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {color.r, color.g, color.b, 255}, 0)) {
     if (color.a != 255 && s->format->format == SDL_PIXELFORMAT_ARGB8888 && SDL_LockSurface(s) == 0) {
       for (int y = 0; y < s->h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
@@ -81,12 +84,14 @@ std::uint32_t rgba_of(SDL_Color c) {
 const SdlText::Line& SdlText::line(const std::string& text, int px, bool bold, int align) {
   Key key{text, px, bold, align, 0xffffffffu};
   auto it = lines_.find(key);
-  if (it == lines_.end()) it = lines_.emplace(std::move(key), make(text, px, bold, align, {255, 255, 255, 255})).first;
+  if (it == lines_.end())
+    it = lines_.emplace(std::move(key), make(text, px, bold, align, {255, 255, 255, 255})).first;
   it->second.last_used = frame_;
   return it->second;
 }
 
-const SdlText::Line* SdlText::coloured_line(const std::string& text, int px, bool bold, int align, SDL_Color color) {
+const SdlText::Line* SdlText::coloured_line(const std::string& text, int px, bool bold, int align,
+                                            SDL_Color color) {
   Key key{text, px, bold, align, rgba_of(color)};
   auto it = lines_.find(key);
   if (it == lines_.end()) {

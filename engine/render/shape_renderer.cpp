@@ -71,7 +71,9 @@ ShapeLook CircleRenderer::look(float ppu) const {
   return {Hasher(1).add(radius).add(segments_for(radius, ppu)).value(), center, true};
 }
 
-ShapeLook RectRenderer::look(float) const { return {Hasher(2).add(size.x).add(size.y).value(), center, false}; }
+ShapeLook RectRenderer::look(float) const {
+  return {Hasher(2).add(size.x).add(size.y).value(), center, false};
+}
 
 ShapeLook CapsuleRenderer::look(float ppu) const {
   const float r = std::min(size.x, size.y) * 0.5f;
@@ -173,7 +175,8 @@ void triangulate_polygon(const std::vector<Vec2>& points, std::vector<Vec2>& out
     // A degenerate outline (all flat corners, say) has no ear left: fan the rest and stop.
     if (!clipped) break;
   }
-  for (std::size_t k = 1; k + 1 < idx.size(); ++k) push(out, points[idx[0]], points[idx[k]], points[idx[k + 1]]);
+  for (std::size_t k = 1; k + 1 < idx.size(); ++k)
+    push(out, points[idx[0]], points[idx[k]], points[idx[k + 1]]);
 }
 
 }  // namespace engine

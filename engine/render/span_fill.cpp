@@ -42,8 +42,10 @@ void fill_one(const SpanTarget& t, Half d0, Half d1, Half d2, std::uint32_t valu
 
   const std::int64_t min_x = std::min({d0.x, d1.x, d2.x}) / 2, max_x = std::max({d0.x, d1.x, d2.x}) / 2;
   const std::int64_t min_y = std::min({d0.y, d1.y, d2.y}) / 2, max_y = std::max({d0.y, d1.y, d2.y}) / 2;
-  const std::int64_t x0 = std::max<std::int64_t>(min_x, t.clip_x), x1 = std::min<std::int64_t>(max_x, t.clip_x + t.clip_w);
-  const std::int64_t y0 = std::max<std::int64_t>(min_y, t.clip_y), y1 = std::min<std::int64_t>(max_y, t.clip_y + t.clip_h);
+  const std::int64_t x0 = std::max<std::int64_t>(min_x, t.clip_x),
+                     x1 = std::min<std::int64_t>(max_x, t.clip_x + t.clip_w);
+  const std::int64_t y0 = std::max<std::int64_t>(min_y, t.clip_y),
+                     y1 = std::min<std::int64_t>(max_y, t.clip_y + t.clip_h);
   if (x0 >= x1 || y0 >= y1) return;
 
   // The edge function at pixel (x, y) (centre 2x + 1, 2y + 1) is k(y) + m x; the pixel is in when
@@ -113,7 +115,9 @@ bool quad_of(const std::vector<Vec2>& v, const int (&prev)[3], const int (&k)[3]
   } else {
     b = p1.x >= p2.x && p1.y >= p2.y ? k[1] : k[2];
   }
-  const auto other = [a, b](const int (&t)[3]) { return t[0] != a && t[0] != b ? t[0] : t[1] != a && t[1] != b ? t[1] : t[2]; };
+  const auto other = [a, b](const int(&t)[3]) {
+    return t[0] != a && t[0] != b ? t[0] : t[1] != a && t[1] != b ? t[1] : t[2];
+  };
   const Vec2 pa = at(a), pb = at(b);
   for (int c : {other(k), other(prev)}) {
     const Vec2 pc = at(c);
@@ -155,9 +159,10 @@ void fill_solid_triangles(const SpanTarget& target, std::span<const Vec2> corner
   const std::size_t n = corners.size() / 3 * 3;
   std::vector<Vec2> v(n);
   for (std::size_t i = 0; i < n; ++i) v[i] = {corners[i].x + dx, corners[i].y + dy};
-  const auto fill = [&](const int (&k)[3]) {
+  const auto fill = [&](const int(&k)[3]) {
     Half h[3];
-    for (int j = 0; j < 3; ++j) h[j] = {half_of(v[static_cast<std::size_t>(k[j])].x), half_of(v[static_cast<std::size_t>(k[j])].y)};
+    for (int j = 0; j < 3; ++j)
+      h[j] = {half_of(v[static_cast<std::size_t>(k[j])].x), half_of(v[static_cast<std::size_t>(k[j])].y)};
     fill_one(target, h[0], h[1], h[2], value);
   };
   // The renderer's own pass: a corner equal to one of the previous triangle's counts as that one;

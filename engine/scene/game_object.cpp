@@ -81,7 +81,7 @@ void GameObject::refresh_activation() {
           b->awoken_ = true;
           b->awake();
           if (!(c.enabled_ && active_in_hierarchy_)) continue;  // awake hid or disabled it
-          if (c.was_active_) continue;                         // awake showed it already
+          if (c.was_active_) continue;                          // awake showed it already
         }
       }
       c.was_active_ = act;

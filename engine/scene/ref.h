@@ -41,7 +41,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(T* c);  // NOLINT
+  Ref(T* c);              // NOLINT
   Ref(T& c) : Ref(&c) {}  // NOLINT
 
   T* get() const { return (ptr_ && resolve(id_)) ? ptr_ : nullptr; }

@@ -104,7 +104,7 @@ class Transform {
   mutable bool world_valid_ = false;
   mutable Affine local_;
   mutable Affine world_;
-  mutable double world_rot_ = 0;  // the sum of the local rotations up the chain, not yet folded
+  mutable double world_rot_ = 0;     // the sum of the local rotations up the chain, not yet folded
   mutable bool turn_known_ = false;  // turn_cos_ and turn_sin_ are of turn_deg_ (degrees)
   mutable double turn_deg_ = 0, turn_cos_ = 1, turn_sin_ = 0;
 };

@@ -44,7 +44,8 @@ class World {
   /// components runs before the whole tree exists.
   GameObject& create_object(std::string name, GameObject* parent = nullptr);
   /// A live copy of `tmpl` at world position `pos` and z rotation `rot_deg`, under `parent` if given.
-  GameObject& instantiate(const Template& tmpl, Vec3 pos = {}, double rot_deg = 0, GameObject* parent = nullptr);
+  GameObject& instantiate(const Template& tmpl, Vec3 pos = {}, double rot_deg = 0,
+                          GameObject* parent = nullptr);
   /// Destroys the object and its children at the end of this frame, or once `after` seconds of game
   /// time have passed. The object keeps existing, and is found, until then.
   void destroy(GameObject& object, double after = 0);
@@ -168,8 +169,8 @@ class World {
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_slots_;
-  std::vector<GameObject*> objects_;      // live objects in creation order
-  std::vector<Behaviour*> behaviours_;    // in creation order
+  std::vector<GameObject*> objects_;    // live objects in creation order
+  std::vector<Behaviour*> behaviours_;  // in creation order
   std::vector<GameObject*> pending_destroy_;
   std::vector<TimedDestroy> timed_destroy_;
   bool behaviours_dirty_ = false;

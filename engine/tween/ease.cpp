@@ -15,7 +15,7 @@ constexpr float pi = std::numbers::pi_v<float>;
 constexpr float half_pi = pi / 2.0f;
 constexpr float two_pi = 2.0f * pi;
 constexpr float back_s = 1.70158f;
-constexpr float back_s1 = 2.70158f;  // back_s + 1, which is exactly this float
+constexpr float back_s1 = 2.70158f;   // back_s + 1, which is exactly this float
 constexpr float back_k = 2.5949094f;  // 1.70158 * 1.525, as stored
 constexpr float elastic_period = 0.3f;
 constexpr float elastic_phase = 0.075f;
@@ -152,6 +152,7 @@ struct Entry {
 };
 
 // In the order of the enumeration.
+// clang-format off
 constexpr std::array<Entry, ease_count> curves{{
     {"easeInQuad", in_quad},         {"easeOutQuad", out_quad},         {"easeInOutQuad", in_out_quad},
     {"easeInCubic", in_cubic},       {"easeOutCubic", out_cubic},       {"easeInOutCubic", in_out_cubic},
@@ -165,6 +166,7 @@ constexpr std::array<Entry, ease_count> curves{{
     {"easeOutBack", out_back},       {"easeInOutBack", in_out_back},    {"easeInElastic", in_elastic},
     {"easeOutElastic", out_elastic}, {"easeInOutElastic", in_out_elastic}, {"punch", punch},
 }};
+// clang-format on
 
 }  // namespace
 

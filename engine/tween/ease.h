@@ -82,6 +82,8 @@ struct PunchFactors {
   float wave = 0;       // sin(2 pi p / 0.3)
 };
 PunchFactors punch_factors(float p);
-inline float punch_offset(float amplitude, PunchFactors f) { return f.inside ? amplitude * f.decay * f.wave : 0.0f; }
+inline float punch_offset(float amplitude, PunchFactors f) {
+  return f.inside ? amplitude * f.decay * f.wave : 0.0f;
+}
 
 }  // namespace engine

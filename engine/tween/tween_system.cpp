@@ -115,8 +115,8 @@ std::size_t TweenSystem::count(ObjectId object) const {
   if (object.index >= track_of_.size() || track_of_[object.index] == 0) return 0;
   const Track& t = tracks_[track_of_[object.index] - 1];
   if (t.id != object) return 0;
-  return static_cast<std::size_t>(
-      std::count_if(t.tweens.begin(), t.tweens.end(), [](const Tween& w) { return w.state != State::ended; }));
+  return static_cast<std::size_t>(std::count_if(t.tweens.begin(), t.tweens.end(),
+                                                [](const Tween& w) { return w.state != State::ended; }));
 }
 
 std::size_t TweenSystem::count() const {
@@ -259,9 +259,7 @@ void TweenSystem::step(GameObject& object, Tween& t, std::uint64_t frame, double
 void TweenSystem::apply(GameObject& object, Tween& t, float p) {
   Transform& tr = object.transform();
   switch (t.kind) {
-    case TweenKind::move:
-      tr.set_position(ease3(t.curve, t.start, t.end, p));
-      break;
+    case TweenKind::move: tr.set_position(ease3(t.curve, t.start, t.end, p)); break;
     case TweenKind::rotate: {
       const float e = ease_between(t.curve, t.start.z, t.end.z, p);
       if (t.op == TweenOp::add) {
@@ -272,9 +270,7 @@ void TweenSystem::apply(GameObject& object, Tween& t, float p) {
       }
       break;
     }
-    case TweenKind::scale:
-      tr.set_local_scale(ease3(t.curve, t.start, t.end, p));
-      break;
+    case TweenKind::scale: tr.set_local_scale(ease3(t.curve, t.start, t.end, p)); break;
     case TweenKind::punch: {
       const PunchFactors f = punch_factors(p);
       tr.set_local_scale({t.start.x + punch_offset(t.vector.x, f), t.start.y + punch_offset(t.vector.y, f),
@@ -295,9 +291,7 @@ void TweenSystem::apply(GameObject& object, Tween& t, float p) {
 void TweenSystem::finish(GameObject& object, Tween& t) {
   Transform& tr = object.transform();
   switch (t.kind) {
-    case TweenKind::move:
-      tr.set_position(t.end);
-      break;
+    case TweenKind::move: tr.set_position(t.end); break;
     case TweenKind::rotate:
       if (t.op == TweenOp::add) {
         apply(object, t, 1.0f);  // the whole turn is amount * f(1)
@@ -305,13 +299,9 @@ void TweenSystem::finish(GameObject& object, Tween& t) {
         tr.set_rotation(t.end.z);
       }
       break;
-    case TweenKind::scale:
-      tr.set_local_scale(t.end);
-      break;
+    case TweenKind::scale: tr.set_local_scale(t.end); break;
     case TweenKind::punch:
-    case TweenKind::shake:
-      tr.set_local_scale(t.start);
-      break;
+    case TweenKind::shake: tr.set_local_scale(t.start); break;
   }
   t.state = State::ended;
   any_ended_ = true;

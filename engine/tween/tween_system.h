@@ -95,18 +95,18 @@ class TweenSystem : public System {
     TweenKind kind;
     TweenOp op;
     State state = State::waiting;
-    bool has_curve;       // the request named a curve (takes part in the conflict rule)
-    Ease ease;            // the curve run on
+    bool has_curve;  // the request named a curve (takes part in the conflict rule)
+    Ease ease;       // the curve run on
     EaseCurve curve;
-    Vec3 vector;          // target (a From-tween's: the value read at the request), amount, amplitude
+    Vec3 vector;  // target (a From-tween's: the value read at the request), amount, amplitude
     float time;
     float delay;
     float p = 0;
     std::uint64_t request_frame;
     std::uint64_t stepped_frame = 0;  // last frame in which it applied a value
-    double elapsed = 0;  // game time of the delay while waiting, then of running
-    Vec3 start{};        // value read at the start of running
-    Vec3 end{};          // to: target (rotate: moved by a turn towards start); add: start + amount
+    double elapsed = 0;               // game time of the delay while waiting, then of running
+    Vec3 start{};                     // value read at the start of running
+    Vec3 end{};           // to: target (rotate: moved by a turn towards start); add: start + amount
     float applied_z = 0;  // add: the angle E applied last
     bool due = false;     // running and its elapsed time has reached its time: ends next frame
   };

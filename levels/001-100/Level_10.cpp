@@ -9,16 +9,18 @@ using enum EaseType;
 class Level_10 : public LevelScript {
  public:
   Level_10() {
-    LevelDefinition& head = define(10, {"moverMain", "mover1", "mover2", "mover3", "mover4", "mover5", "mover6",
-                                        "mover7", "mover8"});
+    LevelDefinition& head = define(
+        10, {"moverMain", "mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"});
     head.draw_dir(360, -360);
     const Names satellites = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
+    // clang-format off
     const Steps block = {
         {"C1 x2", {turn(satellites, -dir, a, 0, easeInOutSine)}, b},
         {"C3",    {turn("moverMain", dir * -0.5, 1, 0, easeInSine)}, 1.02},
         {"C4",    {turn("moverMain", (dir / 360) * 90, 0.8, 0, easeOutSine),
                    turn(satellites, dir * -0.5, c, 0, easeOutBack)}, d},
     };
+    // clang-format on
     head.routine("moversRoutine")
         .cycle(32, in_sign_order(block, {plus, minus, plus, minus, minus, plus, minus, plus}));
   }

@@ -10,10 +10,12 @@ class Level_100 : public LevelScript {
   Level_100() {
     LevelDefinition& head = define(100, {"mover1", "mover2"});
     head.draw_dir(-1, 1);
+    // clang-format off
     const Steps P = {
         {"C1", {turn("mover1", dir * -155, a, 0, easeInCubic), turn("mover2", dir * 155, a, 0, easeInCubic)}, a},
         {"C2", {turn("mover1", dir * 90, b, 0, easeOutCubic), turn("mover2", dir * -90, b, 0, easeOutCubic)}, b},
     };
+    // clang-format on
     const Steps first = in_sign_order(P, {plus, minus, plus, minus * 2, plus * 2});  // P N P N N P P
     head.routine("rotateRutine").cycle(28, first + negated(first));
   }

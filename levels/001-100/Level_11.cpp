@@ -10,8 +10,8 @@ class Level_11 : public LevelScript {
  public:
   Level_11() {
     using namespace spinner_and_arms;
-    half_turn_arms(define(11, half_turn_arms_references),
-                   {.spinner_turn = 450, .arms_time = 1.45, .pause = 0.75});
+    half_turn_arms(
+        define(11, half_turn_arms_references), {.spinner_turn = 450, .arms_time = 1.45, .pause = 0.75});
   }
 };
 

@@ -7,7 +7,8 @@ class Level_15 : public LevelScript {
  public:
   Level_15() {
     using namespace layout_morph;
-    cross_jumps(define(15, cross_jumps_references), {.hub_time = c, .hub_wait = d, .first_outer = fruits_outer_cross});
+    cross_jumps(define(15, cross_jumps_references),
+                {.hub_time = c, .hub_wait = d, .first_outer = fruits_outer_cross});
   }
 
  private:

@@ -9,9 +9,16 @@ class Level_17 : public LevelScript {
  public:
   Level_17() {
     using namespace rotors;
-    long_and_short_rocking(define(17, long_and_short_rocking_references),
-                           {.long_turn = 540, .long_time = 4.75, .long_ease = spring, .long_wait = 5.25,
-                            .short_turn = 360, .short_time = 3.25, .short_ease = spring, .short_wait = 3.7});
+    long_and_short_rocking(
+        define(17, long_and_short_rocking_references),
+        {.long_turn = 540,
+         .long_time = 4.75,
+         .long_ease = spring,
+         .long_wait = 5.25,
+         .short_turn = 360,
+         .short_time = 3.25,
+         .short_ease = spring,
+         .short_wait = 3.7});
   }
 };
 

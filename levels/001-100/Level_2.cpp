@@ -10,10 +10,12 @@ class Level_2 : public LevelScript {
   Level_2() {
     LevelDefinition& head = define(2, {"mover1", "mover2"});
     const Names movers = {"mover1", "mover2"};
+    // clang-format off
     head.routine("moversRoutine").cycle(2, {
         {"C1", {move_to(movers, {{1.4, 0}, {-1.4, 0}}, 0.95, 0, easeInOutSine)}, 1.35},
         {"C2", {move_to(movers, {{0, 0}, {0, 0}}, 0.95, 0, easeInOutSine)}, 1.35},
     });
+    // clang-format on
   }
 };
 

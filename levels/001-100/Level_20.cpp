@@ -10,13 +10,14 @@ class Level_20 : public LevelScript {
  public:
   Level_20() {
     using namespace hub_and_satellites;
-    full_turn_and_thirds(define(20, {"mover", "mover1", "mover2", "mover3", "moverOrange"}),
-                         {.with_hub = "moverOrange",
-                          .a = a,
-                          .full_ease = easeInOutCubic,
-                          .back_time = 0.8,
-                          .back_ease = easeInOutCubic,
-                          .back_wait = 1.65});
+    full_turn_and_thirds(
+        define(20, {"mover", "mover1", "mover2", "mover3", "moverOrange"}),
+        {.with_hub = "moverOrange",
+         .a = a,
+         .full_ease = easeInOutCubic,
+         .back_time = 0.8,
+         .back_ease = easeInOutCubic,
+         .back_wait = 1.65});
   }
 
  private:

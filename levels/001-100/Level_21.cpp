@@ -11,11 +11,13 @@ class Level_21 : public LevelScript {
   Level_21() {
     LevelDefinition& head = define(21, {"mover0", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-1, 1);
+    // clang-format off
     const Steps block = {
         {"C1", {turn("mover0", dir * -135, 1.5, 0, easeOutCubic),
                 turn({"mover1", "mover3"}, dir * -135, 1.5, 0, easeInExpo),
                 turn({"mover2", "mover4"}, dir * 135, 1.5, 0, easeInExpo)}, 2.35},
     };
+    // clang-format on
     head.routine("rotateRutine").cycle(16, in_sign_order(block, {plus * 8, minus * 8}));
   }
 };

@@ -9,10 +9,12 @@ class Level_22 : public LevelScript {
  public:
   Level_22() {
     LevelDefinition& head = define(22, sliders::Level_22_references);
+    // clang-format off
     head.routine("moverBombsRoutine").cycle(2, {
         {"C1", {move_to(sliders::Level_22_references, sliders::Level_22_step_1, a, 0, easeInOutCubic)}, b},
         {"C2", {move_to(sliders::Level_22_references, sliders::Level_22_step_2, a, 0, easeInOutCubic)}, b},
     });
+    // clang-format on
   }
 
  private:

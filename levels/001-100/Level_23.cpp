@@ -10,6 +10,7 @@ class Level_23 : public LevelScript {
   Level_23() {
     LevelDefinition& head = define(23, {"mover1", "mover2"});
     head.draw_dir(-90, 90);
+    // clang-format off
     const Steps first = {
         {"C1", {turn("mover1", dir * -3, 1.75, 0, easeInOutSine), turn("mover2", dir * 3, 1.75, 0, easeInOutSine)}, 2.3},
         {"C2", {turn("mover1", dir * 4, 2.3, 0, easeInOutSine), turn("mover2", dir * -4, 2.3, 0, easeInOutSine)}, 2.85},
@@ -18,6 +19,7 @@ class Level_23 : public LevelScript {
         {"C5", {turn("mover1", dir * -3, 1.75, 0, easeInOutSine), turn("mover2", dir * 3, 1.75, 0, easeInOutSine)}, 2.3},
         {"C6", {turn("mover1", dir, 0.85, 0, easeInOutSine), turn("mover2", -dir, 0.85, 0, easeInOutSine)}, 1.4},
     };
+    // clang-format on
     head.routine("mover1Routine").cycle(12, first + negated(first));
   }
 };

@@ -11,6 +11,7 @@ class Level_24 : public LevelScript {
     LevelDefinition& head = define(24, {"mover1", "mover2"});
     const Layout& low_high = sliders::Level_24_low_high;
     const Layout& high_low = sliders::trays_high_low;
+    // clang-format off
     head.routine("mover_1Routine").cycle(10, {
         {"C1", {move_to({"mover1", "mover2"}, low_high, 0.85, 0, easeOutBounce)}, 1.35},
         {"C2", {move_to({"mover1", "mover2"}, high_low, 0.85, 0, easeOutBounce)}, 1.35},
@@ -23,6 +24,7 @@ class Level_24 : public LevelScript {
         {"C9", {move_to({"mover1", "mover2"}, low_high, 0.425, 0, easeOutSine)}, 0.425},
         {"C10", {move_to({"mover1", "mover2"}, high_low, 0.425, 0, easeOutSine)}, 0.425},
     });
+    // clang-format on
   }
 };
 

@@ -10,11 +10,13 @@ class Level_25 : public LevelScript {
   Level_25() {
     LevelDefinition& head = define(25, {"mover1", "mover2_1", "mover2_2"});
     head.draw_dir(-180, 180);
-    const Row swing = form({turn("mover1", -dir, a, 0, easeInOutSine), turn("mover2_1", dir * 1.45, a, 0, easeInOutSine),
-                            turn("mover2_2", dir * 0.75, a, 0, easeInOutSine)});
+    const Row swing =
+        form({turn("mover1", -dir, a, 0, easeInOutSine), turn("mover2_1", dir * 1.45, a, 0, easeInOutSine),
+              turn("mover2_2", dir * 0.75, a, 0, easeInOutSine)});
     const Row back = form({turn("mover1", dir / 1.4, 0.63, 0, easeInOutSine),
                            turn("mover2_1", dir / -1.3, 0.63, 0, easeInOutSine),
                            turn("mover2_2", dir / -2.5, 0.63, 0, easeInOutSine)});
+    // clang-format off
     const Steps first = {
         {"C1", {swing}, a},
         {"C2", {back}, 0.95},
@@ -27,6 +29,7 @@ class Level_25 : public LevelScript {
                 turn("mover2_2", dir * 2.2, 3.75, 0, easeOutSine)}, 3.75},
         {"C9", {}, 0.85},
     };
+    // clang-format on
     head.routine("rotateRutine").cycle(18, first + negated(first));
   }
 

@@ -10,6 +10,7 @@ class Level_26 : public LevelScript {
   Level_26() {
     LevelDefinition& head = define(26, {"mover"});
     head.draw_dir(-180, 180);
+    // clang-format off
     head.routine("rotateRutine").cycle(24, {
         {"C1 x3", {turn("mover", -dir, a, 0, spring)}, b},
         {"C4 x4", {turn("mover", dir, a, 0, spring)}, b},
@@ -26,6 +27,7 @@ class Level_26 : public LevelScript {
         {"C22 x2", {turn("mover", -dir, a, 0, spring)}, b},
         {"C24", {turn("mover", dir, a, 0, spring)}, b},
     });
+    // clang-format on
   }
 
  private:

@@ -10,6 +10,7 @@ class Level_29 : public LevelScript {
   Level_29() {
     LevelDefinition& head = define(29, {"mover1", "mover2", "moverPl_1", "moverPl_2"});
     head.draw_dir(1, -1);
+    // clang-format off
     head.routine("rotateRutine")
         .opening(1, {
             {"O1", {turn({"mover1", "mover2", "moverPl_1", "moverPl_2"}, dir * -90, a / 1.45f, 0, spring)}, b / 1.45f},
@@ -18,6 +19,7 @@ class Level_29 : public LevelScript {
             {"C1", {turn({"mover1", "mover2", "moverPl_1", "moverPl_2"}, dir * 180, a, 0, spring)}, b},
             {"C2", {turn({"mover1", "mover2", "moverPl_1", "moverPl_2"}, dir * -180, a, 0, spring)}, b},
         });
+    // clang-format on
   }
 
  private:

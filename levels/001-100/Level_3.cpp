@@ -13,6 +13,7 @@ class Level_3 : public LevelScript {
     head.draw_dir(-1, 1);
     const Names pair13 = {"mover1", "mover3"};
     const Names pair24 = {"mover2", "mover4"};
+    // clang-format off
     head.routine("mover0Rutine").cycle(2, {
         {"C1", {turn("mover0", dir * -540, 10, 0, linear)}, 11},
         {"C2", {turn("mover0", dir * 540, 10, 0, linear)}, 11},
@@ -21,6 +22,7 @@ class Level_3 : public LevelScript {
         {"C1 x4", {turn(pair13, dir * -135, 1.5, 0, easeInExpo), turn(pair24, dir * 135, 1.5, 0, easeInExpo)}, 2.75},
         {"C5 x4", {turn(pair13, dir * 135, 1.5, 0, easeInExpo), turn(pair24, dir * -135, 1.5, 0, easeInExpo)}, 2.75},
     });
+    // clang-format on
   }
 };
 

@@ -13,6 +13,7 @@ class Level_30 : public LevelScript {
     head.draw_dir(1, -1);
     const Point up = turn_and_slide::companion_up, down = turn_and_slide::companion_down,
                 middle = turn_and_slide::companions_meet;
+    // clang-format off
     const Steps first_half = {
         {"C1",  {turn("moverMain", dir * -405, 2.35, 0, easeInOutSine)}, 2.45},
         {"C2",  {move_to("mover1", up, a, 0, easeOutBounce), move_to("mover2", down, a, 0, easeOutBounce)}, b},
@@ -33,8 +34,10 @@ class Level_30 : public LevelScript {
         {"C17", {move_to("mover2", up, a, 0, easeOutBounce), move_to("mover1", down, a, 0, easeOutBounce)}, b},
         {"C18", {move_to({"mover2", "mover1"}, {middle, middle}, a, 0, easeOutBounce)}, c},
     };
+    // clang-format on
     // C19-C36: C1-C18 with mover1 and mover2 exchanged.
-    head.routine("moverRoutine").cycle(36, first_half + with_objects(first_half, {{"mover1", "mover2"}, {"mover2", "mover1"}}));
+    head.routine("moverRoutine")
+        .cycle(36, first_half + with_objects(first_half, {{"mover1", "mover2"}, {"mover2", "mover1"}}));
   }
 
  private:

@@ -10,6 +10,7 @@ class Level_31 : public LevelScript {
   Level_31() {
     LevelDefinition& head = define(31, {"mover"});
     head.draw_dir(-1, 1);
+    // clang-format off
     head.routine("rotate0Rutine").cycle(45, {
         {"C1 x4", {turn("mover", dir * -120, a, 0, easeInExpo)}, b},
         {"C5", {turn("mover", dir * -600, c, 0, easeInOutSine)}, c},
@@ -30,6 +31,7 @@ class Level_31 : public LevelScript {
         {"C41 x4", {turn("mover", dir * 120, a, 0, easeInExpo)}, b},
         {"C45", {turn("mover", dir * 720, d, 0, easeInOutSine)}, d},
     });
+    // clang-format on
   }
 
  private:

@@ -9,10 +9,19 @@ class Level_32 : public LevelScript {
  public:
   Level_32() {
     using namespace rotors;
-    mirrored_nine_pair_swing(define(32, {"mover1", "mover2"}),
-                             {.objects = {"mover1", "mover2"}, .low = 300, .high = -300,
-                              .short_on = dir / 3, .short_back = dir / -3, .full_back = -dir, .full_on = dir,
-                              .a = a, .b = b, .c = c, .d = d});
+    mirrored_nine_pair_swing(
+        define(32, {"mover1", "mover2"}),
+        {.objects = {"mover1", "mover2"},
+         .low = 300,
+         .high = -300,
+         .short_on = dir / 3,
+         .short_back = dir / -3,
+         .full_back = -dir,
+         .full_on = dir,
+         .a = a,
+         .b = b,
+         .c = c,
+         .d = d});
   }
 
  private:

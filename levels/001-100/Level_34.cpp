@@ -15,10 +15,13 @@ class Level_34 : public LevelScript {
     const Row plus_half = form({turn(gr_in, 180, a, 0, spring), turn("moverBl", -180, a, 0, spring)});
     const Row third = form({turn("moverGr", -120, 1.35, 0, spring), turn("moverBl", 120, 1.35, 0, spring),
                             turn("moverIn", -240, 1.35, 0, spring)});
-    const Row spin_minus = form({turn("moverGr", -540, 3.25, 0, easeOutSine), turn("moverBl", 540, 3.25, 0, easeOutSine),
-                                 turn("moverIn", -1260, 3.25, 0, easeOutSine)});
-    const Row spin_plus = form({turn("moverGr", 540, 3.25, 0, easeOutSine), turn("moverBl", -540, 3.25, 0, easeOutSine),
-                                turn("moverIn", 1260, 3.25, 0, easeOutSine)});
+    const Row spin_minus =
+        form({turn("moverGr", -540, 3.25, 0, easeOutSine), turn("moverBl", 540, 3.25, 0, easeOutSine),
+              turn("moverIn", -1260, 3.25, 0, easeOutSine)});
+    const Row spin_plus =
+        form({turn("moverGr", 540, 3.25, 0, easeOutSine), turn("moverBl", -540, 3.25, 0, easeOutSine),
+              turn("moverIn", 1260, 3.25, 0, easeOutSine)});
+    // clang-format off
     head.routine("rotateRutine").cycle(20, {
         {"C1",     {minus_half}, b},
         {"C2",     {plus_half}, b},
@@ -40,6 +43,7 @@ class Level_34 : public LevelScript {
         {"C19",    {third}, 1.75},
         {"C20",    {spin_minus}, 3.75},
     });
+    // clang-format on
   }
 
  private:

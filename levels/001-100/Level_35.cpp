@@ -9,8 +9,8 @@ class Level_35 : public LevelScript {
  public:
   Level_35() {
     using namespace rotors;
-    rocking_and_long_turn(define(35, rocking_and_long_turn_references),
-                          {.a = a, .aa = aa, .b = b, .long_ease = easeInOutSine});
+    rocking_and_long_turn(
+        define(35, rocking_and_long_turn_references), {.a = a, .aa = aa, .b = b, .long_ease = easeInOutSine});
   }
 
  private:

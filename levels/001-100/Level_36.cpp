@@ -11,12 +11,14 @@ class Level_36 : public LevelScript {
     LevelDefinition& head = define(36, {"moverMain", "mover1", "mover2"});
     head.draw_dir(-1, 1);
     const Names satellites = {"mover1", "mover2"};
+    // clang-format off
     const Steps block = {
         {"C1", {turn("moverMain", dir * -180, a, 0, easeInOutSine),
                 turn(satellites, dir * -90, a, 0, easeInOutSine)}, b},
         {"C2", {turn("moverMain", dir * -90, a, 0, easeInOutSine),
                 turn(satellites, dir * -180, a, 0, easeInOutSine)}, b},
     };
+    // clang-format on
     head.routine("rotate12Rutine").cycle(8, in_sign_order(block, {plus * 2, minus * 2}));
   }
 

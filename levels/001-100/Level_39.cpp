@@ -10,12 +10,14 @@ class Level_39 : public LevelScript {
   Level_39() {
     LevelDefinition& head = define(39, {"moverMain", "mover1", "mover2", "mover3"});
     head.draw_dir(-360, 360);
+    // clang-format off
     const Steps block = {
         {"C1", {turn("mover1", -dir, a, 0.4, easeOutSine),
                 turn("mover3", -dir, a, 0.8, easeOutSine),
                 turn("mover2", -dir, a, 1.2, easeOutSine),
                 turn("moverMain", dir / -1.5, a, 0, easeOutSine)}, b},
     };
+    // clang-format on
     head.routine("rotate1Rutine").cycle(6, in_sign_order(block, {plus, minus * 2, plus, minus, plus}));
   }
 

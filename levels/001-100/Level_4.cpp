@@ -11,6 +11,7 @@ class Level_4 : public LevelScript {
     LevelDefinition& head = define(4, {"mover", "moverPl"});
     head.draw_dir(-1, 1);
     const Names both = {"mover", "moverPl"};
+    // clang-format off
     head.routine("SpeedBoostRoutine").cycle(6, {
         {"C1",    {turn(both, dir * -450, 3, 0, easeInOutQuad)}, 3.75},
         {"C2 x2", {turn(both, dir * 495, 3.3, 0, easeInOutQuad)}, 4.05},
@@ -18,6 +19,7 @@ class Level_4 : public LevelScript {
         {"C5",    {turn(both, dir * 495, 3.3, 0, easeInOutQuad)}, 4.05},
         {"C6",    {turn(both, dir * -495, 3.3, 0, easeInOutQuad)}, 4.05},
     });
+    // clang-format on
   }
 };
 

@@ -7,7 +7,12 @@ class Level_40 : public LevelScript {
   Level_40() {
     using namespace layout_morph;
     ring_trade(define(40, ring_trade_references),
-               {.a = a, .b = b, .c = c, .d = d, .blackberry1 = blackberries_small, .blackberry2 = blackberries_large});
+               {.a = a,
+                .b = b,
+                .c = c,
+                .d = d,
+                .blackberry1 = blackberries_small,
+                .blackberry2 = blackberries_large});
   }
 
  private:

@@ -10,8 +10,12 @@ class Level_43 : public LevelScript {
   Level_43() {
     using namespace spinner_and_arms;
     stepping_arms(define(43, stepping_arms_references),
-                  {.spinner_routine = "rotate0Rutine", .arms_routine = "rotate1234Rutine",
-                   .spinner_turn = 540, .arms_turn = 90, .arms_time = 1.2, .pause = 0.375});
+                  {.spinner_routine = "rotate0Rutine",
+                   .arms_routine = "rotate1234Rutine",
+                   .spinner_turn = 540,
+                   .arms_turn = 90,
+                   .arms_time = 1.2,
+                   .pause = 0.375});
   }
 };
 

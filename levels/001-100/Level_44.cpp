@@ -11,8 +11,11 @@ class Level_44 : public LevelScript {
   Level_44() {
     LevelDefinition& head = define(44, {"mover1", "mover2"});
     head.draw_dir(-1, 1);
-    const Row bounce = form({turn("mover1", dir * 120, a, 0, easeOutBounce), turn("mover2", dir * -120, a, 0, easeOutBounce)});
-    const Row long_turn = form({turn("mover1", dir * -315, c, 0, easeOutSine), turn("mover2", dir * 405, c, 0, easeOutSine)});
+    const Row bounce = form(
+        {turn("mover1", dir * 120, a, 0, easeOutBounce), turn("mover2", dir * -120, a, 0, easeOutBounce)});
+    const Row long_turn =
+        form({turn("mover1", dir * -315, c, 0, easeOutSine), turn("mover2", dir * 405, c, 0, easeOutSine)});
+    // clang-format off
     const Steps first = {
         {"C1 x3", {bounce}, b},
         {"C4",    {long_turn}, d},
@@ -23,6 +26,7 @@ class Level_44 : public LevelScript {
             {"O4",    {long_turn}, d},
         })
         .cycle(8, first + negated(first));
+    // clang-format on
   }
 
  private:

@@ -9,23 +9,30 @@ using enum EaseType;
 class Level_45 : public LevelScript {
  public:
   Level_45() {
-    LevelDefinition& head = define(45, {"moverMain", "mover1", "mover2", "mover3", "mover4", "mover5", "mover6",
-                                        "mover7", "mover8", "moverMainPl", "mover1Pl", "mover2Pl", "mover3Pl",
-                                        "mover4Pl", "mover5Pl", "mover6Pl", "mover7Pl", "mover8Pl"});
+    LevelDefinition& head =
+        define(45, {"moverMain", "mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7",
+                    "mover8", "moverMainPl", "mover1Pl", "mover2Pl", "mover3Pl", "mover4Pl", "mover5Pl",
+                    "mover6Pl", "mover7Pl", "mover8Pl"});
     head.draw_dir(-360, 360);
     const Names satellites = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
+    // clang-format off
     const Steps block = {
         {"C1 x2", {turn(satellites, -dir, a, 0, easeInOutSine)}, b},
         {"C3",    {turn("moverMain", (dir / -360) * 135, c, 0, easeInSine)}, d},
         {"C4",    {turn(satellites, dir * 0.5, i, 0, easeOutSine)}, f},
     };
+    // clang-format on
     const Steps first_wheel = in_sign_order(block, {plus, minus, plus * 2, minus});
     head.routine("moversRoutine").cycle(20, first_wheel);
     head.routine("moversForPlumRoutine")
-        .cycle(20, with_objects(first_wheel, {{"moverMain", "moverMainPl"}, {"mover1", "mover1Pl"},
-                                              {"mover2", "mover2Pl"}, {"mover3", "mover3Pl"},
-                                              {"mover4", "mover4Pl"}, {"mover5", "mover5Pl"},
-                                              {"mover6", "mover6Pl"}, {"mover7", "mover7Pl"},
+        .cycle(20, with_objects(first_wheel, {{"moverMain", "moverMainPl"},
+                                              {"mover1", "mover1Pl"},
+                                              {"mover2", "mover2Pl"},
+                                              {"mover3", "mover3Pl"},
+                                              {"mover4", "mover4Pl"},
+                                              {"mover5", "mover5Pl"},
+                                              {"mover6", "mover6Pl"},
+                                              {"mover7", "mover7Pl"},
                                               {"mover8", "mover8Pl"}}));
   }
 

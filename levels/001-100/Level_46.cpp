@@ -11,10 +11,15 @@ class Level_46 : public LevelScript {
   Level_46() {
     LevelDefinition& head = define(46, {"moverOr", "moverPl"});
     head.draw_dir(-1, 1);
-    const Row long_back = form({turn("moverOr", dir * -235, a, 0, easeInOutSine), turn("moverPl", dir * 315, a, 0, easeInOutSine)});
-    const Row long_on = form({turn("moverOr", dir * 260, a, 0, easeInOutSine), turn("moverPl", dir * -340, a, 0, easeInOutSine)});
-    const Row kick_on = form({turn("moverOr", dir * 90, c, 0, spring), turn("moverPl", dir * -110, c, 0, spring)});
-    const Row kick_back = form({turn("moverOr", dir * -90, c, 0, spring), turn("moverPl", dir * 110, c, 0, spring)});
+    const Row long_back = form(
+        {turn("moverOr", dir * -235, a, 0, easeInOutSine), turn("moverPl", dir * 315, a, 0, easeInOutSine)});
+    const Row long_on = form(
+        {turn("moverOr", dir * 260, a, 0, easeInOutSine), turn("moverPl", dir * -340, a, 0, easeInOutSine)});
+    const Row kick_on =
+        form({turn("moverOr", dir * 90, c, 0, spring), turn("moverPl", dir * -110, c, 0, spring)});
+    const Row kick_back =
+        form({turn("moverOr", dir * -90, c, 0, spring), turn("moverPl", dir * 110, c, 0, spring)});
+    // clang-format off
     head.routine("rotateRutine").cycle(9, {
         {"C1",    {long_back}, b},
         {"C2",    {kick_on}, d},
@@ -25,6 +30,7 @@ class Level_46 : public LevelScript {
         {"C8",    {long_on}, b},
         {"C9",    {kick_back}, d},
     });
+    // clang-format on
   }
 
  private:

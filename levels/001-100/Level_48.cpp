@@ -10,8 +10,14 @@ class Level_48 : public LevelScript {
   Level_48() {
     using namespace sliders;
     shuttles(define(48, {"mover1", "mover2"}),
-             {.one_routine = false, .shift_time = c, .shift_ease = easeInOutBack, .shift_wait = d,
-              .run_time = a, .run_ease = easeInExpo, .before_shift_wait = b, .run_wait = b});
+             {.one_routine = false,
+              .shift_time = c,
+              .shift_ease = easeInOutBack,
+              .shift_wait = d,
+              .run_time = a,
+              .run_ease = easeInExpo,
+              .before_shift_wait = b,
+              .run_wait = b});
   }
 
  private:

@@ -9,8 +9,8 @@ class Level_49 : public LevelScript {
  public:
   Level_49() {
     using namespace rotors;
-    sign_pattern(define(49, {"mover1", "mover2"}),
-                 {.movers = {"mover1", "mover2"}, .dir_low = -110, .a = a, .b = b});
+    sign_pattern(
+        define(49, {"mover1", "mover2"}), {.movers = {"mover1", "mover2"}, .dir_low = -110, .a = a, .b = b});
   }
 
  private:

@@ -11,10 +11,12 @@ class Level_50 : public LevelScript {
   Level_50() {
     LevelDefinition& head = define(50, {"moverMain", "mover1", "mover2", "mover3"});
     head.draw_dir(-180, 180);
+    // clang-format off
     const Steps block = {
         {"C1", {turn("moverMain", dir / -1.5, a, 0, easeInExpo),
                 turn({"mover1", "mover2", "mover3"}, -dir, 0.95, 0.74, easeOutBounce)}, d},
     };
+    // clang-format on
     head.routine("moverRoutine")
         .cycle(9, in_sign_order(block, {plus * 2, minus, plus, minus, plus, minus * 3}));
   }

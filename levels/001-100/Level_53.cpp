@@ -12,6 +12,7 @@ class Level_53 : public LevelScript {
     LevelDefinition& head = define(53, {"mover", "moverPl"});
     head.draw_dir(-205, 205);
     const Names both = {"mover", "moverPl"};
+    // clang-format off
     head.routine("rotateRutine").cycle(33, {
         {"C1",  {turn(both, dir, a, 0, easeInSine)}, a},
         {"C2",  {turn(both, dir * -0.5, b, 0, easeOutSine)}, b},
@@ -47,6 +48,7 @@ class Level_53 : public LevelScript {
         {"C32", {turn(both, dir * 0.5, b, 0, easeOutSine)}, b},
         {"C33", {}, c},
     });
+    // clang-format on
   }
 
  private:

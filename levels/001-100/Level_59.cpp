@@ -11,12 +11,14 @@ class Level_59 : public LevelScript {
   Level_59() {
     LevelDefinition& head = define(59, wave_rotors::row_of_four);
     head.draw_dir(-1, 1);
+    // clang-format off
     const Steps step = {
         {"C1", {turn("mover1", dir * -120, a, 0, easeOutBounce),
                 turn("mover2", dir * -120, b, 0.2, spring),
                 turn("mover3", dir * -120, b, 0.3, spring),
                 turn("mover4", dir * -120, b, 0.4, spring)}, c},
     };
+    // clang-format on
     head.routine("SpeedBoostRoutine").cycle(8, in_sign_order(step, {plus * 2, minus, plus * 3, minus * 2}));
   }
 

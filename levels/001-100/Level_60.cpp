@@ -15,7 +15,8 @@ class Level_60 : public LevelScript {
         {"C2", {turn("mover1", -dir, c, 0, easeOutSine), turn("mover2", dir, c, 0, easeOutSine)}, d},
     };
     // P N N P N N P P N
-    head.routine("rotateRutine").cycle(18, in_sign_order(P, {plus, minus * 2, plus, minus * 2, plus * 2, minus}));
+    head.routine("rotateRutine")
+        .cycle(18, in_sign_order(P, {plus, minus * 2, plus, minus * 2, plus * 2, minus}));
   }
 
  private:

@@ -11,11 +11,13 @@ class Level_61 : public LevelScript {
   Level_61() {
     LevelDefinition& head = define(61, {"mover0", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-135, 135);
+    // clang-format off
     const Steps block = {
         {"C1", {turn("mover0", -dir, a, 0, easeOutCubic),
                 turn({"mover1", "mover3"}, -dir, a, 0, easeInExpo),
                 turn({"mover2", "mover4"}, dir, a, 0, easeInExpo)}, b},
     };
+    // clang-format on
     head.routine("rotateRutine")
         .cycle(13, in_sign_order(block, {plus, minus * 2, plus * 3, minus * 2, plus * 2, minus * 3}));
   }

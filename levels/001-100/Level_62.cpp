@@ -7,7 +7,7 @@ class Level_62 : public LevelScript {
   Level_62() {
     using namespace rotors;
     rocker(define(62, {"mover", "moverPl"}),
-                       {.objects = {"mover", "moverPl"}, .time = time, .dir_low = -115, .dir_high = 115, .k = 2.12});
+           {.objects = {"mover", "moverPl"}, .time = time, .dir_low = -115, .dir_high = 115, .k = 2.12});
   }
 
  private:

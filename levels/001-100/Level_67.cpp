@@ -10,8 +10,8 @@ class Level_67 : public LevelScript {
  public:
   Level_67() {
     using namespace counter_rotors;
-    long_and_spring_turns(define(67, long_and_spring_turns_references),
-                          {.a = a, .b = b, .c = c, .d = d, .e = e});
+    long_and_spring_turns(
+        define(67, long_and_spring_turns_references), {.a = a, .b = b, .c = c, .d = d, .e = e});
   }
 
  private:

@@ -8,8 +8,8 @@ class Level_68 : public LevelScript {
  public:
   Level_68() {
     using namespace spinner_and_arms;
-    half_turn_arms(define(68, half_turn_arms_references),
-                   {.spinner_turn = 630, .arms_time = a, .pause = 0.45});
+    half_turn_arms(
+        define(68, half_turn_arms_references), {.spinner_turn = 630, .arms_time = a, .pause = 0.45});
   }
 
  private:

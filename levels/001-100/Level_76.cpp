@@ -8,8 +8,8 @@ class Level_76 : public LevelScript {
  public:
   Level_76() {
     using namespace wave_rotors;
-    leaders_and_followers(define(76, row_with_two_leaders),
-                          {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b});
+    leaders_and_followers(
+        define(76, row_with_two_leaders), {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b});
   }
 
  private:

@@ -9,8 +9,14 @@ class Level_78 : public LevelScript {
   Level_78() {
     using namespace sliders;
     shuttles(define(78, {"mover1", "mover2"}),
-             {.one_routine = true, .shift_time = d, .shift_ease = easeOutBack, .shift_wait = e,
-              .run_time = a, .run_ease = easeInExpo, .before_shift_wait = c, .run_wait = b});
+             {.one_routine = true,
+              .shift_time = d,
+              .shift_ease = easeOutBack,
+              .shift_wait = e,
+              .run_time = a,
+              .run_ease = easeInExpo,
+              .before_shift_wait = c,
+              .run_wait = b});
   }
 
  private:

@@ -7,8 +7,12 @@ class Level_79 : public LevelScript {
   Level_79() {
     using namespace layout_morph;
     ring_trade(define(79, ring_trade_references),
-               {.a = a, .b = b, .c = c, .d = d,
-                .blackberry1 = blackberries_shifted_small, .blackberry2 = blackberries_shifted_large});
+               {.a = a,
+                .b = b,
+                .c = c,
+                .d = d,
+                .blackberry1 = blackberries_shifted_small,
+                .blackberry2 = blackberries_shifted_large});
   }
 
  private:

@@ -8,9 +8,9 @@ class Level_80 : public LevelScript {
  public:
   Level_80() {
     using namespace counter_rotors;
-    opposite_pair(define(80, opposite_pair_references),
-                  {.long_time = a, .long_wait = b, .short_time = c, .short_wait = d,
-                   .ease = EaseType::easeInOutCubic});
+    opposite_pair(
+        define(80, opposite_pair_references),
+        {.long_time = a, .long_wait = b, .short_time = c, .short_wait = d, .ease = EaseType::easeInOutCubic});
   }
 
  private:

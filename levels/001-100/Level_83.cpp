@@ -10,12 +10,14 @@ class Level_83 : public LevelScript {
   Level_83() {
     LevelDefinition& head = define(83, wave_rotors::row_of_four);
     head.draw_dir(-120, 120);
+    // clang-format off
     const Steps step = {
         {"C1", {turn("mover1", -dir, a, 0, easeOutBack),
                 turn("mover2", -dir, b, 0.3, easeOutBack),
                 turn("mover3", -dir, b, 0.45, easeOutBack),
                 turn("mover4", -dir, b, 0.6, easeOutBack)}, c},
     };
+    // clang-format on
     head.routine("SpeedBoostRoutine")
         .cycle(10, in_sign_order(step, {plus * 3, minus * 2, plus * 2, minus * 3}));
   }

@@ -13,6 +13,7 @@ class Level_84 : public LevelScript {
     using namespace corner_walkers::outer_square;
     LevelDefinition& head = define(84, {"mover1", "moverBomb", "mover2", "mover3", "mover4", "mover5"});
     const Names centre = {"mover1", "moverBomb"};
+    // clang-format off
     head.routine("mover1Routine").cycle(16, {
         {"C1 x4",  {turn(centre, -90, a, 0.15, easeInExpo)}, b},
         {"C5 x2",  {turn(centre, 90, a, 0.15, easeInExpo)}, b},
@@ -25,6 +26,7 @@ class Level_84 : public LevelScript {
         {"C14 x2", {turn(centre, -90, a, 0.15, easeInExpo)}, b},
         {"C16",    {turn(centre, 90, a, 0.15, easeInExpo)}, b},
     });
+    // clang-format on
     // The corners are those of Level 74's outer square, and mover2 walks as its mover2 does.
     const Steps walk = outer_walk(a, b, easeInExpo);
     head.routine("mover2Routine").cycle(16, walk);

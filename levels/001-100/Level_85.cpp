@@ -9,13 +9,14 @@ class Level_85 : public LevelScript {
  public:
   Level_85() {
     using namespace hub_and_satellites;
-    full_turn_and_thirds(define(85, {"mover", "mover1", "mover2", "mover3", "moverGreenApple"}),
-                         {.with_hub = "moverGreenApple",
-                          .a = a,
-                          .full_ease = easeInOutQuart,
-                          .back_time = b,
-                          .back_ease = easeOutQuart,
-                          .back_wait = c});
+    full_turn_and_thirds(
+        define(85, {"mover", "mover1", "mover2", "mover3", "moverGreenApple"}),
+        {.with_hub = "moverGreenApple",
+         .a = a,
+         .full_ease = easeInOutQuart,
+         .back_time = b,
+         .back_ease = easeOutQuart,
+         .back_wait = c});
   }
 
  private:

@@ -10,6 +10,7 @@ class Level_86 : public LevelScript {
   Level_86() {
     LevelDefinition& head = define(86, {"mover"});
     head.draw_dir(1, -1);
+    // clang-format off
     head.routine("rotateRutine").cycle(18, {
         {"C1",  {turn("mover", dir * 300, a, 0, easeInOutSine)}, b},
         {"C2",  {turn("mover", dir * -180, c, 0, easeOutSine)}, d},
@@ -30,6 +31,7 @@ class Level_86 : public LevelScript {
         {"C17", {turn("mover", dir * -300, a, 0, easeInOutSine)}, b},
         {"C18", {turn("mover", dir * 180, c, 0, easeOutSine)}, d},
     });
+    // clang-format on
   }
 
  private:

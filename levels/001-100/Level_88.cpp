@@ -9,15 +9,17 @@ using enum EaseType;
 class Level_88 : public LevelScript {
  public:
   Level_88() {
-    LevelDefinition& head = define(88, {"moverMain", "mover1", "mover2", "mover3", "mover4", "mover5", "mover6",
-                                        "mover7", "mover8"});
+    LevelDefinition& head = define(
+        88, {"moverMain", "mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"});
     head.draw_dir(360, -360);
     const Names satellites = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
+    // clang-format off
     const Steps block = {
         {"C1", {turn("moverMain", dir * -0.5, a, 0, easeInSine)}, b},
         {"C2", {turn("moverMain", (dir / 360) * 90, c, 0, easeOutSine),
                 turn(satellites, dir * -0.5, c, 0, easeOutBack)}, d},
     };
+    // clang-format on
     head.routine("moversRoutine")
         .cycle(18, in_sign_order(block, {plus * 2, minus, plus, minus * 2, plus * 2, minus}));
   }

@@ -7,8 +7,12 @@ class Level_92 : public LevelScript {
   Level_92() {
     using namespace spinner_and_arms;
     stepping_arms(define(92, stepping_arms_references),
-                  {.spinner_routine = "mover0Rutine", .arms_routine = "moversRutine",
-                   .spinner_turn = 630, .arms_turn = 135, .arms_time = 1, .pause = 0.5});
+                  {.spinner_routine = "mover0Rutine",
+                   .arms_routine = "moversRutine",
+                   .spinner_turn = 630,
+                   .arms_turn = 135,
+                   .arms_time = 1,
+                   .pause = 0.5});
   }
 };
 

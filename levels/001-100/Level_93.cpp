@@ -15,10 +15,12 @@ class Level_93 : public LevelScript {
         {"C1", {turn("moverMain", dir * -2, a, 0, easeOutBack)}, b},
     };
     // The satellites' angles are numbers: they rock the same way whatever the draw.
+    // clang-format off
     const Steps satellites = {
         {"C1", {turn({"mover1", "mover4"}, 45, a, 0, easeOutBack),
                 turn({"mover2", "mover3"}, -45, a, 0, easeOutBack)}, b},
     };
+    // clang-format on
     head.routine("rotateMainRutine").cycle(10, in_sign_order(hub, {plus * 4, minus * 4, plus, minus}));
     head.routine("rotate1234Rutine").cycle(2, in_sign_order(satellites, {plus, minus}));
   }

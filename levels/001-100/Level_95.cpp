@@ -6,8 +6,8 @@ class Level_95 : public LevelScript {
  public:
   Level_95() {
     using namespace spinner_and_arms;
-    half_turn_arms(define(95, half_turn_arms_references),
-                   {.spinner_turn = 630, .arms_time = 1.4, .pause = 0.45});
+    half_turn_arms(
+        define(95, half_turn_arms_references), {.spinner_turn = 630, .arms_time = 1.4, .pause = 0.45});
   }
 };
 

@@ -11,6 +11,7 @@ class Level_96 : public LevelScript {
   Level_96() {
     LevelDefinition& head = define(96, {"moverMain", "mover1", "mover2", "mover3"});
     head.draw_dir(-360, 360);
+    // clang-format off
     const Steps block = {
         {"C1", {turn("mover1", -dir, a, 0, easeInSine),
                 turn("mover3", -dir, a, 0.1, easeInSine),
@@ -18,6 +19,7 @@ class Level_96 : public LevelScript {
                 turn("moverMain", -dir, a, 0, easeOutSine)}, b},
         {"C2", {turn("moverMain", dir / 3, c, 0, easeInExpo)}, d},
     };
+    // clang-format on
     head.routine("rotate1Rutine").cycle(14, in_sign_order(block, {plus, minus * 2, plus, minus, plus * 2}));
   }
 

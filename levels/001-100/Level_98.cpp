@@ -7,7 +7,10 @@ class Level_98 : public LevelScript {
   Level_98() {
     using namespace counter_rotors;
     opposite_pair(define(98, opposite_pair_references),
-                  {.long_time = 2, .long_wait = 2.5, .short_time = 1.55, .short_wait = 2.05,
+                  {.long_time = 2,
+                   .long_wait = 2.5,
+                   .short_time = 1.55,
+                   .short_wait = 2.05,
                    .ease = EaseType::easeOutSine});
   }
 };

@@ -9,7 +9,7 @@ class Level_101 : public LevelScript {
   Level_101() {
     using namespace counter_rotors;
     opposite_runs(define(101, opposite_runs_references),
-                       {.low = -135, .high = 135, .a = a, .b = b, .ease = EaseType::easeInCubic});
+                  {.low = -135, .high = 135, .a = a, .b = b, .ease = EaseType::easeInCubic});
   }
 
  private:

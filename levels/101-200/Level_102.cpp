@@ -10,7 +10,7 @@ class Level_102 : public LevelScript {
   Level_102() {
     using namespace wave_rotors;
     leaders_and_followers(define(102, row_of_four),
-                       {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b, .leaders = "mover1"});
+                          {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b, .leaders = "mover1"});
   }
 
  private:

@@ -10,10 +10,15 @@ class Level_104 : public LevelScript {
  public:
   Level_104() {
     using namespace rotors;
-    long_turns_and_short_backs(define(104, {"mover1", "mover2", "mover3"}),
-                               {.objects = {"mover1", "mover2", "mover3"}, .low = -180, .high = 180,
-                                .long_time = a, .long_wait = 0.85,
-                                .short_time = 0.375, .short_wait = 0.375});
+    long_turns_and_short_backs(
+        define(104, {"mover1", "mover2", "mover3"}),
+        {.objects = {"mover1", "mover2", "mover3"},
+         .low = -180,
+         .high = 180,
+         .long_time = a,
+         .long_wait = 0.85,
+         .short_time = 0.375,
+         .short_wait = 0.375});
   }
 
  private:

@@ -10,6 +10,7 @@ class Level_106 : public LevelScript {
   Level_106() {
     LevelDefinition& head = define(106, {"moverLime", "moverPlum", "moverBomb"});
     head.draw_dir(-1, 1);
+    // clang-format off
     head.routine("rotateRutine").cycle(20, {
         {"C1",     {turn({"moverLime", "moverPlum"}, dir * -240, a, 0, easeInOutSine),
                     turn("moverBomb", dir * 310, a, 0, easeInOutSine)}, b},
@@ -48,6 +49,7 @@ class Level_106 : public LevelScript {
                     turn("moverBomb", dir * 145, c, 0, spring)}, d},
         {"C20",    {}, 0.4},
     });
+    // clang-format on
   }
 
  private:

@@ -13,6 +13,7 @@ class Level_107 : public LevelScript {
     using namespace corner_walkers::outer_square;
     namespace in = corner_walkers::inner_square;
     LevelDefinition& head = define(107, nine_routine_grid_references);
+    // clang-format off
     const Steps centre = {
         {"C1 x4",  {turn("mover1", -180, a, 0, easeInOutQuart)}, b},
         {"C5 x2",  {turn("mover1", 180, a, 0, easeInOutQuart)}, b},
@@ -55,6 +56,7 @@ class Level_107 : public LevelScript {
         {"C13", {move_to("mover6", in::se, a, 0, easeInOutQuart)}, b},
         {"C14", {move_to("mover6", in::sw, a, 0, easeInOutQuart)}, b},
     };
+    // clang-format on
     head.routine("mover1Routine").cycle(14, centre);
     // mover3 to mover5 and mover7 to mover9 stand one, two and three corners on from mover2 and
     // mover6 in every step.

@@ -9,17 +9,19 @@ class Level_108 : public LevelScript {
  public:
   Level_108() {
     using namespace rotors;
-    mirrored_nine_pair_swing(define(108, {"mover"}), {.objects = "mover",
-                                                      .low = 300,
-                                                      .high = -300,
-                                                      .short_on = dir / 3,
-                                                      .short_back = dir / -3,
-                                                      .full_back = -dir,
-                                                      .full_on = dir,
-                                                      .a = a,
-                                                      .b = b,
-                                                      .c = c,
-                                                      .d = d});
+    mirrored_nine_pair_swing(
+        define(108, {"mover"}),
+        {.objects = "mover",
+         .low = 300,
+         .high = -300,
+         .short_on = dir / 3,
+         .short_back = dir / -3,
+         .full_back = -dir,
+         .full_on = dir,
+         .a = a,
+         .b = b,
+         .c = c,
+         .d = d});
   }
 
  private:

@@ -10,6 +10,7 @@ class Level_109 : public LevelScript {
  public:
   Level_109() {
     LevelDefinition& head = define(109, {"mover1", "mover2"});
+    // clang-format off
     const Steps rotate1 = {
         {"C1",  {move_to("mover1", {3.6, 0}, a, 0, easeInExpo)}, b},
         {"C2",  {move_to("mover1", {0.05, 0}, a, 0, easeInExpo)}, b},
@@ -26,6 +27,7 @@ class Level_109 : public LevelScript {
         {"C13", {move_to("mover1", {2.7, 0}, c, 0, easeInExpo)}, d},
         {"C14", {move_to("mover1", {1, 0}, c, 0, easeInExpo)}, d},
     };
+    // clang-format on
     head.routine("rotate1Rutine").cycle(14, rotate1);
     // The steps of rotate1Rutine with mover2 in place of mover1 and every x negated.
     head.routine("rotate2Rutine").cycle(14, with_objects(x_negated(rotate1), {{"mover1", "mover2"}}));

@@ -10,6 +10,7 @@ class Level_110 : public LevelScript {
   Level_110() {
     LevelDefinition& head = define(110, {"mover"});
     head.draw_dir1_dir2(260, -260, -0.4625);
+    // clang-format off
     head.routine("rotateRutine").cycle(20, {
         {"C1",  {turn("mover", dir1, time_a, 0, easeInSine)}, time_a},
         {"C2",  {turn("mover", dir2, time_b, 0, easeOutSine)}, time_с},
@@ -32,6 +33,7 @@ class Level_110 : public LevelScript {
         {"C19", {turn("mover", -dir1, time_a, 0, easeInSine)}, time_a},
         {"C20", {turn("mover", -dir2, time_b, 0, easeOutSine)}, time_с},
     });
+    // clang-format on
   }
 
  private:

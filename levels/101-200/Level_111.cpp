@@ -7,10 +7,19 @@ class Level_111 : public LevelScript {
  public:
   Level_111() {
     using namespace layout_morph;
-    square_hops(define(111, square_hops_references(one_hub)),
-                {.hubs = one_hub, .a = a, .b = b, .top_bottom_hub_turn = 120, .top_bottom_from_mover4 = true,
-                 .half_turn_time = c, .half_turn_wait = d, .closing = true,
-                 .swing_time = e, .swing_wait = f, .pause = 0.15});
+    square_hops(
+        define(111, square_hops_references(one_hub)),
+        {.hubs = one_hub,
+         .a = a,
+         .b = b,
+         .top_bottom_hub_turn = 120,
+         .top_bottom_from_mover4 = true,
+         .half_turn_time = c,
+         .half_turn_wait = d,
+         .closing = true,
+         .swing_time = e,
+         .swing_wait = f,
+         .pause = 0.15});
   }
 
  private:

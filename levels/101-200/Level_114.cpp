@@ -9,15 +9,17 @@ class Level_114 : public LevelScript {
  public:
   Level_114() {
     using namespace hub_and_satellites;
-    satellite_steps_and_hub_steps(define(114, satellite_steps_and_hub_steps_references), {.low = -90,
-                                                                                          .high = 90,
-                                                                                          .back = -dir,
-                                                                                          .on = dir,
-                                                                                          .delays = {0, 0.15, 0.3, 0.45},
-                                                                                          .sat_time = a,
-                                                                                          .sat_wait = b,
-                                                                                          .hub_time = c,
-                                                                                          .hub_wait = d});
+    satellite_steps_and_hub_steps(
+        define(114, satellite_steps_and_hub_steps_references),
+        {.low = -90,
+         .high = 90,
+         .back = -dir,
+         .on = dir,
+         .delays = {0, 0.15, 0.3, 0.45},
+         .sat_time = a,
+         .sat_wait = b,
+         .hub_time = c,
+         .hub_wait = d});
   }
 
  private:

@@ -8,8 +8,11 @@ class Level_115 : public LevelScript {
   Level_115() {
     using namespace counter_rotors;
     opposite_pair(define(115, opposite_pair_references),
-                  {.long_time = 2.275, .long_wait = 2.675, .short_time = 1.75,
-                   .short_wait = 2.15, .ease = EaseType::easeOutSine});
+                  {.long_time = 2.275,
+                   .long_wait = 2.675,
+                   .short_time = 1.75,
+                   .short_wait = 2.15,
+                   .ease = EaseType::easeOutSine});
   }
 };
 

@@ -8,10 +8,19 @@ class Level_117 : public LevelScript {
  public:
   Level_117() {
     using namespace rotors;
-    mirrored_nine_pair_swing(define(117, {"mover1"}), {.objects = "mover1", .low = -1, .high = 1,
-                                                       .short_on = dir * 120, .short_back = dir * -120,
-                                                       .full_back = dir * -360, .full_on = dir * 360,
-                                                       .a = a, .b = b, .c = c, .d = d});
+    mirrored_nine_pair_swing(
+        define(117, {"mover1"}),
+        {.objects = "mover1",
+         .low = -1,
+         .high = 1,
+         .short_on = dir * 120,
+         .short_back = dir * -120,
+         .full_back = dir * -360,
+         .full_on = dir * 360,
+         .a = a,
+         .b = b,
+         .c = c,
+         .d = d});
   }
 
  private:

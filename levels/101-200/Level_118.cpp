@@ -10,6 +10,7 @@ class Level_118 : public LevelScript {
   Level_118() {
     LevelDefinition& head = define(118, {"mover", "moverPl", "moverL", "moverR"});
     head.draw_dir(-1, 1);
+    // clang-format off
     head.routine("rotateRutine").cycle(2, {
         {"C1", {turn({"mover", "moverPl"}, dir * -630, 5.5, 0, linear)}, 5.75},
         {"C2", {turn({"mover", "moverPl"}, dir * 630, 5.5, 0, linear)}, 5.75},
@@ -20,6 +21,7 @@ class Level_118 : public LevelScript {
         {"C2", {turn("moverL", 90, 0.75, 0, easeOutBounce),
                 turn("moverR", -90, 0.75, 0, easeOutBounce)}, 1.5},
     });
+    // clang-format on
   }
 };
 

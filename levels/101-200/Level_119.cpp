@@ -10,6 +10,7 @@ class Level_119 : public LevelScript {
   Level_119() {
     LevelDefinition& head = define(119, {"mover1", "mover2", "moverBomb"});
     head.draw_dir(135, -135);
+    // clang-format off
     head.routine("rotateRutine").cycle(18, {
         {"C1",  {turn({"mover1", "mover2"}, dir * 0.47, a, 0, easeInSine),
                  turn("moverBomb", dir * -0.47, a, 0, easeInSine)}, b},
@@ -48,6 +49,7 @@ class Level_119 : public LevelScript {
         {"C18", {turn({"mover1", "mover2"}, dir, c, 0, easeOutSine),
                  turn("moverBomb", -dir, c, 0, easeOutSine)}, d},
     });
+    // clang-format on
   }
 
  private:

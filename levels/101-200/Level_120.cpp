@@ -10,6 +10,7 @@ class Level_120 : public LevelScript {
   Level_120() {
     LevelDefinition& head = define(120, {"moverMain", "mover1", "mover2", "mover3"});
     head.draw_dir(-1, 1);
+    // clang-format off
     head.routine("mainSpeedBoostRoutine").cycle(6, {
         {"C1",    {turn("moverMain", dir * -240, a, 0, easeOutCubic)}, b},
         {"C2",    {turn("moverMain", dir * 240, a, 0, easeOutCubic)}, b},
@@ -30,6 +31,7 @@ class Level_120 : public LevelScript {
                    turn("mover2", dir * 120, c, 0.1, easeInBack),
                    turn("mover3", dir * 120, c, 0.2, easeInBack)}, b},
     });
+    // clang-format on
   }
 
  private:

@@ -10,6 +10,7 @@ class Level_121 : public LevelScript {
   Level_121() {
     LevelDefinition& head = define(121, {"mover", "moverPl"});
     head.draw_dir(-105, 105);
+    // clang-format off
     head.routine("rotateRutine").cycle(8, {
         {"C1", {turn({"mover", "moverPl"}, -dir, a, 0, easeInOutSine)}, a},
         {"C2", {turn({"mover", "moverPl"}, dir, a, 0, easeInOutSine)}, a},
@@ -20,6 +21,7 @@ class Level_121 : public LevelScript {
         {"C7", {turn({"mover", "moverPl"}, dir * -2.166, a, 0, easeInOutSine)}, a},
         {"C8", {turn({"mover", "moverPl"}, dir, a, 0, easeInOutSine)}, a},
     });
+    // clang-format on
   }
 
  private:

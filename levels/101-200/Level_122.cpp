@@ -8,11 +8,12 @@ class Level_122 : public LevelScript {
  public:
   Level_122() {
     using namespace hub_and_satellites;
-    pairs_then_hub(define(122, pairs_then_hub_references), {.satellite_time = a,
-                                                            .satellite_ease = EaseType::easeInExpo,
-                                                            .hub_time = b,
-                                                            .hub_delay = d,
-                                                            .wait = c});
+    pairs_then_hub(define(122, pairs_then_hub_references),
+                   {.satellite_time = a,
+                    .satellite_ease = EaseType::easeInExpo,
+                    .hub_time = b,
+                    .hub_delay = d,
+                    .wait = c});
   }
 
  private:

@@ -10,6 +10,7 @@ class Level_123 : public LevelScript {
   Level_123() {
     LevelDefinition& head = define(123, {"moverBkMn", "moverPl"});
     head.draw_dir(-1, 1);
+    // clang-format off
     head.routine("rotateRutine").cycle(18, {
         {"C1",  {turn({"moverBkMn", "moverPl"}, dir * -310, a, 0, easeInOutQuad)}, b},
         {"C2",  {turn({"moverBkMn", "moverPl"}, dir * 110, c, 0, spring)}, d},
@@ -30,6 +31,7 @@ class Level_123 : public LevelScript {
         {"C17", {turn({"moverBkMn", "moverPl"}, dir * 310, a, 0, easeInOutQuad)}, b},
         {"C18", {turn({"moverBkMn", "moverPl"}, dir * -110, c, 0, spring)}, d},
     });
+    // clang-format on
   }
 
  private:

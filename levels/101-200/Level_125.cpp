@@ -8,7 +8,12 @@ class Level_125 : public LevelScript {
   Level_125() {
     using namespace layout_morph;
     ring_trade(define(125, ring_trade_references),
-               {.a = a, .b = b, .c = c, .d = d, .blackberry1 = blackberries_small, .blackberry2 = blackberries_large});
+               {.a = a,
+                .b = b,
+                .c = c,
+                .d = d,
+                .blackberry1 = blackberries_small,
+                .blackberry2 = blackberries_large});
   }
 
  private:

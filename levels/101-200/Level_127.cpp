@@ -10,6 +10,7 @@ class Level_127 : public LevelScript {
   Level_127() {
     LevelDefinition& head = define(127, {"mover"});
     head.draw_dir(-1, 1);
+    // clang-format off
     head.routine("rotateRutine").cycle(16, {
         {"C1 x2",  {turn("mover", dir * -180, a, 0, spring)}, b},
         {"C3",     {turn("mover", dir * 180, a, 0, spring)}, b},
@@ -21,6 +22,7 @@ class Level_127 : public LevelScript {
         {"C12 x3", {turn("mover", dir * 180, a, 0, spring)}, b},
         {"C15 x2", {turn("mover", dir * -180, a, 0, spring)}, b},
     });
+    // clang-format on
   }
 
  private:

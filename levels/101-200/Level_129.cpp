@@ -9,8 +9,15 @@ class Level_129 : public LevelScript {
  public:
   Level_129() {
     using namespace rotors;
-    long_turns_and_short_backs(define(129, {"mover1"}), {.objects = "mover1", .low = -240, .high = 240,
-                                                         .long_time = a, .long_wait = a, .short_time = b, .short_wait = c});
+    long_turns_and_short_backs(
+        define(129, {"mover1"}),
+        {.objects = "mover1",
+         .low = -240,
+         .high = 240,
+         .long_time = a,
+         .long_wait = a,
+         .short_time = b,
+         .short_wait = c});
   }
 
  private:

@@ -9,10 +9,8 @@ class Level_131 : public LevelScript {
  public:
   Level_131() {
     using namespace sliders;
-    mirror_slide(define(131, mirror_slide_references), {.out = {{2.145, 0}, {-2.145, 0}},
-                                                        .in = Level_131_in,
-                                                        .beat = 0.825,
-                                                        .bomb_wait = 1.5});
+    mirror_slide(define(131, mirror_slide_references),
+                 {.out = {{2.145, 0}, {-2.145, 0}}, .in = Level_131_in, .beat = 0.825, .bomb_wait = 1.5});
   }
 };
 

@@ -9,10 +9,17 @@ class Level_134 : public LevelScript {
  public:
   Level_134() {
     using namespace rotors;
-    flip_and_kick(define(134, flip_and_kick_references),
-                  {.objects = {"mover1", "mover2", "mover3"}, .dir_low = -1, .dir_high = 1,
-                   .long_turn = dir * -220, .kick = dir * 80,
-                   .long_time = a, .long_wait = a, .kick_time = b, .kick_wait = b});
+    flip_and_kick(
+        define(134, flip_and_kick_references),
+        {.objects = {"mover1", "mover2", "mover3"},
+         .dir_low = -1,
+         .dir_high = 1,
+         .long_turn = dir * -220,
+         .kick = dir * 80,
+         .long_time = a,
+         .long_wait = a,
+         .kick_time = b,
+         .kick_wait = b});
   }
 
  private:

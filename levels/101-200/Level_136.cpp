@@ -14,6 +14,7 @@ class Level_136 : public LevelScript {
     const Step first = {"C1", {turn(both, -dir, a, 0, easeInOutSine)}, a};
     const Step second = {"C2", {turn(both, dir, a, 0, easeInOutSine)}, a};
     const Step fourth = {"C4", {turn(both, dir * 1.75, a, 0, easeInOutSine)}, a};
+    // clang-format off
     head.routine("rotateRutine").cycle(12, {
         first,
         second,
@@ -28,6 +29,7 @@ class Level_136 : public LevelScript {
         {"C11", first},
         {"C12", fourth},
     });
+    // clang-format on
   }
 
  private:

@@ -11,6 +11,7 @@ class Level_140 : public LevelScript {
   Level_140() {
     LevelDefinition& head = define(140, {"mover1", "mover2"});
     head.draw_dir(-1, 1);
+    // clang-format off
     head.routine("moversRoutine").cycle(5, {
         {"C1", {turn("mover1", dir * -180, 2.05, 0, easeOutBounce), turn("mover2", dir * 180, 2.05, 0, easeOutBounce)}, 2.45},
         {"C2", {turn("mover1", dir * 270, 2.7, 0, easeOutBounce), turn("mover2", dir * -270, 2.7, 0, easeOutBounce)}, 3.1},
@@ -18,6 +19,7 @@ class Level_140 : public LevelScript {
         {"C4", {turn("mover1", dir * 270, 2.7, 0, easeOutBounce), turn("mover2", dir * -270, 2.7, 0, easeOutBounce)}, 3.1},
         {"C5", {turn("mover1", dir * -180, 2.05, 0, easeOutBounce), turn("mover2", dir * 180, 2.05, 0, easeOutBounce)}, 2.45},
     });
+    // clang-format on
   }
 };
 

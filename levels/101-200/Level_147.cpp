@@ -12,9 +12,12 @@ class Level_147 : public LevelScript {
     LevelDefinition& head = define(147, {"moverMain", "mover1", "mover2"});
     head.draw_dir(-1, 1);
     auto step = [this](const char* label, float hub, float satellites) {
-      return Step(label, {turn("moverMain", dir * hub, a, 0, easeInOutSine),
-                          turn({"mover1", "mover2"}, dir * satellites, a, 0, easeInOutSine)}, b);
+      return Step(label,
+                  {turn("moverMain", dir * hub, a, 0, easeInOutSine),
+                   turn({"mover1", "mover2"}, dir * satellites, a, 0, easeInOutSine)},
+                  b);
     };
+    // clang-format off
     head.routine("rotate12Rutine").cycle(10, {
         step("C1", -180, -90),
         step("C2", -90, -180),
@@ -27,6 +30,7 @@ class Level_147 : public LevelScript {
         step("C9", 90, 180),
         {"C10", {}, c},
     });
+    // clang-format on
   }
 
  private:

@@ -13,6 +13,7 @@ class Level_149 : public LevelScript {
     const Point E = sliders::Level_149_east, W = sliders::Level_149_west, lowE{1.8, -0.7}, lowW{-1.8, -0.7};
     auto cross = [this](Point p) { return Row(move_to("mover1", p, a, 0, easeInExpo)); };
     auto hop = [](Point p) { return Row(move_to("mover1", p, 0.3, 0, easeOutBack)); };
+    // clang-format off
     const Steps mover1_cycle = {
         {"C1", {cross(E)}, b},      {"C2", {cross(W)}, b},      {"C3", {cross(E)}, b},
         {"C4", {hop(lowE)}, 0.4},   {"C5", {cross(lowW)}, b},   {"C6", {cross(lowE)}, b},
@@ -23,8 +24,10 @@ class Level_149 : public LevelScript {
         {"C19", {cross(lowW)}, b},  {"C20", {cross(lowE)}, b},  {"C21", {cross(lowW)}, b},
         {"C22", {hop(W)}, 0.4},
     };
+    // clang-format on
     head.routine("mover1Routine").cycle(22, mover1_cycle);
-    head.routine("mover2Routine").cycle(22, with_objects(points_negated(mover1_cycle), {{"mover1", "mover2"}}));
+    head.routine("mover2Routine")
+        .cycle(22, with_objects(points_negated(mover1_cycle), {{"mover1", "mover2"}}));
   }
 
  private:

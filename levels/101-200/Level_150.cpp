@@ -13,15 +13,18 @@ class Level_150 : public LevelScript {
     head.draw_dir(-1, 1);
     // The pair of steps 1-2: the satellites in the order mover1, mover3, mover2, mover4, 0.075 s
     // apart, then the hub in the sense of mover1.
+    // clang-format off
     const Steps back = {
         {"C1", {turn("mover1", dir * -90, a, 0, easeInExpo), turn("mover3", dir * -90, a, 0.075, easeInExpo),
                 turn("mover2", dir * 90, a, 0.15, easeInExpo), turn("mover4", dir * 90, a, 0.225, easeInExpo)}, b},
         {"C2", {turn("moverMain", dir * -90, c, 0, easeInExpo)}, d},
     };
+    // clang-format on
     // Pairs 1, 2, 6, 7, 9, 10, 11, 14, 15, 16 and 17 have this form, pairs 3, 4, 5, 8, 12, 13 and 18
     // its mirror image.
     head.routine("rotate1Rutine")
-        .cycle(36, in_sign_order(back, {plus * 2, minus * 3, plus * 2, minus, plus * 3, minus * 2, plus * 4, minus}));
+        .cycle(36, in_sign_order(
+                       back, {plus * 2, minus * 3, plus * 2, minus, plus * 3, minus * 2, plus * 4, minus}));
   }
 
  private:

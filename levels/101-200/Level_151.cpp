@@ -9,8 +9,8 @@ class Level_151 : public LevelScript {
  public:
   Level_151() {
     using namespace hub_and_satellites;
-    quarter_turn_satellites_and_hub(define(151, quarter_turn_satellites_and_hub_references),
-                                    {.a = a, .b = b, .c = c, .d = d});
+    quarter_turn_satellites_and_hub(
+        define(151, quarter_turn_satellites_and_hub_references), {.a = a, .b = b, .c = c, .d = d});
   }
 
  private:

@@ -15,14 +15,17 @@ class Level_152 : public LevelScript {
     const Names hubs = {"moverMain", "moverPlumMain"};
     // All eight turn, the satellites a whole turn after their delays and the hubs two thirds at once.
     auto all = [&hubs, this](const char* label, float whole, float two_thirds) {
-      return Step(label, {turn({"mover1", "moverPlum1"}, dir * whole, a, 0.2, easeInSine),
-                          turn({"mover3", "moverPlum3"}, dir * whole, a, 0.3, easeInSine),
-                          turn({"mover2", "moverPlum2"}, dir * whole, a, 0.4, easeInSine),
-                          turn(hubs, dir * two_thirds, a, 0, easeOutSine)}, b);
+      return Step(label,
+                  {turn({"mover1", "moverPlum1"}, dir * whole, a, 0.2, easeInSine),
+                   turn({"mover3", "moverPlum3"}, dir * whole, a, 0.3, easeInSine),
+                   turn({"mover2", "moverPlum2"}, dir * whole, a, 0.4, easeInSine),
+                   turn(hubs, dir * two_thirds, a, 0, easeOutSine)},
+                  b);
     };
     auto hubs_alone = [&hubs, this](const char* label, float third) {
       return Step(label, {turn(hubs, dir * third, c, 0, easeInExpo)}, d);
     };
+    // clang-format off
     head.routine("rotate1Rutine").cycle(14, {
         all("C1", -360, -240),  hubs_alone("C2", 120),
         all("C3", 360, 240),    hubs_alone("C4", -120),
@@ -32,6 +35,7 @@ class Level_152 : public LevelScript {
         all("C11", -360, -240), hubs_alone("C12", 120),
         all("C13", -360, -240), hubs_alone("C14", 120),
     });
+    // clang-format on
   }
 
  private:

@@ -10,8 +10,12 @@ class Level_155 : public LevelScript {
   Level_155() {
     using namespace spinner_and_arms;
     flipping_arms(define(155, flipping_arms_references),
-                  {.spinner_routine = "rotate0Rutine", .arms_routine = "rotate1Rutine",
-                   .a = a, .b = b, .spin = 720, .pause = 0.4});
+                  {.spinner_routine = "rotate0Rutine",
+                   .arms_routine = "rotate1Rutine",
+                   .a = a,
+                   .b = b,
+                   .spin = 720,
+                   .pause = 0.4});
   }
 
  private:

@@ -10,6 +10,7 @@ class Level_156 : public LevelScript {
   Level_156() {
     LevelDefinition& head = define(156, {"mover", "moverL", "moverR"});
     head.draw_dir(-1, 1);
+    // clang-format off
     head.routine("rotateRutine").cycle(2, {
         {"C1", {turn("mover", dir * -720, 6.5, 0, linear)}, 7},
         {"C2", {turn("mover", dir * 720, 6.5, 0, linear)}, 7},
@@ -18,6 +19,7 @@ class Level_156 : public LevelScript {
         {"C1", {turn("moverL", -90, 0.55, 0, easeOutBounce), turn("moverR", 90, 0.55, 0, easeOutBounce)}, 0.95},
         {"C2", {turn("moverL", 90, 0.55, 0, easeOutBounce), turn("moverR", -90, 0.55, 0, easeOutBounce)}, 1.3},
     });
+    // clang-format on
   }
 };
 

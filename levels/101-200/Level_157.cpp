@@ -8,7 +8,12 @@ class Level_157 : public LevelScript {
   Level_157() {
     using namespace layout_morph;
     ring_trade(define(157, ring_trade_references),
-               {.a = a, .b = b, .c = c, .d = d, .blackberry1 = blackberries_small, .blackberry2 = blackberries_large});
+               {.a = a,
+                .b = b,
+                .c = c,
+                .d = d,
+                .blackberry1 = blackberries_small,
+                .blackberry2 = blackberries_large});
   }
 
  private:

@@ -11,14 +11,21 @@ class Level_158 : public LevelScript {
     LevelDefinition& head = define(158, {"moverMain", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-1, 1);
     auto wave = [this](const char* label, float first) {
-      return Step(label, {turn("mover1", dir * first, a, 0, easeInExpo), turn("mover2", dir * -first, a, 0.15, easeInExpo),
-                          turn("mover3", dir * -first, a, 0.3, easeInExpo), turn("mover4", dir * first, a, 0.45, easeInExpo)}, b);
+      return Step(
+          label,
+          {turn("mover1", dir * first, a, 0, easeInExpo), turn("mover2", dir * -first, a, 0.15, easeInExpo),
+           turn("mover3", dir * -first, a, 0.3, easeInExpo),
+           turn("mover4", dir * first, a, 0.45, easeInExpo)},
+          b);
     };
-    auto hub = [this](const char* label, float angle) { return Step(label, {turn("moverMain", dir * angle, c, 0, easeInExpo)}, d); };
+    auto hub = [this](const char* label, float angle) {
+      return Step(label, {turn("moverMain", dir * angle, c, 0, easeInExpo)}, d);
+    };
     // (S-, H+): a satellite step and the hub step after it; (S+, H-) is its mirror image.
     const Steps s_minus = {wave("C1", -90), hub("C2", 90)};
     head.routine("rotate1Rutine")
-        .cycle(36, in_sign_order(s_minus, {plus * 2, minus * 3, plus * 2, minus, plus * 3, minus * 2, plus * 4, minus}));
+        .cycle(36, in_sign_order(s_minus, {plus * 2, minus * 3, plus * 2, minus, plus * 3, minus * 2,
+                                           plus * 4, minus}));
   }
 
  private:

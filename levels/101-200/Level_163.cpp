@@ -11,6 +11,7 @@ class Level_163 : public LevelScript {
     LevelDefinition& head = define(163, {"moverMain", "mover1", "mover2", "mover3"});
     head.draw_dir(-120, 120);
     const Names satellites = {"mover1", "mover2", "mover3"};
+    // clang-format off
     const Step back = {"C1 x2", {turn("moverMain", -dir, a, 0, easeInExpo), turn(satellites, -dir, b, c, easeOutBounce)}, d};
     const Step on = {"C3", {turn("moverMain", dir, a, 0, easeInExpo), turn(satellites, dir, b, c, easeOutBounce)}, d};
     head.routine("moverRoutine").cycle(9, {
@@ -21,6 +22,7 @@ class Level_163 : public LevelScript {
         {"C6", back},
         {"C7 x3", on},
     });
+    // clang-format on
   }
 
  private:

@@ -8,8 +8,8 @@ class Level_165 : public LevelScript {
  public:
   Level_165() {
     using namespace rotors;
-    rocking_and_long_turn(define(165, rocking_and_long_turn_references),
-                          {.a = a, .aa = aa, .b = b, .long_ease = easeOutSine});
+    rocking_and_long_turn(
+        define(165, rocking_and_long_turn_references), {.a = a, .aa = aa, .b = b, .long_ease = easeOutSine});
   }
 
  private:

@@ -6,8 +6,8 @@ class Level_169 : public LevelScript {
  public:
   Level_169() {
     using namespace hub_and_satellites;
-    quarter_turn_satellites_and_hub(define(169, quarter_turn_satellites_and_hub_references),
-                                    {.a = a, .b = b, .c = c, .d = d});
+    quarter_turn_satellites_and_hub(
+        define(169, quarter_turn_satellites_and_hub_references), {.a = a, .b = b, .c = c, .d = d});
   }
 
  private:

@@ -6,10 +6,8 @@ class Level_170 : public LevelScript {
  public:
   Level_170() {
     using namespace sliders;
-    mirror_slide(define(170, mirror_slide_references), {.out = {{2.15, 0}, {-2.15, 0}},
-                                                        .in = {{0, 0}, {0, 0}},
-                                                        .beat = 0.85,
-                                                        .bomb_wait = 1.25});
+    mirror_slide(define(170, mirror_slide_references),
+                 {.out = {{2.15, 0}, {-2.15, 0}}, .in = {{0, 0}, {0, 0}}, .beat = 0.85, .bomb_wait = 1.25});
   }
 };
 

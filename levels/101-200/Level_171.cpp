@@ -12,6 +12,7 @@ class Level_171 : public LevelScript {
     head.draw_dir(-1, 1);
     const Row back = turn("moverMain", dir * -120, a, 0, easeOutBounce);
     const Row on = turn("moverMain", dir * 120, a, 0, easeOutBounce);
+    // clang-format off
     head.routine("mainSpeedBoostRoutine").cycle(9, {
         {"C1 x2", {back}, b},
         {"C3 x2", {on}, b},
@@ -19,6 +20,7 @@ class Level_171 : public LevelScript {
         {"C6 x3", {on}, b},
         {"C9", {back}, b},
     });
+    // clang-format on
   }
 
  private:

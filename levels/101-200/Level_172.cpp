@@ -9,8 +9,8 @@ class Level_172 : public LevelScript {
  public:
   Level_172() {
     using namespace rotors;
-    steady_turns(define(172, {"moverMain", "moverBanana"}),
-                 {.objects = {"moverMain", "moverBanana"}, .a = a, .b = b});
+    steady_turns(
+        define(172, {"moverMain", "moverBanana"}), {.objects = {"moverMain", "moverBanana"}, .a = a, .b = b});
   }
 
  private:

@@ -10,8 +10,12 @@ class Level_175 : public LevelScript {
   Level_175() {
     using namespace counter_rotors;
     trio(define(175, trio_references),
-         {.dir_low = -180, .dir_high = 180, .out_time = 0.975,
-          .out_2_2 = dir * 0.7, .back_2_2 = dir * -0.5, .pause = 0.5});
+         {.dir_low = -180,
+          .dir_high = 180,
+          .out_time = 0.975,
+          .out_2_2 = dir * 0.7,
+          .back_2_2 = dir * -0.5,
+          .pause = 0.5});
   }
 };
 

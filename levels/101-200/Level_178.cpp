@@ -9,9 +9,9 @@ class Level_178 : public LevelScript {
  public:
   Level_178() {
     using namespace counter_rotors;
-    swings_and_bomb_slider(define(178, {"mover1", "mover2", "mover4"}),
-                           {.turning = {.first = "mover1", .second = "mover2", .a = a, .b = b},
-                            .bomb_ease = linear});
+    swings_and_bomb_slider(
+        define(178, {"mover1", "mover2", "mover4"}),
+        {.turning = {.first = "mover1", .second = "mover2", .a = a, .b = b}, .bomb_ease = linear});
   }
 
  private:

@@ -9,8 +9,8 @@ class Level_180 : public LevelScript {
  public:
   Level_180() {
     using namespace counter_rotors;
-    half_and_three_quarter_turns(define(180, half_and_three_quarter_turns_references),
-                                 {.a = a, .b = b, .c = c, .d = d});
+    half_and_three_quarter_turns(
+        define(180, half_and_three_quarter_turns_references), {.a = a, .b = b, .c = c, .d = d});
   }
 
  private:

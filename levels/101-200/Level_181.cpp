@@ -9,10 +9,19 @@ class Level_181 : public LevelScript {
  public:
   Level_181() {
     using namespace spinner_and_arms;
-    quarter_turn_arms(define(181, quarter_turn_arms_references),
-                      {.dir_low = -135, .dir_high = 135, .spin1 = dir * -4, .spin2 = dir * 4,
-                       .spin_time = 7.5, .spin_wait = 8, .arm1 = -dir, .arm2 = dir, .arm_time = 1,
-                       .arm_ease = easeInExpo, .arm_wait = 2});
+    quarter_turn_arms(
+        define(181, quarter_turn_arms_references),
+        {.dir_low = -135,
+         .dir_high = 135,
+         .spin1 = dir * -4,
+         .spin2 = dir * 4,
+         .spin_time = 7.5,
+         .spin_wait = 8,
+         .arm1 = -dir,
+         .arm2 = dir,
+         .arm_time = 1,
+         .arm_ease = easeInExpo,
+         .arm_wait = 2});
   }
 };
 

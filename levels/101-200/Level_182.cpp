@@ -7,8 +7,11 @@ class Level_182 : public LevelScript {
   Level_182() {
     using namespace hub_and_satellites;
     pairs_then_hub(define(182, pairs_then_hub_references),
-                   {.satellite_time = a, .satellite_ease = EaseType::easeInExpo, .hub_time = b,
-                    .hub_delay = d, .wait = c});
+                   {.satellite_time = a,
+                    .satellite_ease = EaseType::easeInExpo,
+                    .hub_time = b,
+                    .hub_delay = d,
+                    .wait = c});
   }
 
  private:

@@ -10,6 +10,7 @@ class Level_187 : public LevelScript {
   Level_187() {
     LevelDefinition& head = define(187, {"mover1"});
     head.draw_dir(-1, 1);
+    // clang-format off
     head.routine("mover1Routine").cycle(16, {
         {"C1 x3",  {turn("mover1", dir * 120, a, 0, spring)}, b},
         {"C4",     {turn("mover1", dir * 480, c, 0, easeOutSine)}, d},
@@ -23,6 +24,7 @@ class Level_187 : public LevelScript {
         {"C14 x2", {turn("mover1", dir * 120, a, 0, spring)}, b},
         {"C16",    {turn("mover1", dir * -480, c, 0, easeOutSine)}, d},
     });
+    // clang-format on
   }
 
  private:

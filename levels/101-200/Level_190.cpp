@@ -9,15 +9,17 @@ class Level_190 : public LevelScript {
  public:
   Level_190() {
     using namespace hub_and_satellites;
-    satellite_steps_and_hub_steps(define(190, satellite_steps_and_hub_steps_references), {.low = -1,
-                                                                                          .high = 1,
-                                                                                          .back = dir * -90,
-                                                                                          .on = dir * 90,
-                                                                                          .delays = {0, 0.1, 0.2, 0.3},
-                                                                                          .sat_time = a,
-                                                                                          .sat_wait = b,
-                                                                                          .hub_time = c,
-                                                                                          .hub_wait = d});
+    satellite_steps_and_hub_steps(
+        define(190, satellite_steps_and_hub_steps_references),
+        {.low = -1,
+         .high = 1,
+         .back = dir * -90,
+         .on = dir * 90,
+         .delays = {0, 0.1, 0.2, 0.3},
+         .sat_time = a,
+         .sat_wait = b,
+         .hub_time = c,
+         .hub_wait = d});
   }
 
  private:

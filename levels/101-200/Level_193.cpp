@@ -8,8 +8,8 @@ class Level_193 : public LevelScript {
  public:
   Level_193() {
     using namespace wave_rotors;
-    leaders_and_followers(define(193, row_with_two_leaders),
-                          {.low = -1, .high = 1, .turn = dir * -120, .a = a, .b = b});
+    leaders_and_followers(
+        define(193, row_with_two_leaders), {.low = -1, .high = 1, .turn = dir * -120, .a = a, .b = b});
   }
 
  private:

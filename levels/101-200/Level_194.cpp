@@ -10,6 +10,7 @@ class Level_194 : public LevelScript {
   Level_194() {
     LevelDefinition& head = define(194, {"moverMain", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-45, 45);
+    // clang-format off
     head.routine("rotateMainRutine").cycle(10, {
         {"C1 x4", {turn("moverMain", dir * -2, a, 0, spring)}, b},
         {"C5 x4", {turn("moverMain", dir + dir, a, 0, spring)}, b},
@@ -22,6 +23,7 @@ class Level_194 : public LevelScript {
         {"C2", {turn({"mover1", "mover4"}, -45, a, 0, spring),
                 turn({"mover2", "mover3"}, 45, a, 0, spring)}, b},
     });
+    // clang-format on
   }
 
  private:

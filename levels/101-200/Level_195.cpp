@@ -10,6 +10,7 @@ class Level_195 : public LevelScript {
   Level_195() {
     LevelDefinition& head = define(195, {"mover1", "mover2", "mover3"});
     head.draw_dir(-1, 1);
+    // clang-format off
     head.routine("rotateRutine").cycle(16, {
         {"C1 x2", {turn("mover3", dir * -90, a, 0, easeInExpo)}, b},
         {"C3",    {turn("mover1", dir * -90, a, 0, easeInExpo),
@@ -34,6 +35,7 @@ class Level_195 : public LevelScript {
         {"C16",   {turn("mover1", dir * 90, a, 0, easeInExpo),
                    turn("mover2", dir * -90, a, 0, easeInExpo)}, b},
     });
+    // clang-format on
   }
 
  private:

@@ -10,6 +10,7 @@ class Level_199 : public LevelScript {
   Level_199() {
     LevelDefinition& head = define(199, {"mover0", "mover2", "mover4"});
     head.draw_dir(-1, 1);
+    // clang-format off
     head.routine("mover0Rutine").cycle(2, {
         {"C1", {turn("mover0", dir * -630, 8.5, 0, linear)}, 9},
         {"C2", {turn("mover0", dir * 630, 8.5, 0, linear)}, 9},
@@ -20,6 +21,7 @@ class Level_199 : public LevelScript {
         {"C1 x2", {turn({"mover4", "mover2"}, dir * -180, 1.5, 0, easeInExpo)}, 4.5},
         {"C3 x2", {turn({"mover4", "mover2"}, dir * 180, 1.5, 0, easeInExpo)}, 4.5},
     });
+    // clang-format on
   }
 };
 

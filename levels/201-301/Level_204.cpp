@@ -12,7 +12,9 @@ class Level_204 : public LevelScript {
     LevelDefinition& head = define(204, {"mover", "mover1", "moverL", "moverR"});
     head.draw_dir(-1, 1);
     const Names both = {"mover", "mover1"};
-    const Row back = turn(both, dir * -45, 0.55, 0, easeOutBack), on = turn(both, dir * 45, 0.55, 0, easeOutBack);
+    const Row back = turn(both, dir * -45, 0.55, 0, easeOutBack),
+              on = turn(both, dir * 45, 0.55, 0, easeOutBack);
+    // clang-format off
     head.routine("rotateRutine").cycle(10, {
         {"C1", {back}, 0.75},
         {"C2", {on}, 0.75},
@@ -26,6 +28,7 @@ class Level_204 : public LevelScript {
         {"C1", {turn("moverL", -90, 0.7, 0, easeOutBounce), turn("moverR", 90, 0.7, 0, easeOutBounce)}, 1.15},
         {"C2", {turn("moverL", 90, 0.7, 0, easeOutBounce), turn("moverR", -90, 0.7, 0, easeOutBounce)}, 1.55},
     });
+    // clang-format on
   }
 };
 

@@ -6,8 +6,8 @@ class Level_213 : public LevelScript {
  public:
   Level_213() {
     using namespace hub_and_satellites;
-    quarter_turn_satellites_and_hub(define(213, quarter_turn_satellites_and_hub_references),
-                                    {.a = a, .b = b, .c = c, .d = d});
+    quarter_turn_satellites_and_hub(
+        define(213, quarter_turn_satellites_and_hub_references), {.a = a, .b = b, .c = c, .d = d});
   }
 
  private:

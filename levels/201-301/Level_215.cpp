@@ -12,6 +12,7 @@ class Level_215 : public LevelScript {
     const Names movers = {"mover1", "mover2"};
     const Layout& low_high = sliders::Level_215_low_high;
     const Layout& high_low = sliders::trays_high_low;
+    // clang-format off
     head.routine("mover_1Routine").cycle(10, {
         {"C1",  {move_to(movers, low_high, 0.85, 0, easeOutBounce)}, 1.6},
         {"C2",  {move_to(movers, high_low, 0.85, 0, easeOutBounce)}, 1.6},
@@ -24,6 +25,7 @@ class Level_215 : public LevelScript {
         {"C9",  {move_to(movers, low_high, 0.425, 0, easeOutSine)}, 0.425},
         {"C10", {move_to(movers, high_low, 0.425, 0, easeOutSine)}, 0.425},
     });
+    // clang-format on
   }
 };
 

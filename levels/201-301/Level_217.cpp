@@ -10,6 +10,7 @@ class Level_217 : public LevelScript {
   Level_217() {
     LevelDefinition& head = define(217, {"mover1", "mover2"});
     head.draw_dir(-115, 115);
+    // clang-format off
     const Step on = {"C1", {turn("mover1", dir, a, 0, easeOutBounce), turn("mover2", -dir, a, 0, easeOutBounce)}, b};
     const Step back = {"C2 x2", {turn("mover1", -dir, a, 0, easeOutBounce), turn("mover2", dir, a, 0, easeOutBounce)}, b};
     head.routine("rotateRutine").cycle(14, {
@@ -22,6 +23,7 @@ class Level_217 : public LevelScript {
         {"C10 x3", on},
         {"C13 x2", back},
     });
+    // clang-format on
   }
 
  private:

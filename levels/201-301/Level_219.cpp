@@ -9,8 +9,8 @@ class Level_219 : public LevelScript {
  public:
   Level_219() {
     using namespace counter_rotors;
-    long_and_spring_turns(define(219, long_and_spring_turns_references),
-                          {.a = a, .b = b, .c = c, .d = d, .e = e});
+    long_and_spring_turns(
+        define(219, long_and_spring_turns_references), {.a = a, .b = b, .c = c, .d = d, .e = e});
   }
 
  private:

@@ -11,6 +11,7 @@ class Level_220 : public LevelScript {
     LevelDefinition& head = define(220, {"mover1"});
     head.draw_dir(-144, 144);
     const Row on = turn("mover1", dir, a, 0, easeInBack), back = turn("mover1", -dir, a, 0, easeInBack);
+    // clang-format off
     head.routine("rotateRutine").cycle(14, {
         {"C1 x2", {on}, b},
         {"C3", {back}, b},
@@ -20,6 +21,7 @@ class Level_220 : public LevelScript {
         {"C11 x3", {back}, b},
         {"C14", {on}, b},
     });
+    // clang-format on
   }
 
  private:

@@ -10,9 +10,11 @@ class Level_232 : public LevelScript {
   Level_232() {
     LevelDefinition& head = define(232, {"mover"});
     head.draw_dir(-1, 1);
-    const Row back = turn("mover", dir * -135, a, 0, easeOutBounce), on = turn("mover", dir * 135, a, 0, easeOutBounce);
+    const Row back = turn("mover", dir * -135, a, 0, easeOutBounce),
+              on = turn("mover", dir * 135, a, 0, easeOutBounce);
     const Row long_on = turn("mover", dir * 270, c, 0, easeOutBounce);
     const Row long_back = turn("mover", dir * -270, c, 0, easeOutBounce);
+    // clang-format off
     head.routine("SpeedBoostRoutine").cycle(20, {
         {"C1 x4", {back}, b},
         {"C5", {long_on}, d},
@@ -29,6 +31,7 @@ class Level_232 : public LevelScript {
         {"C19", {on}, b},
         {"C20", {long_back}, d},
     });
+    // clang-format on
   }
 
  private:

@@ -6,8 +6,8 @@ class Level_233 : public LevelScript {
  public:
   Level_233() {
     using namespace counter_rotors;
-    half_and_three_quarter_turns(define(233, half_and_three_quarter_turns_references),
-                                 {.a = a, .b = b, .c = c, .d = d});
+    half_and_three_quarter_turns(
+        define(233, half_and_three_quarter_turns_references), {.a = a, .b = b, .c = c, .d = d});
   }
 
  private:

@@ -14,6 +14,7 @@ class Level_235 : public LevelScript {
     const Names bombs = {"moverBomb1", "moverBomb2"};
     const Step spread = {"C1", {move_to(bombs, Level_235_bombs_spread, 0.5, 0, easeInQuad)}, 0.525};
     const Step close = {"C3", {move_to(bombs, Level_235_bombs_closed, 0.55, 0, easeOutBounce)}, 0.7};
+    // clang-format off
     head.routine("moverCrownRoutine").cycle(2, {
         {"C1", {move_to("moverCrown", Level_235_crown_low, 1.35, 0, linear)}, 1.4},
         {"C2", {move_to("moverCrown", Level_235_crown_high, 1.35, 0, linear)}, 1.4},
@@ -26,6 +27,7 @@ class Level_235 : public LevelScript {
         {"C5", {turn("moverBombMain", -360, 1.15, 0, easeOutQuad)}, 1.175},
         {"C6", close},
     });
+    // clang-format on
     head.start_order({"moverBombRoutine", "moverCrownRoutine"});
   }
 };

@@ -7,7 +7,8 @@ class Level_236 : public LevelScript {
  public:
   Level_236() {
     using namespace layout_morph;
-    cross_jumps(define(236, cross_jumps_references), {.hub_time = 1.4, .hub_wait = 1.45, .first_outer = fruits_wide_cross});
+    cross_jumps(define(236, cross_jumps_references),
+                {.hub_time = 1.4, .hub_wait = 1.45, .first_outer = fruits_wide_cross});
   }
 };
 

@@ -12,17 +12,21 @@ class Level_241 : public LevelScript {
     LevelDefinition& head = define(241, {"moverMain", "mover1", "mover2", "mover3", "mover4"});
     head.draw_dir(-45, 45);
     const Row back = turn("moverMain", dir * -2, a, 0, spring), on = turn("moverMain", dir * 2, a, 0, spring);
+    // clang-format off
     head.routine("rotateMainRutine").cycle(10, {
         {"C1 x4", {back}, b},
         {"C5 x4", {on}, b},
         {"C9", {back}, b},
         {"C10", {on}, b},
     });
+    // clang-format on
     auto flip = [this](const char* object, float angle) { return turn(object, angle, a, 0, spring); };
+    // clang-format off
     head.routine("rotate1234Rutine").cycle(2, {
         {"C1", {flip("mover1", 45), flip("mover2", -45), flip("mover3", -45), flip("mover4", 45)}, b},
         {"C2", {flip("mover1", -45), flip("mover2", 45), flip("mover3", 45), flip("mover4", -45)}, b},
     });
+    // clang-format on
   }
 
  private:

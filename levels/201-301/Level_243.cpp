@@ -10,6 +10,7 @@ class Level_243 : public LevelScript {
   Level_243() {
     LevelDefinition& head = define(243, {"mover1", "mover2", "mover3_Bomb"});
     const Names movers = {"mover1", "mover2"};
+    // clang-format off
     head.routine("moversRoutine").cycle(2, {
         {"C1", {move_to(movers, {{2, 0}, {-2.22, 0}}, 0.85, 0, easeInOutSine)}, 0.85},
         {"C2", {move_to(movers, sliders::Level_243_movers_home, 0.85, 0, easeInOutSine)}, 0.85},
@@ -18,6 +19,7 @@ class Level_243 : public LevelScript {
         {"C1", {move_to("mover3_Bomb", sliders::Level_243_bomb_left, 0.75, 0, easeOutCubic)}, 1.3},
         {"C2", {move_to("mover3_Bomb", sliders::Level_243_bomb_right, 0.75, 0, easeOutCubic)}, 1.3},
     });
+    // clang-format on
   }
 };
 

@@ -7,8 +7,12 @@ class Level_245 : public LevelScript {
   Level_245() {
     using namespace spinner_and_arms;
     flipping_arms(define(245, flipping_arms_references),
-                  {.spinner_routine = "rotateMoverRutine", .arms_routine = "rotateMovers1234Rutine",
-                   .a = a, .b = b, .spin = 540, .pause = c});
+                  {.spinner_routine = "rotateMoverRutine",
+                   .arms_routine = "rotateMovers1234Rutine",
+                   .a = a,
+                   .b = b,
+                   .spin = 540,
+                   .pause = c});
   }
 
  private:

@@ -12,12 +12,14 @@ class Level_246 : public LevelScript {
     LevelDefinition& head = define(246, {"moverMain", "mover1", "mover2", "mover3"});
     head.draw_dir(-180, 180);
     const Names satellites = {"mover1", "mover2", "mover3"};
+    // clang-format off
     head.routine("moverRoutine").cycle(7, {
         {"C1 x4", {turn("moverMain", dir / -1.5, 0.925, 0, easeInExpo),
                    turn(satellites, -dir, 0.95, 0.74, easeOutBounce)}, z},
         {"C5 x3", {turn("moverMain", dir / 1.5, 0.925, 0, easeInExpo),
                    turn(satellites, dir, 0.95, 0.74, easeOutBounce)}, z},
     });
+    // clang-format on
   }
 
  private:

@@ -10,7 +10,7 @@ class Level_250 : public LevelScript {
   Level_250() {
     using namespace wave_rotors;
     leaders_and_followers(define(250, row_of_four),
-                       {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b, .leaders = "mover1"});
+                          {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b, .leaders = "mover1"});
   }
 
  private:

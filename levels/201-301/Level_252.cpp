@@ -9,16 +9,28 @@ class Level_252 : public LevelScript {
  public:
   Level_252() {
     using namespace spinner_and_arms;
-    LevelDefinition& head = define(252, quarter_turn_arms_references + Names{"moverBombLeft", "moverBombRight"});
-    quarter_turn_arms(head, {.dir_low = -135, .dir_high = 135, .spin1 = dir * -5, .spin2 = dir * 5, .spin_time = 7.5,
-                             .spin_wait = 8, .arm1 = -dir, .arm2 = dir, .arm_time = 1.4, .arm_ease = easeInExpo,
-                             .arm_wait = 2});
+    LevelDefinition& head =
+        define(252, quarter_turn_arms_references + Names{"moverBombLeft", "moverBombRight"});
+    quarter_turn_arms(
+        head, {.dir_low = -135,
+               .dir_high = 135,
+               .spin1 = dir * -5,
+               .spin2 = dir * 5,
+               .spin_time = 7.5,
+               .spin_wait = 8,
+               .arm1 = -dir,
+               .arm2 = dir,
+               .arm_time = 1.4,
+               .arm_ease = easeInExpo,
+               .arm_wait = 2});
+    // clang-format off
     head.routine("rotateBombRutine").cycle(2, {
         {"C1", {turn("moverBombLeft", -90, 0.75, 0, easeOutBounce), turn("moverBombRight", 90, 0.75, 0, easeOutBounce)},
          1.15},
         {"C2", {turn("moverBombLeft", 90, 0.75, 0, easeOutBounce), turn("moverBombRight", -90, 0.75, 0, easeOutBounce)},
          2.25},
     });
+    // clang-format on
   }
 };
 

@@ -10,6 +10,7 @@ class Level_256 : public LevelScript {
   Level_256() {
     LevelDefinition& head = define(256, {"mover1", "mover2"});
     head.draw_dir(-450, 450);
+    // clang-format off
     const Step back = {"C1", {turn("mover1", -dir, a, 0, easeInOutSine), turn("mover2", dir, a, 0, easeInOutSine)}, b};
     const Step whole = {"C2", {turn("mover1", dir / 1.25, c, 0, easeInOutSine),
                                turn("mover2", dir / -1.25, c, 0, easeInOutSine)}, d};
@@ -20,6 +21,7 @@ class Level_256 : public LevelScript {
         {"C4", back},
         {"C5 x2", whole},
     });
+    // clang-format on
   }
 
  private:

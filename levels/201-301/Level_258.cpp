@@ -6,8 +6,8 @@ class Level_258 : public LevelScript {
  public:
   Level_258() {
     using namespace rotors;
-    long_turns_and_turns_back(define(258, {"mover", "moverPl"}),
-                              {.a = a, .b = b, .c = c, .d = d, .objects = {"mover", "moverPl"}});
+    long_turns_and_turns_back(
+        define(258, {"mover", "moverPl"}), {.a = a, .b = b, .c = c, .d = d, .objects = {"mover", "moverPl"}});
   }
 
  private:

@@ -6,8 +6,8 @@ class Level_261 : public LevelScript {
  public:
   Level_261() {
     using namespace hub_and_satellites;
-    quarter_turn_satellites_and_hub(define(261, quarter_turn_satellites_and_hub_references),
-                                    {.a = a, .b = b, .c = c, .d = d});
+    quarter_turn_satellites_and_hub(
+        define(261, quarter_turn_satellites_and_hub_references), {.a = a, .b = b, .c = c, .d = d});
   }
 
  private:

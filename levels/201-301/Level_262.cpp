@@ -10,12 +10,18 @@ class Level_262 : public LevelScript {
   Level_262() {
     using namespace counter_rotors;
     LevelDefinition& head = define(262, trio_references + Names{"moverBomb"});
-    trio(head, {.dir_low = -180, .dir_high = 180, .out_time = a, .out_2_2 = dir * 0.75,
-                .back_2_2 = dir / -2.5, .pause = 0.35});
+    trio(head, {.dir_low = -180,
+                .dir_high = 180,
+                .out_time = a,
+                .out_2_2 = dir * 0.75,
+                .back_2_2 = dir / -2.5,
+                .pause = 0.35});
+    // clang-format off
     head.routine("moverBombRoutine").cycle(2, {
         {"C1", {move_to("moverBomb", Level_262_bomb_low, 2.5, 0, easeInOutSine)}, 2.5},
         {"C2", {move_to("moverBomb", Level_262_bomb_high, 2.5, 0, easeInOutSine)}, 2.5},
     });
+    // clang-format on
   }
 
  private:

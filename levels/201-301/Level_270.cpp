@@ -6,8 +6,8 @@ class Level_270 : public LevelScript {
  public:
   Level_270() {
     using namespace sliders;
-    stack_drop(define(270, stack_drop_references),
-               {.drop_wait = 1.65, .rise_time = 0.85, .rise_wait = 0.875});
+    stack_drop(
+        define(270, stack_drop_references), {.drop_wait = 1.65, .rise_time = 0.85, .rise_wait = 0.875});
   }
 };
 

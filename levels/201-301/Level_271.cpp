@@ -7,8 +7,11 @@ class Level_271 : public LevelScript {
   Level_271() {
     using namespace hub_and_satellites;
     pairs_then_hub(define(271, pairs_then_hub_references),
-                   {.satellite_time = a, .satellite_ease = EaseType::easeInExpo, .hub_time = b,
-                    .hub_delay = c, .wait = d});
+                   {.satellite_time = a,
+                    .satellite_ease = EaseType::easeInExpo,
+                    .hub_time = b,
+                    .hub_delay = c,
+                    .wait = d});
   }
 
  private:

@@ -9,14 +9,16 @@ using enum EaseType;
 class Level_275 : public LevelScript {
  public:
   Level_275() {
-    LevelDefinition& head = define(275, {"moverMain", "mover1", "mover2", "mover3", "mover4", "moverBomb",
-                                         "moverMainPl"});
+    LevelDefinition& head =
+        define(275, {"moverMain", "mover1", "mover2", "mover3", "mover4", "moverBomb", "moverMainPl"});
     head.draw_dir(-1, 1);
     const Names hub_group = {"moverMain", "moverMainPl", "moverBomb"};
-    const Row S_minus = form({turn("mover1", dir * -90, a, 0, easeInExpo), turn("mover3", dir * -90, a, 0.075, easeInExpo),
-                              turn("mover2", dir * 90, a, 0.15, easeInExpo), turn("mover4", dir * 90, a, 0.225, easeInExpo)});
-    const Row S_plus = form({turn("mover1", dir * 90, a, 0, easeInExpo), turn("mover3", dir * 90, a, 0.075, easeInExpo),
-                             turn("mover2", dir * -90, a, 0.15, easeInExpo), turn("mover4", dir * -90, a, 0.225, easeInExpo)});
+    const Row S_minus =
+        form({turn("mover1", dir * -90, a, 0, easeInExpo), turn("mover3", dir * -90, a, 0.075, easeInExpo),
+              turn("mover2", dir * 90, a, 0.15, easeInExpo), turn("mover4", dir * 90, a, 0.225, easeInExpo)});
+    const Row S_plus = form(
+        {turn("mover1", dir * 90, a, 0, easeInExpo), turn("mover3", dir * 90, a, 0.075, easeInExpo),
+         turn("mover2", dir * -90, a, 0.15, easeInExpo), turn("mover4", dir * -90, a, 0.225, easeInExpo)});
     const Row H_minus = turn(hub_group, dir * -90, c, 0, easeInExpo);
     const Row H_plus = turn(hub_group, dir * 90, c, 0, easeInExpo);
     const Steps down = {{"C1", {S_minus}, b}, {"C2", {H_minus}, d}};  // (S-, H-)

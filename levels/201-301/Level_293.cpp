@@ -7,7 +7,12 @@ class Level_293 : public LevelScript {
   Level_293() {
     using namespace layout_morph;
     ring_trade(define(293, ring_trade_references),
-               {.a = a, .b = b, .c = c, .d = d, .blackberry1 = blackberries_small, .blackberry2 = blackberries_large});
+               {.a = a,
+                .b = b,
+                .c = c,
+                .d = d,
+                .blackberry1 = blackberries_small,
+                .blackberry2 = blackberries_large});
   }
 
  private:

@@ -12,6 +12,7 @@ class Level_298 : public LevelScript {
     head.draw_dir(-90, 90);
     const Names all = {"mover0", "mover1", "mover3", "mover2", "mover4"};
     const Row back = turn(all, -dir, a, 0, easeInExpo), on = turn(all, dir, a, 0, easeInExpo);
+    // clang-format off
     head.routine("rotate1Rutine").cycle(18, {
         {"C1 x3", {back}, b},
         {"C4 x2", {on}, b},
@@ -22,6 +23,7 @@ class Level_298 : public LevelScript {
         {"C15 x3", {back}, b},
         {"C18", {on}, b},
     });
+    // clang-format on
   }
 
  private:

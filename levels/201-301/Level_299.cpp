@@ -9,14 +9,20 @@ using enum EaseType;
 class Level_299 : public LevelScript {
  public:
   Level_299() {
-    LevelDefinition& head = define(299, {"moverMain", "mover1", "mover2", "moverMainPlum", "moverPlum1",
-                                         "moverPlum2"});
+    LevelDefinition& head =
+        define(299, {"moverMain", "mover1", "mover2", "moverMainPlum", "moverPlum1", "moverPlum2"});
     head.draw_dir(-1, 1);
-    const Names hubs = {"moverMain", "moverMainPlum"}, satellites = {"mover1", "mover2", "moverPlum1", "moverPlum2"};
-    const Row step_1 = form({turn(hubs, dir * -180, a, 0, easeInOutSine), turn(satellites, dir * -90, a, 0, easeInOutSine)});
-    const Row step_2 = form({turn(hubs, dir * -90, a, 0, easeInOutSine), turn(satellites, dir * -180, a, 0, easeInOutSine)});
-    const Row step_5 = form({turn(hubs, dir * 180, a, 0, easeInOutSine), turn(satellites, dir * 90, a, 0, easeInOutSine)});
-    const Row step_6 = form({turn(hubs, dir * 90, a, 0, easeInOutSine), turn(satellites, dir * 180, a, 0, easeInOutSine)});
+    const Names hubs = {"moverMain", "moverMainPlum"},
+                satellites = {"mover1", "mover2", "moverPlum1", "moverPlum2"};
+    const Row step_1 =
+        form({turn(hubs, dir * -180, a, 0, easeInOutSine), turn(satellites, dir * -90, a, 0, easeInOutSine)});
+    const Row step_2 =
+        form({turn(hubs, dir * -90, a, 0, easeInOutSine), turn(satellites, dir * -180, a, 0, easeInOutSine)});
+    const Row step_5 =
+        form({turn(hubs, dir * 180, a, 0, easeInOutSine), turn(satellites, dir * 90, a, 0, easeInOutSine)});
+    const Row step_6 =
+        form({turn(hubs, dir * 90, a, 0, easeInOutSine), turn(satellites, dir * 180, a, 0, easeInOutSine)});
+    // clang-format off
     head.routine("rotate12Rutine").cycle(8, {
         {"C1", {step_1}, b},
         {"C2", {step_2}, b},
@@ -27,6 +33,7 @@ class Level_299 : public LevelScript {
         {"C7", {step_5}, b},
         {"C8", {step_6}, b},
     });
+    // clang-format on
   }
 
  private:

@@ -8,10 +8,10 @@ class Level_300 : public LevelScript {
  public:
   Level_300() {
     using namespace counter_rotors;
-    swings_and_bomb_slider(define(300, {"mover1S", "mover1P", "mover2S", "mover2P", "mover4"}),
-                           {.turning = {.first = {"mover1S", "mover1P"}, .second = {"mover2S", "mover2P"},
-                            .a = a, .b = b},
-                            .bomb_ease = easeInOutCubic});
+    swings_and_bomb_slider(
+        define(300, {"mover1S", "mover1P", "mover2S", "mover2P", "mover4"}),
+        {.turning = {.first = {"mover1S", "mover1P"}, .second = {"mover2S", "mover2P"}, .a = a, .b = b},
+         .bomb_ease = easeInOutCubic});
   }
 
  private:

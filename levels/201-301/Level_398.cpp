@@ -9,14 +9,15 @@ using enum EaseType;
 class Level_398 : public LevelScript {
  public:
   Level_398() {
-    LevelDefinition& head = define(398, {"moverMain", "mover1", "mover2", "mover3", "mover4", "mover5",
-                                         "mover6", "mover7", "mover8"});
+    LevelDefinition& head = define(
+        398, {"moverMain", "mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"});
     head.draw_dir(180, -180);
     const Names spokes = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
     const Row S_minus = turn(spokes, -dir, a, 0, easeInOutSine);
     const Row S_plus = turn(spokes, dir, a, 0, easeInOutSine);
     const Row H_minus = turn("moverMain", (dir / -180) * 135, c, 0, easeInOutBack);
     const Row H_plus = turn("moverMain", (dir / 180) * 135, c, 0, easeInOutBack);
+    // clang-format off
     head.routine("moversRoutine").cycle(30, {
         {"C1 x4",  {S_minus}, b},
         {"C5",     {H_minus}, d},
@@ -31,6 +32,7 @@ class Level_398 : public LevelScript {
         {"C26 x4", {S_plus}, b},
         {"C30",    {H_plus}, d},
     });
+    // clang-format on
   }
 
  private:

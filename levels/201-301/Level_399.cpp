@@ -10,10 +10,12 @@ class Level_399 : public LevelScript {
   Level_399() {
     LevelDefinition& head = define(399, {"mover"});
     head.draw_dir(-1, 1);
+    // clang-format off
     head.routine("rotateRutine").cycle(2, {
         {"C1", {turn("mover", dir * -1440, a, 0, easeInOutSine)}, b},
         {"C2", {turn("mover", dir * 1440, a, 0, easeInOutSine)}, b},
     });
+    // clang-format on
   }
 
  private:

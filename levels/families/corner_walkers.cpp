@@ -10,6 +10,7 @@ void spring_walk(LevelDefinition& head, const SpringWalk& k) {
   using namespace walk_square;
   const Names& walkers = four_walkers;
   const Names outer = {"mover1", "mover4"}, inner = {"mover2", "mover3"};
+  // clang-format off
   head.routine("moverRutine").cycle(12, {
       {"C1",  {move_to(walkers, {SW, NW, SE, NE}, k.a, 0, easeOutSine)}, k.b},
       {"C2",  {move_to(walkers, {NW, NE, SW, SE}, k.a, 0, easeOutSine)}, k.b},
@@ -30,11 +31,13 @@ void spring_walk(LevelDefinition& head, const SpringWalk& k) {
       {"C7 x2", {turn(outer, 240, k.a, 0, spring), turn(inner, 180, k.a, 0, spring)}, k.b},
       {"C9 x4", {turn(outer, 180, k.a, 0, spring), turn(inner, 240, k.a, 0, spring)}, k.b},
   });
+  // clang-format on
 }
 
 void walk_round_a_centre(LevelDefinition& head, const WalkRoundACentre& k) {
   const Point NE = k.corners.NE, SE = k.corners.SE, SW = k.corners.SW, NW = k.corners.NW;
   const Names& walkers = walkers_round_a_centre;
+  // clang-format off
   head.routine("mover1Routine").cycle(16, {
       {"C1 x4",  {turn("mover1", -135, k.a, 0, easeInOutExpo)}, k.b},
       {"C5 x4",  {turn("mover1", 135, k.a, 0, easeInOutExpo)}, k.b},
@@ -63,12 +66,14 @@ void walk_round_a_centre(LevelDefinition& head, const WalkRoundACentre& k) {
       {"C15", {move_to(walkers, {NE, SE, SW, NW}, k.a, 0, easeInOutExpo)}, k.b},
       {"C16", {move_to(walkers, {NW, NE, SE, SW}, k.a, 0, easeInOutExpo)}, k.b},
   });
+  // clang-format on
 }
 
 void mirror_pair_walk(LevelDefinition& head, const MirrorPairWalk& k) {
   head.draw_pair();
   using namespace diamond;
   const Names& walkers = four_walkers;
+  // clang-format off
   const Steps rotator = {
       {"C1 x4", {turn(walkers, 270, k.a, 0, easeInOutSine)}, k.b},
       {"C5 x2", {turn(walkers, -270, k.a, 0, easeInOutSine)}, k.b},
@@ -76,7 +81,9 @@ void mirror_pair_walk(LevelDefinition& head, const MirrorPairWalk& k) {
       {"C13",   {turn(walkers, -270, k.a, 0, easeInOutSine)}, k.b},
       {"C14",   {turn(walkers, 270, k.a, 0, easeInOutSine)}, k.b},
   };
+  // clang-format on
   head.routine("rotatorRoutine", Side::if_true).cycle(14, rotator);
+  // clang-format off
   head.routine("moverRoutine", Side::if_true).cycle(14, {
       {"C1",  {move_to(walkers, {E, S, W, N}, k.a, 0, easeInOutSine)}, k.b},
       {"C2",  {move_to(walkers, {S, W, N, E}, k.a, 0, easeInOutSine)}, k.b},
@@ -93,7 +100,9 @@ void mirror_pair_walk(LevelDefinition& head, const MirrorPairWalk& k) {
       {"C13", {move_to(walkers, {W, N, E, S}, k.a, 0, easeInOutSine)}, k.b},
       {"C14", {move_to(walkers, {N, E, S, W}, k.a, 0, easeInOutSine)}, k.b},
   });
+  // clang-format on
   head.routine("rotator_False_Routine", Side::if_false).cycle(14, negated(rotator));
+  // clang-format off
   head.routine("mover_False_Routine", Side::if_false).cycle(14, {
       {"C1",  {move_to(walkers, {W, N, E, S}, k.a, 0, easeInOutSine)}, k.b},
       {"C2",  {move_to(walkers, {S, W, N, E}, k.a, 0, easeInOutSine)}, k.b},
@@ -110,10 +119,12 @@ void mirror_pair_walk(LevelDefinition& head, const MirrorPairWalk& k) {
       {"C13", {move_to(walkers, {E, S, W, N}, k.a, 0, easeInOutSine)}, k.b},
       {"C14", {move_to(walkers, {N, E, S, W}, k.a, 0, easeInOutSine)}, k.b},
   });
+  // clang-format on
 }
 
 Steps outer_walk(Seconds a, Seconds b, EaseType ease) {
   using namespace outer_square;
+  // clang-format off
   return {
       {"C1",  {move_to("mover2", NE, a, 0, ease)}, b},
       {"C2",  {move_to("mover2", SE, a, 0, ease)}, b},
@@ -132,6 +143,7 @@ Steps outer_walk(Seconds a, Seconds b, EaseType ease) {
       {"C15", {move_to("mover2", NE, a, 0, ease)}, b},
       {"C16", {move_to("mover2", NW, a, 0, ease)}, b},
   };
+  // clang-format on
 }
 
 Steps walk_on(const Steps& walk, const char* from, const char* object, const Layout& ring, int places) {
@@ -141,6 +153,7 @@ Steps walk_on(const Steps& walk, const char* from, const char* object, const Lay
 void nine_routine_grid(LevelDefinition& head, const NineRoutineGrid& k) {
   using namespace outer_square;
   namespace in = inner_square;
+  // clang-format off
   head.routine("mover1Routine").cycle(16, {
       {"C1 x4",  {turn("mover1", -180, k.a, 0, easeInOutQuart)}, k.b},
       {"C5 x2",  {turn("mover1", 180, k.a, 0, easeInOutQuart)}, k.b},
@@ -151,13 +164,15 @@ void nine_routine_grid(LevelDefinition& head, const NineRoutineGrid& k) {
       {"C14 x2", {turn("mover1", -180, k.a, 0, easeInOutQuart)}, k.b},
       {"C16",    {turn("mover1", 180, k.a, 0, easeInOutQuart)}, k.b},
   });
+  // clang-format on
   const Steps outer = outer_walk(k.a, k.b, easeInOutQuart);
   head.routine("mover2Routine").cycle(16, outer);
   head.routine("mover3Routine").cycle(16, walk_on(outer, "mover2", "mover3", clockwise, 1));
   head.routine("mover4Routine").cycle(16, walk_on(outer, "mover2", "mover4", clockwise, 2));
   head.routine("mover5Routine").cycle(16, walk_on(outer, "mover2", "mover5", clockwise, 3));
   // mover2's walk mirrored across the line through NW and SE and carried to the inner square.
-  const Steps inner = with_objects(with_points(outer, {{NE, in::sw}, {SE, in::se}, {SW, in::ne}, {NW, in::nw}}), {{"mover2", "mover6"}});
+  const Steps inner = with_objects(
+      with_points(outer, {{NE, in::sw}, {SE, in::se}, {SW, in::ne}, {NW, in::nw}}), {{"mover2", "mover6"}});
   head.routine("mover6Routine").cycle(16, inner);
   head.routine("mover7Routine").cycle(16, walk_on(inner, "mover6", "mover7", in::clockwise, 1));
   head.routine("mover8Routine").cycle(16, walk_on(inner, "mover6", "mover8", in::clockwise, 2));
@@ -170,23 +185,27 @@ void turning_walk(LevelDefinition& head, const TurningWalk& k) {
   const Layout& B = walk_square::end;
   const Names& walkers = four_walkers;
   auto to = [&](const Layout& l) { return move_to(walkers, l, k.a, 0, easeOutSine); };
+  // clang-format off
   head.routine("moverRutine").cycle(12, {
       {"C1", {to(A)}, k.b},  {"C2", {to(B)}, k.b},  {"C3", {to(A)}, k.b},   {"C4", {to(B)}, k.b},
       {"C5", {to(C)}, k.b},  {"C6", {to(B)}, k.b},  {"C7", {to(A)}, k.b},   {"C8", {to(B)}, k.b},
       {"C9", {to(C)}, k.b},  {"C10", {to(B)}, k.b}, {"C11", {to(C)}, k.b},  {"C12", {to(B)}, k.b},
   });
+  // clang-format on
   // Between A and B mover1 and mover4 travel vertical sides (240), between B and C mover2 and mover3.
   auto spin = [&](const char* walker, float angle) { return turn(walker, angle, k.a, 0, k.turn_ease); };
   const Row m1_240 = spin("mover1", 240), m2_180 = spin("mover2", 180), m3_180 = spin("mover3", 180),
             m4_240 = spin("mover4", 240);
   const Row m1_180 = spin("mover1", 180), m2_240 = spin("mover2", 240), m3_240 = spin("mover3", 240),
             m4_180 = spin("mover4", 180);
+  // clang-format off
   head.routine("rotateRutine").cycle(12, {
       {"C1 x4", {m1_240, m2_180, m3_180, m4_240}, k.b},
       {"C5 x2", {m1_180, m2_240, m3_240, m4_180}, k.b},
       {"C7 x2", {m1_240, m2_180, m3_180, m4_240}, k.b},
       {"C9 x4", {m1_180, m2_240, m3_240, m4_180}, k.b},
   });
+  // clang-format on
 }
 
 }  // namespace corner_walkers

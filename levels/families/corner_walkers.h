@@ -52,7 +52,8 @@ struct WalkRoundACentre {
 };
 
 /// The rectangles of Level_37 and Level_63, where their templates stand the walkers.
-inline constexpr Corners Level_37_corners{.NE = {1.85, 3.7}, .SE = {1.85, 0}, .SW = {-1.85, 0}, .NW = {-1.85, 3.7}};
+inline constexpr Corners Level_37_corners{
+    .NE = {1.85, 3.7}, .SE = {1.85, 0}, .SW = {-1.85, 0}, .NW = {-1.85, 3.7}};
 inline constexpr Corners Level_63_corners{
     .NE = {1.85, 3.65}, .SE = {1.85, -0.05}, .SW = {-1.85, -0.05}, .NW = {-1.85, 3.65}};
 
@@ -111,8 +112,8 @@ inline const steps::Layout end = {nw, ne, se, sw};
 steps::Steps outer_walk(steps::Seconds a, steps::Seconds b, EaseType ease);
 
 /// `walk` of the walker `from` given to `object`, every corner moved `places` on round `ring`.
-steps::Steps walk_on(const steps::Steps& walk, const char* from, const char* object, const steps::Layout& ring,
-                     int places);
+steps::Steps walk_on(const steps::Steps& walk, const char* from, const char* object,
+                     const steps::Layout& ring, int places);
 
 /// mover1 .. mover9: the centre, then the outer and the inner walkers.
 inline const steps::Names grid_outer_walkers = {"mover2", "mover3", "mover4", "mover5"};

@@ -35,9 +35,11 @@ void alternate_rocking(LevelDefinition& head, const AlternateRocking& k);
 
 struct SpringTurnsWithAndAgainst {
   const char* routine;
+  // clang-format off
   std::vector<std::pair<std::string, float>> objects;  // each object, in row order, and its sign (1: with mover1)
   steps::Seconds long_time, long_wait;                 // the turns of 3 x dir
   steps::Seconds short_time, short_wait;               // the turns of 2 x dir
+  // clang-format on
 };
 
 /// Declares the draw (-90 | 90) and the routine.
@@ -64,7 +66,7 @@ void long_and_spring_turns(LevelDefinition& head, const LongAndSpringTurns& k);
 // runs of one to three steps. Members differ in the draw, the times and the ease.
 
 struct OppositeRuns {
-  float low, high;  // dir when v < 0.5, else
+  float low, high;      // dir when v < 0.5, else
   steps::Seconds a, b;  // every turn's time, every step's wait
   EaseType ease;
 };

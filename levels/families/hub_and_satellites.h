@@ -126,7 +126,12 @@ struct TwoAgainstTwo {
 
 /// The constants of Level_47.
 inline constexpr TwoAgainstTwo Level_47_constants = {
-    .low = -1, .high = 1, .back = steps::dir * -90, .on = steps::dir * 90, .sat_time = 1.3, .hub_time = 1.375,
+    .low = -1,
+    .high = 1,
+    .back = steps::dir * -90,
+    .on = steps::dir * 90,
+    .sat_time = 1.3,
+    .hub_time = 1.375,
     .wait = 2.2};
 
 /// The reference fields of every member, in declaration order.
@@ -151,11 +156,19 @@ struct SatelliteStepsAndHubSteps {
 
 /// The constants of Level_71.
 inline constexpr SatelliteStepsAndHubSteps Level_71_constants = {
-    .low = -90, .high = 90, .back = -steps::dir, .on = steps::dir, .delays = {0, 0.125, 0.25, 0.375},
-    .sat_time = 0.5, .sat_wait = 0.9, .hub_time = 0.9, .hub_wait = 1.5};
+    .low = -90,
+    .high = 90,
+    .back = -steps::dir,
+    .on = steps::dir,
+    .delays = {0, 0.125, 0.25, 0.375},
+    .sat_time = 0.5,
+    .sat_wait = 0.9,
+    .hub_time = 0.9,
+    .hub_wait = 1.5};
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names satellite_steps_and_hub_steps_references = steps::Names{"moverMain"} + four_satellites;
+inline const steps::Names satellite_steps_and_hub_steps_references =
+    steps::Names{"moverMain"} + four_satellites;
 
 /// Writes the head and tables of the scheme (routine `rotate1Rutine`) into `head`.
 void satellite_steps_and_hub_steps(LevelDefinition& head, const SatelliteStepsAndHubSteps& k);

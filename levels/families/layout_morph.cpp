@@ -9,9 +9,7 @@ using enum EaseType;
 
 // --- square hops -------------------------------------------------------------------------------
 
-Names square_hops_references(const Names& hubs) {
-  return hubs + square_hoppers + "mover5";
-}
+Names square_hops_references(const Names& hubs) { return hubs + square_hoppers + "mover5"; }
 
 void square_hops(LevelDefinition& head, const SquareHops& k) {
   const Names& up = square_hoppers;
@@ -19,7 +17,8 @@ void square_hops(LevelDefinition& head, const SquareHops& k) {
   const Layout& S = square;
   const Layout& M = square_mirrored;
   const Row hop_1 = form({turn(k.hubs, 120, k.a, 0, easeInOutCubic), move_to(up, S, k.a, 0, easeInOutCubic)});
-  const Row hop_2 = form({turn(k.hubs, -120, k.a, 0, easeInOutCubic), move_to(up, M, k.a, 0, easeInOutCubic)});
+  const Row hop_2 =
+      form({turn(k.hubs, -120, k.a, 0, easeInOutCubic), move_to(up, M, k.a, 0, easeInOutCubic)});
   const Row half_turn = form({turn(k.hubs, -120, k.half_turn_time, 0, easeInOutCubic),
                               turn("mover5", 180, k.half_turn_time, 0, easeInOutCubic)});
   // The top-bottom block: to the square, then to its mirror about y = 1.65 (M read backwards).
@@ -47,6 +46,7 @@ void square_hops(LevelDefinition& head, const SquareHops& k) {
     return;
   }
   // Steps 11-20: steps 1 to 10 again.
+  // clang-format off
   head.routine("moveRutine").cycle(23, 2 * steps_1_10 + Steps{
       {"C21", {turn(k.hubs, 240, k.swing_time, 0, easeInOutCubic), turn("mover5", -360, k.swing_time, 0, easeInOutCubic)},
        k.swing_wait},
@@ -54,6 +54,7 @@ void square_hops(LevelDefinition& head, const SquareHops& k) {
        k.swing_wait},
       {"C23", {}, k.pause},
   });
+  // clang-format on
 }
 
 // --- octagon swaps -----------------------------------------------------------------------------
@@ -85,6 +86,7 @@ void octagon_swaps(LevelDefinition& head, const OctagonSwaps& k) {
 void pull_in_spring_out(LevelDefinition& head, const PullInSpringOut& k) {
   head.draw_dir(-1, 1);
   const Names& bombs = pull_in_spring_out_bombs;
+  // clang-format off
   head.routine("moveBombRutine")
       .opening(1, {
           {"O1", {turn("moverPlum", dir * -90, 0.5, 0.5, easeInSine)}, 0.5},
@@ -97,6 +99,7 @@ void pull_in_spring_out(LevelDefinition& head, const PullInSpringOut& k) {
           {"C4", {turn("moverPlum", dir * -270, 1.5, 0.5, easeInSine),
               move_to(bombs, bombs_sprung_out, k.d, k.out_delay, easeOutBounce)}, 1.5},
       });
+  // clang-format on
 }
 
 // --- ring trade --------------------------------------------------------------------------------
@@ -110,8 +113,11 @@ void ring_trade(LevelDefinition& head, const RingTrade& k) {
   layout2.insert(layout2.end(), plums_small.begin(), plums_small.end());
   const Row to_1 = move_to(group, layout1, k.a, 0, easeInOutSine);
   const Row to_2 = move_to(group, layout2, k.a, 0, easeInOutSine);
-  const Row plus = form({turn("moverBlackberry", dir, k.c, 0, easeInOutSine), turn("moverPlum", -dir, k.c, 0, easeInOutSine)});
-  const Row minus = form({turn("moverBlackberry", -dir, k.c, 0, easeInOutSine), turn("moverPlum", dir, k.c, 0, easeInOutSine)});
+  const Row plus = form(
+      {turn("moverBlackberry", dir, k.c, 0, easeInOutSine), turn("moverPlum", -dir, k.c, 0, easeInOutSine)});
+  const Row minus = form(
+      {turn("moverBlackberry", -dir, k.c, 0, easeInOutSine), turn("moverPlum", dir, k.c, 0, easeInOutSine)});
+  // clang-format off
   head.routine("moverAllRoutine").cycle(8, {
       {"C1", {to_1}, k.b},
       {"C2", {plus}, k.d},
@@ -122,6 +128,7 @@ void ring_trade(LevelDefinition& head, const RingTrade& k) {
       {"C7", {to_2}, k.b},
       {"C8", {plus}, k.d},
   });
+  // clang-format on
 }
 
 // --- cross jumps --------------------------------------------------------------------------------
@@ -131,10 +138,12 @@ void cross_jumps(LevelDefinition& head, const CrossJumps& k) {
   const Names& bombs = cross_bombs;
   const Names& fruits = cross_fruits;
   auto jump = [&](const Layout& bomb_layout, const Layout& fruit_layout, float fruit_turn) {
-    return form({move_to(bombs, bomb_layout, 0.5, 0, easeInQuad), move_to(fruits, fruit_layout, 0.5, 0, easeInQuad),
-                 turn(fruits, fruit_turn, 0.5, 0, easeInQuad)});
+    return form(
+        {move_to(bombs, bomb_layout, 0.5, 0, easeInQuad), move_to(fruits, fruit_layout, 0.5, 0, easeInQuad),
+         turn(fruits, fruit_turn, 0.5, 0, easeInQuad)});
   };
   auto hub = [&](float angle) { return turn("moverFruitMain", angle, k.hub_time, 0, easeOutQuad); };
+  // clang-format off
   head.routine("moverBombRoutine")
       .cycles_by_flag(6,
                       {
@@ -153,6 +162,7 @@ void cross_jumps(LevelDefinition& head, const CrossJumps& k) {
                           {"C5", {hub(360)}, k.hub_wait},
                           {"C6", {jump(bombs_cross, fruits_low_cross, -65)}, 0.55},
                       });
+  // clang-format on
 }
 
 }  // namespace layout_morph

@@ -38,13 +38,13 @@ inline const steps::Names one_hub = {"mover"};
 inline const steps::Names two_hubs = {"mover", "moverPlum"};
 
 struct SquareHops {
-  steps::Names hubs;                 // one_hub or two_hubs
-  steps::Seconds a, b;               // time and wait of a hop
-  float top_bottom_hub_turn;         // the hubs' turn in steps 6 and 8 (its negative in 7 and 9)
-  bool top_bottom_from_mover4;       // the top-bottom block names the objects from mover4 up
-  steps::Seconds half_turn_time;     // steps 5 and 10: the hubs -120 and mover5 180
+  steps::Names hubs;              // one_hub or two_hubs
+  steps::Seconds a, b;            // time and wait of a hop
+  float top_bottom_hub_turn;      // the hubs' turn in steps 6 and 8 (its negative in 7 and 9)
+  bool top_bottom_from_mover4;    // the top-bottom block names the objects from mover4 up
+  steps::Seconds half_turn_time;  // steps 5 and 10: the hubs -120 and mover5 180
   steps::Seconds half_turn_wait;
-  bool closing;                      // steps 1-10 twice, a swing and a pause (23 steps); else 1-10
+  bool closing;  // steps 1-10 twice, a swing and a pause (23 steps); else 1-10
   steps::Seconds swing_time = 0, swing_wait = 0, pause = 0;  // steps 21-23, when closing
 };
 
@@ -60,6 +60,7 @@ void square_hops(LevelDefinition& head, const SquareHops& k);
 /// The octagon about (0, 1.8) of radius 1.4, mover1's point 22.5 degrees above +x and the others
 /// following clockwise, and the diametrically opposite points. The stored values keep their
 /// last-digit differences.
+// clang-format off
 inline const steps::Layout octagon = {
     {1.293431, 2.335757},   {1.293431, 1.264243},   {0.5357569, 0.5065688}, {-0.5357568, 0.5065682},
     {-1.293431, 1.264243},  {-1.293431, 2.335757},  {-0.5357568, 3.093431}, {0.5357568, 3.093431},
@@ -68,17 +69,18 @@ inline const steps::Layout octagon_opposite = {
     {-1.293431, 1.264243},  {-1.293431, 2.335757},  {-0.5357568, 3.093431}, {0.5357568, 3.093431},
     {1.293431, 2.335757},   {1.293431, 1.264243},   {0.5357569, 0.5065688}, {-0.5357568, 0.5065682},
 };
+// clang-format on
 /// The eight that swap, in the order of the layouts; their start positions are recorded.
-inline const steps::Names octagon_eight = {"mover1", "mover2", "mover3", "mover4",
-                                           "mover5", "mover6", "mover7", "mover8"};
+inline const steps::Names octagon_eight = {
+    "mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
 /// The hub mover0, then the eight.
 inline const steps::Names octagon_swaps_references = steps::Names{"mover0"} + octagon_eight;
 
 struct OctagonSwaps {
-  float swing;                   // the hub's turn out and back in each block
-  steps::Seconds time_a;         // the jumps: time and wait
-  steps::Seconds time_b;         // the swings: time and wait
-  steps::Seconds pause;          // a pause closing each block; 0: none
+  float swing;            // the hub's turn out and back in each block
+  steps::Seconds time_a;  // the jumps: time and wait
+  steps::Seconds time_b;  // the swings: time and wait
+  steps::Seconds pause;   // a pause closing each block; 0: none
 };
 
 /// The routine `rotateRutine`, with start positions recorded; no draw. Block X jumps to the
@@ -92,7 +94,8 @@ void octagon_swaps(LevelDefinition& head, const OctagonSwaps& k);
 inline const steps::Layout bombs_pulled_in = {{-1.45, 3.2}, {1.45, 3.2}, {1.45, 0.3}, {-1.45, 0.3}};
 inline const steps::Layout bombs_sprung_out = {{-1.85, 3.6}, {1.85, 3.6}, {1.85, -0.1}, {-1.85, -0.1}};
 inline const steps::Names pull_in_spring_out_bombs = {"moverBomb1", "moverBomb2", "moverBomb3", "moverBomb4"};
-inline const steps::Names pull_in_spring_out_references = steps::Names{"moverPlum"} + pull_in_spring_out_bombs;
+inline const steps::Names pull_in_spring_out_references =
+    steps::Names{"moverPlum"} + pull_in_spring_out_bombs;
 
 struct PullInSpringOut {
   steps::Seconds d;          // time of the jumps out
@@ -110,28 +113,34 @@ void pull_in_spring_out(LevelDefinition& head, const PullInSpringOut& k);
 /// about (0, 1.8)); Level_79 has them shifted.
 inline const steps::Layout blackberries_small = {{0, 2.75}, {0.95, 1.8}, {0, 0.8}, {-0.95, 1.8}};
 inline const steps::Layout blackberries_large = {{0, 3.65}, {1.85, 1.8}, {0, -0.05}, {-1.85, 1.8}};
-inline const steps::Layout blackberries_shifted_small = {{0.07, 2.81}, {1.02, 1.86}, {0.07, 0.91}, {-0.88, 1.86}};
-inline const steps::Layout blackberries_shifted_large = {{0.07, 3.71}, {1.92, 1.86}, {0.07, 0.01}, {-1.78, 1.86}};
+inline const steps::Layout blackberries_shifted_small = {
+    {0.07, 2.81}, {1.02, 1.86}, {0.07, 0.91}, {-0.88, 1.86}};
+inline const steps::Layout blackberries_shifted_large = {
+    {0.07, 3.71}, {1.92, 1.86}, {0.07, 0.01}, {-1.78, 1.86}};
 /// Where the plums stand in layouts 1 and 2, in every member.
 inline const steps::Layout plums_large = {{1.1, 2.95}, {1.1, 0.65}, {-1.1, 0.65}, {-1.1, 2.95}};
 inline const steps::Layout plums_small = {{0.5, 2.3}, {0.5, 1.3}, {-0.5, 1.3}, {-0.5, 2.3}};
 /// The two groups of four, in the order of the layouts, and their hubs.
-inline const steps::Names blackberries = {"moverBlackberry1", "moverBlackberry2", "moverBlackberry3",
-                                          "moverBlackberry4"};
+inline const steps::Names blackberries = {
+    "moverBlackberry1", "moverBlackberry2", "moverBlackberry3", "moverBlackberry4"};
 inline const steps::Names plums = {"moverPlum1", "moverPlum2", "moverPlum3", "moverPlum4"};
 inline const steps::Names ring_trade_references =
     steps::Names{"moverBlackberry"} + blackberries + "moverPlum" + plums;
 
 struct RingTrade {
-  steps::Seconds a, b;  // time and wait of the moves
-  steps::Seconds c, d;  // time and wait of the turns
+  steps::Seconds a, b;                     // time and wait of the moves
+  steps::Seconds c, d;                     // time and wait of the turns
   steps::Layout blackberry1, blackberry2;  // layouts 1 and 2 of moverBlackberry1 .. moverBlackberry4
 };
 
 /// Level_201's constants, which Level_260 shares.
-inline const RingTrade Level_201_constants = {.a = 0.4, .b = 0.475, .c = 2, .d = 2.2,
-                                              .blackberry1 = blackberries_small,
-                                              .blackberry2 = blackberries_large};
+inline const RingTrade Level_201_constants = {
+    .a = 0.4,
+    .b = 0.475,
+    .c = 2,
+    .d = 2.2,
+    .blackberry1 = blackberries_small,
+    .blackberry2 = blackberries_large};
 
 /// The routine `moverAllRoutine`, dir = -360 or 360: the eight move to layout 1 (blackberry1 and
 /// plums_large) or layout 2 (blackberry2 and plums_small), and between the moves the hubs turn by
@@ -153,7 +162,8 @@ inline const steps::Layout fruits_low_cross = {{-1.825, 1.775}, {1.825, 1.775}, 
 /// The fruits and the bombs that jump, in the order of their layouts; the hub moverFruitMain.
 inline const steps::Names cross_fruits = {"moverFruit1_1", "moverFruit1_2", "moverFruit2_1", "moverFruit2_2"};
 inline const steps::Names cross_bombs = {"moverBombX1_1", "moverBombX1_2", "moverBombX2_1", "moverBombX2_2"};
-inline const steps::Names cross_jumps_references = steps::Names{"moverFruitMain"} + cross_fruits + cross_bombs;
+inline const steps::Names cross_jumps_references =
+    steps::Names{"moverFruitMain"} + cross_fruits + cross_bombs;
 
 struct CrossJumps {
   steps::Seconds hub_time, hub_wait;  // the hub's full turns

@@ -7,6 +7,7 @@ using enum EaseType;
 
 void swing_and_kick(LevelDefinition& head, const SwingAndKick& k) {
   head.draw_dir(-1, 1);
+  // clang-format off
   head.routine("rotateRutine").cycle(12, {
       {"C1", {turn("mover", dir * -440, k.a, 0, k.long_ease)}, k.b},
       {"C2", {turn("mover", dir * -90, k.c, 0, easeOutQuart)}, k.d},
@@ -21,12 +22,20 @@ void swing_and_kick(LevelDefinition& head, const SwingAndKick& k) {
       {"C11", {turn("mover", dir * -440, k.a, 0, k.long_ease)}, k.b},
       {"C12", {turn("mover", dir * 90, k.c, 0, easeOutQuart)}, k.d},
   });
+  // clang-format on
 }
 
 void flip_and_kick_of_three(LevelDefinition& head, const FlipAndKickOfThree& k) {
-  flip_and_kick(head, {.objects = {"mover1", "mover2", "mover3"}, .dir_low = -115, .dir_high = 115,
-                             .long_turn = (dir / -115) * 220, .kick = dir,
-                             .long_time = k.a, .long_wait = k.a, .kick_time = k.b, .kick_wait = k.c});
+  flip_and_kick(
+      head, {.objects = {"mover1", "mover2", "mover3"},
+             .dir_low = -115,
+             .dir_high = 115,
+             .long_turn = (dir / -115) * 220,
+             .kick = dir,
+             .long_time = k.a,
+             .long_wait = k.a,
+             .kick_time = k.b,
+             .kick_wait = k.c});
 }
 
 void long_and_short_rocking(LevelDefinition& head, const LongAndShortRocking& k) {
@@ -35,6 +44,7 @@ void long_and_short_rocking(LevelDefinition& head, const LongAndShortRocking& k)
   const Row long_on = turn("mover", dir * k.long_turn, k.long_time, 0, k.long_ease);
   const Row short_on = turn("mover", dir * k.short_turn, k.short_time, 0, k.short_ease);
   const Row short_back = turn("mover", dir * -k.short_turn, k.short_time, 0, k.short_ease);
+  // clang-format off
   head.routine("moverUpDown1Routine").cycle(8, {
       {"C1",    {long_back}, k.long_wait},
       {"C2 x2", {short_on}, k.short_wait},
@@ -43,6 +53,7 @@ void long_and_short_rocking(LevelDefinition& head, const LongAndShortRocking& k)
       {"C6",    {short_on}, k.short_wait},
       {"C7 x2", {short_back}, k.short_wait},
   });
+  // clang-format on
 }
 
 namespace {
@@ -60,13 +71,23 @@ void mirrored_nine_pair_swing(LevelDefinition& head, const MirroredNinePairSwing
   if (!mirrors(k.short_back, k.short_on, k.low, k.high) || !mirrors(k.full_on, k.full_back, k.low, k.high)) {
     level_table_fault(head.number, "the turns back of the nine-pair swing must mirror its first pair");
   }
-  nine_pair_swing(head, {.objects = k.objects, .dir_low = k.low, .dir_high = k.high,
-                             .wind = k.short_on, .long_turn = k.full_back,
-                             .wind_ease = easeInExpo, .long_ease = easeOutSine, .a = k.a, .b = k.b, .c = k.c, .d = k.d});
+  nine_pair_swing(
+      head, {.objects = k.objects,
+             .dir_low = k.low,
+             .dir_high = k.high,
+             .wind = k.short_on,
+             .long_turn = k.full_back,
+             .wind_ease = easeInExpo,
+             .long_ease = easeOutSine,
+             .a = k.a,
+             .b = k.b,
+             .c = k.c,
+             .d = k.d});
 }
 
 void rocking_and_long_turn(LevelDefinition& head, const RockingAndLongTurn& k) {
   head.draw_dir(-1, 1);
+  // clang-format off
   head.routine("rotate1Rutine")
       .opening(1, {
           {"O1", {turn("mover", dir * -215, k.aa, 0, easeInOutSine)}, k.aa},
@@ -95,6 +116,7 @@ void rocking_and_long_turn(LevelDefinition& head, const RockingAndLongTurn& k) {
           {"C21", {turn("mover", dir * 70, k.a, 0, easeInOutSine)}, k.a},
           {"C22", {turn("mover", dir * -250, k.b, 0, k.long_ease)}, k.b},
       });
+  // clang-format on
 }
 
 void rocker(LevelDefinition& head, const Rocker& s) {
@@ -102,6 +124,7 @@ void rocker(LevelDefinition& head, const Rocker& s) {
   const Names& o = s.objects;
   const Seconds a = s.time;
   const float k = s.k;
+  // clang-format off
   head.routine("rotateRutine").cycle(20, {
       {"C1", {turn(o, -dir, a, 0, easeInOutSine)}, a},
       {"C2", {turn(o, dir, a, 0, easeInOutSine)}, a},
@@ -124,10 +147,12 @@ void rocker(LevelDefinition& head, const Rocker& s) {
       {"C19", {turn(o, dir * -k, a, 0, easeInOutSine)}, a},
       {"C20", {turn(o, dir, a, 0, easeInOutSine)}, a},
   });
+  // clang-format on
 }
 
 void sign_pattern(LevelDefinition& head, const SignPattern& k) {
   head.draw_dir(k.dir_low, -k.dir_low);
+  // clang-format off
   head.routine("rotateRutine").cycle(14, {
       {"C1 x2",  {turn(k.movers, dir, k.a, 0, easeInBack)}, k.b},
       {"C3",     {turn(k.movers, -dir, k.a, 0, easeInBack)}, k.b},
@@ -137,10 +162,12 @@ void sign_pattern(LevelDefinition& head, const SignPattern& k) {
       {"C11 x3", {turn(k.movers, -dir, k.a, 0, easeInBack)}, k.b},
       {"C14",    {turn(k.movers, dir, k.a, 0, easeInBack)}, k.b},
   });
+  // clang-format on
 }
 
 void bouncing_turns(LevelDefinition& head, const Names& movers, const BouncingTurns& k) {
   head.draw_dir(-1, 1);
+  // clang-format off
   head.routine("rotateRutine").cycle(8, {
       {"C1", {turn(movers, dir * -230, k.c1, 0, easeOutBounce)}, k.c1},
       {"C2", {}, k.pause},
@@ -151,10 +178,12 @@ void bouncing_turns(LevelDefinition& head, const Names& movers, const BouncingTu
       {"C7", {turn(movers, dir * 310, k.c7, 0, easeOutBounce)}, k.c7},
       {"C8", {}, k.pause},
   });
+  // clang-format on
 }
 
 void meeting_rocks(LevelDefinition& head, const MeetingRocks& k) {
   head.draw_dir(-125, 125);
+  // clang-format off
   head.routine("rotateRutine").cycle(8, {
       {"C1", {turn(k.movers, -dir, k.a, 0, easeInOutSine)}, k.a},
       {"C2", {turn(k.movers, dir * k.factor, k.a, 0, easeInOutSine)}, k.a},
@@ -165,6 +194,7 @@ void meeting_rocks(LevelDefinition& head, const MeetingRocks& k) {
       {"C7", {turn(k.movers, dir * -k.factor, k.a, 0, easeInOutSine)}, k.a},
       {"C8", {turn(k.movers, dir, k.a, 0, easeInOutSine)}, k.a},
   });
+  // clang-format on
 }
 
 void long_turns_and_short_backs(LevelDefinition& head, const LongTurnsAndShortBacks& k) {
@@ -174,6 +204,7 @@ void long_turns_and_short_backs(LevelDefinition& head, const LongTurnsAndShortBa
   const Row kick_on = turn(k.objects, dir / 2.4, k.short_time, 0, easeOutCubic);
   const Row kick_back = turn(k.objects, dir / -2.4, k.short_time, 0, easeOutCubic);
   const Seconds lw = k.long_wait, sw = k.short_wait;
+  // clang-format off
   head.routine("rotateRutine").cycle(28, {
       {"C1", {back}, lw},       {"C2", {kick_on}, sw},
       {"C3", {on}, lw},         {"C4", {kick_back}, sw},
@@ -190,12 +221,14 @@ void long_turns_and_short_backs(LevelDefinition& head, const LongTurnsAndShortBa
       {"C25", {on}, lw},        {"C26", {kick_back}, sw},
       {"C27", {on}, lw},        {"C28", {kick_back}, sw},
   });
+  // clang-format on
 }
 
 void fourteen_signed_turns(LevelDefinition& head, const FourteenSignedTurns& k) {
   head.draw_dir(-1, 1);
   const Row back = turn("mover", dir * -108, k.a, 0, easeInOutQuart);
   const Row on = turn("mover", dir * 108, k.a, 0, easeInOutQuart);
+  // clang-format off
   head.routine("rotateRutine").cycle(14, {
       {"C1 x2", {back}, k.b},
       {"C3", {on}, k.b},
@@ -207,6 +240,7 @@ void fourteen_signed_turns(LevelDefinition& head, const FourteenSignedTurns& k) 
       {"C13", {on}, k.b},
       {"C14", {back}, k.b},
   });
+  // clang-format on
 }
 
 void flip_and_kick(LevelDefinition& head, const FlipAndKick& k) {
@@ -217,13 +251,19 @@ void flip_and_kick(LevelDefinition& head, const FlipAndKick& k) {
   };
   // A B A B B A A B A B A A B B, B being A mirrored.
   head.routine("rotateRutine")
-      .cycle(28, in_sign_order(A, {plus, minus, plus, minus * 2, plus * 2, minus, plus, minus, plus * 2, minus * 2}));
+      .cycle(28, in_sign_order(
+                     A, {plus, minus, plus, minus * 2, plus * 2, minus, plus, minus, plus * 2, minus * 2}));
 }
 
 void long_turns_and_turns_back(LevelDefinition& head, const LongTurnsAndTurnsBack& k) {
   head.draw_dir(-1, 1);
-  auto long_turn = [&k](float times_dir) { return Row(turn(k.objects, dir * times_dir, k.a, 0, easeInOutSine)); };
-  auto short_turn = [&k](float times_dir) { return Row(turn(k.objects, dir * times_dir, k.c, 0, easeOutBack)); };
+  auto long_turn = [&k](float times_dir) {
+    return Row(turn(k.objects, dir * times_dir, k.a, 0, easeInOutSine));
+  };
+  auto short_turn = [&k](float times_dir) {
+    return Row(turn(k.objects, dir * times_dir, k.c, 0, easeOutBack));
+  };
+  // clang-format off
   head.routine("rotateRutine").cycle(12, {
       {"C1", {long_turn(-515)}, k.b}, {"C2", {short_turn(120)}, k.d},
       {"C3", {long_turn(-535)}, k.b}, {"C4", {short_turn(120)}, k.d},
@@ -232,6 +272,7 @@ void long_turns_and_turns_back(LevelDefinition& head, const LongTurnsAndTurnsBac
       {"C9", {long_turn(535)}, k.b},  {"C10", {short_turn(-120)}, k.d},
       {"C11", {long_turn(505)}, k.b}, {"C12", {short_turn(-120)}, k.d},
   });
+  // clang-format on
 }
 
 void turns_and_kicks(LevelDefinition& head, const TurnsAndKicks& k) {
@@ -240,6 +281,7 @@ void turns_and_kicks(LevelDefinition& head, const TurnsAndKicks& k) {
   const Row long_back = turn("mover", dir * -240, k.back_time, 0, easeInOutSine);
   const Row kick_back = turn("mover", dir * -120, k.kick_time, 0, easeOutSine);
   const Row kick_on = turn("mover", dir * 120, k.kick_time, 0, easeOutSine);
+  // clang-format off
   head.routine("rotateRutine").cycle(12, {
       {"C1", {long_on}, k.long_wait},    {"C2", {kick_back}, k.kick_wait},
       {"C3", {long_back}, k.back_wait},  {"C4", {kick_on}, k.kick_wait},
@@ -248,6 +290,7 @@ void turns_and_kicks(LevelDefinition& head, const TurnsAndKicks& k) {
       {"C9", {long_back}, k.back_wait},  {"C10", {kick_on}, k.kick_wait},
       {"C11", {long_back}, k.back_wait}, {"C12", {kick_on}, k.kick_wait},
   });
+  // clang-format on
 }
 
 void nine_pair_swing(LevelDefinition& head, const NinePairSwing& k) {
@@ -257,23 +300,27 @@ void nine_pair_swing(LevelDefinition& head, const NinePairSwing& k) {
       {"C2", {turn(k.objects, k.long_turn, k.c, 0, k.long_ease)}, k.d},
   };
   // P Q Q P Q Q P P Q, Q being P mirrored.
-  head.routine("rotateRutine").cycle(18, in_sign_order(P, {plus, minus * 2, plus, minus * 2, plus * 2, minus}));
+  head.routine("rotateRutine")
+      .cycle(18, in_sign_order(P, {plus, minus * 2, plus, minus * 2, plus * 2, minus}));
 }
 
 void spring_rocking(LevelDefinition& head, const SpringRocking& k) {
   head.draw_dir(-1, 1);
+  // clang-format off
   head.routine("rotateRutine").cycle(4, {
       {"C1", {turn("mover2", dir * -225, 1.65, 0, spring)}, 2.25},
       {"C2", {turn("mover2", dir * 270, 2, 0, spring)}, 2.6},
       {"C3", {turn("mover2", dir * -315, 2.3, 0, spring)}, k.third_wait},
       {"C4", {turn("mover2", dir * 270, 2, 0, spring)}, 2.6},
   });
+  // clang-format on
 }
 
 void rock_and_swing(LevelDefinition& head, const RockAndSwing& k) {
   head.draw_dir(-120, 120);
   const Row back = turn("mover1", -dir, k.a, 0, easeInOutSine);
   const Row on = turn("mover1", dir, k.a, 0, easeInOutSine);
+  // clang-format off
   head.routine("rotateRutine").cycle(12, {
       {"C1", {back}, k.a},
       {"C2", {on}, k.a},
@@ -288,12 +335,14 @@ void rock_and_swing(LevelDefinition& head, const RockAndSwing& k) {
       {"C11", {turn("mover1", dir * -2.166, k.a, 0, easeInOutSine)}, k.a},
       {"C12", {on}, k.a},
   });
+  // clang-format on
 }
 
 void steady_turns(LevelDefinition& head, const SteadyTurns& k) {
   head.draw_dir(1, -1);
   const Row back = turn(k.objects, dir * -240, k.a, 0, linear);
   const Row on = turn(k.objects, dir * 240, k.a, 0, linear);
+  // clang-format off
   head.routine("moversRoutine").cycle(8, {
       {"C1", {back}, k.b},
       {"C2", {on}, k.b},
@@ -302,12 +351,15 @@ void steady_turns(LevelDefinition& head, const SteadyTurns& k) {
       {"C6 x2", {back}, k.b},
       {"C8", {on}, k.b},
   });
+  // clang-format on
 }
 
 void spring_half_turns(LevelDefinition& head, const SpringHalfTurns& k) {
   head.draw_dir(-180, 180);
   const Row half_back = turn("mover", -dir, k.a, 0, spring), half_on = turn("mover", dir, k.a, 0, spring);
-  const Row whole_back = turn("mover", dir * -2, k.c, 0, easeOutSine), whole_on = turn("mover", dir * 2, k.c, 0, easeOutSine);
+  const Row whole_back = turn("mover", dir * -2, k.c, 0, easeOutSine),
+            whole_on = turn("mover", dir * 2, k.c, 0, easeOutSine);
+  // clang-format off
   head.routine("rotateRutine").cycle(32, {
       {"C1 x3", {half_back}, k.b},  {"C4", {whole_back}, k.d},
       {"C5 x3", {half_on}, k.b},    {"C8", {whole_on}, k.d},
@@ -318,12 +370,14 @@ void spring_half_turns(LevelDefinition& head, const SpringHalfTurns& k) {
       {"C25", {half_on}, k.b},      {"C26", {half_back}, k.b},  {"C27", {half_on}, k.b},   {"C28", {whole_on}, k.d},
       {"C29 x2", {half_back}, k.b}, {"C31", {half_on}, k.b},    {"C32", {whole_on}, k.d},
   });
+  // clang-format on
 }
 
 void constant_speed_turns(LevelDefinition& head, const ConstantSpeedTurns& k) {
   head.draw_dir(1, -1);
   const Row on = turn("moverMain", dir * -240, k.a, 0, linear);
   const Row back = turn("moverMain", dir * 240, k.a, 0, linear);
+  // clang-format off
   head.routine("moversRoutine").cycle(8, {
       {"C1", {on}, k.b},
       {"C2", {back}, k.b},
@@ -332,6 +386,7 @@ void constant_speed_turns(LevelDefinition& head, const ConstantSpeedTurns& k) {
       {"C6 x2", {on}, k.b},
       {"C8", {back}, k.b},
   });
+  // clang-format on
 }
 
 void thirds_together(LevelDefinition& head, const ThirdsTogether& k) {
@@ -339,6 +394,7 @@ void thirds_together(LevelDefinition& head, const ThirdsTogether& k) {
   const Names both = {"moverBomb", "moverMain"};
   const Row back = turn(both, dir * -120, k.a, 0, easeOutBounce);
   const Row on = turn(both, dir * 120, k.a, 0, easeOutBounce);
+  // clang-format off
   head.routine("mainSpeedBoostRoutine").cycle(9, {
       {"C1 x2", {back}, k.b},
       {"C3 x2", {on}, k.b},
@@ -346,11 +402,13 @@ void thirds_together(LevelDefinition& head, const ThirdsTogether& k) {
       {"C6 x3", {on}, k.b},
       {"C9",    {back}, k.b},
   });
+  // clang-format on
 }
 
 void quarter_then_halves(LevelDefinition& head, const QuarterThenHalves& f) {
   head.draw_dir(1, -1);
   const Names both = {"mover1", "mover2"};
+  // clang-format off
   head.routine("rotateRutine")
       .opening(1, {
           {"O1", {turn(both, dir * -90, f.a / 1.45, 0, spring)}, f.b / 1.45},
@@ -359,6 +417,7 @@ void quarter_then_halves(LevelDefinition& head, const QuarterThenHalves& f) {
           {"C1", {turn(both, dir * 180, f.a, 0, spring)}, f.b},
           {"C2", {turn(both, dir * -180, f.a, 0, spring)}, f.b},
       });
+  // clang-format on
 }
 
 }  // namespace rotors

@@ -70,10 +70,10 @@ void long_and_short_rocking(LevelDefinition& head, const LongAndShortRocking& k)
 
 struct MirroredNinePairSwing {
   steps::Names objects;               // always turned together
-  float low, high;                     // dir when v < 0.5, else
-  steps::Angle short_on, short_back;   // the odd steps, easeInExpo
-  steps::Angle full_back, full_on;     // the even steps, easeOutSine
-  steps::Seconds a, b, c, d;           // short time and wait, full time and wait
+  float low, high;                    // dir when v < 0.5, else
+  steps::Angle short_on, short_back;  // the odd steps, easeInExpo
+  steps::Angle full_back, full_on;    // the even steps, easeOutSine
+  steps::Seconds a, b, c, d;          // short time and wait, full time and wait
 };
 
 /// Level_144's scheme with short_on and full_back as its first pair, written into `head`; a
@@ -155,8 +155,8 @@ void meeting_rocks(LevelDefinition& head, const MeetingRocks& k);
 // senses. Members differ in their objects, draw, times and waits.
 
 struct LongTurnsAndShortBacks {
-  steps::Names objects;  // always turned together
-  float low, high;       // dir when v < 0.5, else
+  steps::Names objects;                   // always turned together
+  float low, high;                        // dir when v < 0.5, else
   steps::Seconds long_time, long_wait;    // the odd steps: turn -dir or dir, easeInCubic
   steps::Seconds short_time, short_wait;  // the even steps: turn dir / 2.4 or dir / -2.4, easeOutCubic
 };
@@ -203,8 +203,8 @@ void flip_and_kick(LevelDefinition& head, const FlipAndKick& k);
 // timing fields and in the objects turned together.
 
 struct LongTurnsAndTurnsBack {
-  steps::Seconds a, b;  // time and wait of the long turns
-  steps::Seconds c, d;  // time and wait of the short turns
+  steps::Seconds a, b;             // time and wait of the long turns
+  steps::Seconds c, d;             // time and wait of the short turns
   steps::Names objects = "mover";  // turned together, in this order
 };
 
@@ -222,12 +222,13 @@ struct TurnsAndKicks {
 };
 
 /// Level_139's own times (all literals in its table).
-inline constexpr TurnsAndKicks Level_139_constants{.long_time = 1.75,
-                                                      .long_wait = 1.85,
-                                                      .back_time = 1.4,
-                                                      .back_wait = 1.5,
-                                                      .kick_time = 0.5,
-                                                      .kick_wait = 1.15};
+inline constexpr TurnsAndKicks Level_139_constants{
+    .long_time = 1.75,
+    .long_wait = 1.85,
+    .back_time = 1.4,
+    .back_wait = 1.5,
+    .kick_time = 0.5,
+    .kick_wait = 1.15};
 
 /// The reference fields of every member, in declaration order.
 inline const steps::Names turns_and_kicks_references = {"mover"};

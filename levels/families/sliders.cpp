@@ -6,6 +6,7 @@ using namespace steps;
 using enum EaseType;
 
 void stack_drop(LevelDefinition& head, const StackDrop& k) {
+  // clang-format off
   head.routine("mover1Routine").cycle(2, {
       {"C1", {move_to("mover1", {0, -0.9400002}, 0.5, 0, easeOutBounce),
               move_to("mover2", {0, -0.07000017}, 0.5, 0.5, easeOutBounce),
@@ -14,9 +15,11 @@ void stack_drop(LevelDefinition& head, const StackDrop& k) {
                       k.rise_time, 0, easeOutExpo)},
        k.rise_wait},
   });
+  // clang-format on
 }
 
 void bomb_climb(LevelDefinition& head, const BombClimb& k) {
+  // clang-format off
   head.routine("moverBombRoutine").cycle(4, {
       {"C1", {move_to("mover_Bomb", k.left_top, k.climb_time, 0, linear)}, k.climb_wait},
       {"C2", {move_to("mover_Bomb", k.left_bottom, k.drop_time, 0, linear),
@@ -29,15 +32,16 @@ void bomb_climb(LevelDefinition& head, const BombClimb& k) {
       {"C1", {move_to("mover_Bomb_Platform", k.platform_left, k.platform_time, 0, linear)}, k.platform_wait},
       {"C2", {move_to("mover_Bomb_Platform", k.platform_right, k.platform_time, 0, linear)}, k.platform_wait},
   });
+  // clang-format on
 }
 
 void shuttles(LevelDefinition& head, const Shuttles& k) {
   const Point L0{0, 0}, R0{k.far, 0}, Ld{0, -0.65}, Rd{k.far, -0.65}, Lu{0, 0.65}, Ru{k.far, 0.65};
   // Step by step, C1 to C24: mover1's target, mover2's target.
-  const Layout mover1 = {R0, L0, R0, L0, R0, Rd, Ld, Rd, Ld, L0, R0, L0,
-                         R0, L0, R0, L0, R0, Rd, Ld, Rd, Ld, Rd, Ld, L0};
-  const Layout mover2 = {L0, R0, L0, R0, L0, Lu, Ru, Lu, Ru, R0, L0, R0,
-                         L0, R0, L0, R0, L0, Lu, Ru, Lu, Ru, Lu, Ru, R0};
+  const Layout mover1 = {
+      R0, L0, R0, L0, R0, Rd, Ld, Rd, Ld, L0, R0, L0, R0, L0, R0, L0, R0, Rd, Ld, Rd, Ld, Rd, Ld, L0};
+  const Layout mover2 = {
+      L0, R0, L0, R0, L0, Lu, Ru, Lu, Ru, R0, L0, R0, L0, R0, L0, R0, L0, Lu, Ru, Lu, Ru, Lu, Ru, R0};
   auto is_shift = [](int c) { return c == 6 || c == 10 || c == 18 || c == 24; };
   auto before_shift = [](int c) { return c == 5 || c == 9 || c == 17 || c == 23; };
 
@@ -64,6 +68,7 @@ void shuttles(LevelDefinition& head, const Shuttles& k) {
 
 void mirror_slide(LevelDefinition& head, const MirrorSlide& k) {
   const Names movers = {"mover1", "mover2"};
+  // clang-format off
   head.routine("moversRoutine").cycle(2, {
       {"C1", {move_to(movers, k.out, k.beat, 0, easeInOutSine)}, k.beat},
       {"C2", {move_to(movers, k.in, k.beat, 0, easeInOutSine)}, k.beat},
@@ -72,24 +77,35 @@ void mirror_slide(LevelDefinition& head, const MirrorSlide& k) {
       {"C1", {move_to("mover3_Bomb", mirror_slide_bomb_left, 0.75, 0, easeOutCubic)}, k.bomb_wait},
       {"C2", {move_to("mover3_Bomb", mirror_slide_bomb_right, 0.75, 0, easeOutCubic)}, k.bomb_wait},
   });
+  // clang-format on
 }
 
 void shuttles_and_bomb_arms(LevelDefinition& head, const ShuttlesAndBombArms& f) {
-  shuttles(head, {.one_routine = true, .shift_time = f.d, .shift_ease = easeOutBack, .shift_wait = f.e,
-                            .run_time = f.a, .run_ease = easeInExpo, .before_shift_wait = f.c, .run_wait = f.b,
-                            .far = short_track});
+  shuttles(head, {.one_routine = true,
+                  .shift_time = f.d,
+                  .shift_ease = easeOutBack,
+                  .shift_wait = f.e,
+                  .run_time = f.a,
+                  .run_ease = easeInExpo,
+                  .before_shift_wait = f.c,
+                  .run_wait = f.b,
+                  .far = short_track});
+  // clang-format off
   head.routine("rotateBombRutine").cycle(2, {
       {"C1", {turn("moverBombLeft", -90, 0.75, 0, easeOutBounce), turn("moverBombRight", 90, 0.75, 0, easeOutBounce)}, 1.25},
       {"C2", {turn("moverBombLeft", 90, 0.75, 0, easeOutBounce), turn("moverBombRight", -90, 0.75, 0, easeOutBounce)}, 1.5},
   });
+  // clang-format on
 }
 
 void side_sweeps(LevelDefinition& head, const SideSweeps& k) {
   const Names all = side_sweeps_bombs + side_sweeps_centres;
+  // clang-format off
   head.routine("moverBombsRoutine").cycle(2, {
       {"C1", {move_to(all, side_sweeps_step_1, k.a, 0, easeInOutCubic)}, k.b},
       {"C2", {move_to(all, side_sweeps_step_2, k.a, 0, easeInOutCubic)}, k.b},
   });
+  // clang-format on
 }
 
 void bouncing_shuttles(LevelDefinition& head, const BouncingShuttles& k) {
@@ -100,6 +116,7 @@ void bouncing_shuttles(LevelDefinition& head, const BouncingShuttles& k) {
   const Row close_at_0 = move_to(bombs, {{0, 0}, {0, 0}}, k.c, 0, easeInExpo);
   const Row open_at_08 = move_to(bombs, {{0.8, 0.8}, {0.8, -0.8}}, k.c, 0, easeInExpo);
   const Row close_at_08 = move_to(bombs, bombs_closed_at_08, k.c, 0, easeInExpo);
+  // clang-format off
   head.routine("mover1Routine").cycle(8, {
       {"C1", {out, open_at_0}, k.b},
       {"C2", {back, close_at_0}, k.b},
@@ -110,10 +127,12 @@ void bouncing_shuttles(LevelDefinition& head, const BouncingShuttles& k) {
       {"C7", {out, open_at_08}, k.b},
       {"C8", {back, close_at_08}, k.b},
   });
+  // clang-format on
 }
 
 void wave_column(LevelDefinition& head, const WaveColumn& f) {
   const Layout& at = wave_column_right;
+  // clang-format off
   const Steps right = {
       {"C1", {move_to("mover1", at[0], f.a, 0, easeOutBack),
               move_to("mover2", at[1], f.a, 0.15, easeOutBack),
@@ -123,6 +142,7 @@ void wave_column(LevelDefinition& head, const WaveColumn& f) {
               move_to("mover6", at[5], f.a, 0.75, easeOutBack),
               move_to("mover7", at[6], f.a, 0.9, easeOutBack)}, f.b},
   };
+  // clang-format on
   // C2: C1 with every x negated.
   head.routine("moversRoutine").cycle(2, right + x_negated(right));
 }

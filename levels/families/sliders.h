@@ -15,7 +15,7 @@ namespace sliders {
 // rise and the waits.
 
 struct StackDrop {
-  steps::Seconds drop_wait;  // C1
+  steps::Seconds drop_wait;             // C1
   steps::Seconds rise_time, rise_wait;  // C2
 };
 
@@ -41,30 +41,32 @@ struct BombClimb {
 
 /// Level_8's and Level_186's own numbers; their templates start the bomb on right_bottom and the
 /// platform on platform_right, where each cycle leaves them.
-inline constexpr BombClimb Level_8_constants{.left_top = {-1.15, 2.05},
-                                             .left_bottom = {-1.15, -0.1},
-                                             .right_top = {1.15, 2.05},
-                                             .right_bottom = {1.15, -0.1},
-                                             .climb_time = 0.65,
-                                             .climb_wait = 0.675,
-                                             .drop_time = 0.85,
-                                             .drop_wait = 0.875,
-                                             .platform_left = {-1.15, -0.85},
-                                             .platform_right = {1.15, -0.85},
-                                             .platform_time = 1.5,
-                                             .platform_wait = 1.55};
-inline constexpr BombClimb Level_186_constants{.left_top = {-1.42, 2.125},
-                                               .left_bottom = {-1.42, -0.1},
-                                               .right_top = {1.43, 2.125},
-                                               .right_bottom = {1.42, -0.1},
-                                               .climb_time = 0.75,
-                                               .climb_wait = 0.75,
-                                               .drop_time = 0.95,
-                                               .drop_wait = 0.95,
-                                               .platform_left = {-1.45, -0.85},
-                                               .platform_right = {1.45, -0.85},
-                                               .platform_time = 1.7,
-                                               .platform_wait = 1.7};
+inline constexpr BombClimb Level_8_constants{
+    .left_top = {-1.15, 2.05},
+    .left_bottom = {-1.15, -0.1},
+    .right_top = {1.15, 2.05},
+    .right_bottom = {1.15, -0.1},
+    .climb_time = 0.65,
+    .climb_wait = 0.675,
+    .drop_time = 0.85,
+    .drop_wait = 0.875,
+    .platform_left = {-1.15, -0.85},
+    .platform_right = {1.15, -0.85},
+    .platform_time = 1.5,
+    .platform_wait = 1.55};
+inline constexpr BombClimb Level_186_constants{
+    .left_top = {-1.42, 2.125},
+    .left_bottom = {-1.42, -0.1},
+    .right_top = {1.43, 2.125},
+    .right_bottom = {1.42, -0.1},
+    .climb_time = 0.75,
+    .climb_wait = 0.75,
+    .drop_time = 0.95,
+    .drop_wait = 0.95,
+    .platform_left = {-1.45, -0.85},
+    .platform_right = {1.45, -0.85},
+    .platform_time = 1.7,
+    .platform_wait = 1.7};
 
 /// Writes the tables of the scheme (routines `moverBombRoutine`, `moverBombPlatformRoutine`; no
 /// draw) into `head`.
@@ -122,10 +124,12 @@ void mirror_slide(LevelDefinition& head, const MirrorSlide& k);
 struct ShuttlesAndBombArms {
   steps::Seconds a, b, c, d, e;
 };
-inline constexpr ShuttlesAndBombArms Level_222_constants = {.a = 0.9, .b = 1.05, .c = 1.2, .d = 0.4, .e = 0.5};
+inline constexpr ShuttlesAndBombArms Level_222_constants = {
+    .a = 0.9, .b = 1.05, .c = 1.2, .d = 0.4, .e = 0.5};
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names shuttles_and_bomb_arms_references = {"mover1", "mover2", "moverBombLeft", "moverBombRight"};
+inline const steps::Names shuttles_and_bomb_arms_references = {
+    "mover1", "mover2", "moverBombLeft", "moverBombRight"};
 
 /// Writes the routines `moverRoutine` (mover1, mover2) and `rotateBombRutine` (moverBombLeft,
 /// moverBombRight) into `head`; no draw.
@@ -145,10 +149,12 @@ inline const steps::Names side_sweeps_centres = {"mover_I_", "mover_I_I_"};
 inline const steps::Names side_sweeps_bombs = {"moverBomb1", "moverBomb2", "moverBomb3", "moverBomb4"};
 inline const steps::Names side_sweeps_references = side_sweeps_centres + side_sweeps_bombs;
 /// Where the two steps send the bombs and the centres, in that order.
+// clang-format off
 inline const steps::Layout side_sweeps_step_1 = {{-1.8, 2.975}, {1.8, 1.575}, {-1.8, 0.175}, {1.8, -1.225},
                                                  {0, 0.1},      {0, -0.1}};
 inline const steps::Layout side_sweeps_step_2 = {{1.8, 2.975}, {-1.8, 1.575}, {1.8, 0.175}, {-1.8, -1.225},
                                                  {0, -0.1},    {0, 0.1}};
+// clang-format on
 
 /// Writes the routine `moverBombsRoutine` into `head`; no draw.
 void side_sweeps(LevelDefinition& head, const SideSweeps& k);
@@ -187,12 +193,12 @@ struct WaveColumn {
 inline constexpr WaveColumn Level_211_constants = {.a = 0.7, .b = 1.9};
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names wave_column_references = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6",
-    "mover7"};
+inline const steps::Names wave_column_references = {
+    "mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7"};
 /// The column on the right, where the first step sends the seven; the second sends them to its
 /// mirror image on the left.
-inline const steps::Layout wave_column_right = {{1.25, 3.7}, {1.25, 2.85}, {1.25, 2.05}, {1.25, 1.25},
-                                                {1.25, 0.45}, {1.25, -0.35}, {1.25, -1.2}};
+inline const steps::Layout wave_column_right = {
+    {1.25, 3.7}, {1.25, 2.85}, {1.25, 2.05}, {1.25, 1.25}, {1.25, 0.45}, {1.25, -0.35}, {1.25, -1.2}};
 inline const steps::Layout wave_column_left = [] {
   steps::Layout left = wave_column_right;
   for (steps::Point& p : left) p.x = -p.x;
@@ -205,7 +211,8 @@ void wave_column(LevelDefinition& head, const WaveColumn& f);
 // --- shapes of their own: the places their templates start their objects on ---------------------
 
 /// Level_22: the three bombs and the two centre objects, where its steps C1 and C2 leave them.
-inline const steps::Names Level_22_references = {"moverBomb1", "moverBomb2", "moverBomb3", "mover_I_", "mover_I_I_"};
+inline const steps::Names Level_22_references = {
+    "moverBomb1", "moverBomb2", "moverBomb3", "mover_I_", "mover_I_I_"};
 inline const steps::Layout Level_22_step_1 = {{-1.8, 2.9}, {1.8, 1.5}, {-1.8, 0.1}, {0, 0.1}, {0, -0.1}};
 inline const steps::Layout Level_22_step_2 = {{1.8, 2.9}, {-1.8, 1.5}, {1.8, 0.1}, {0, -0.1}, {0, 0.1}};
 /// Level_24 and Level_215: two trays on x = 0 trade the heights 3.4 and 0 (Level_215's lower one

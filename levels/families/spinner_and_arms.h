@@ -90,17 +90,18 @@ struct QuarterTurnArms {
 };
 
 /// Level_166's own constants; Level_218 behaves exactly as Level_166.
-inline constexpr QuarterTurnArms Level_166_constants{.dir_low = -90,
-                                                      .dir_high = 90,
-                                                      .spin1 = steps::dir * -7,
-                                                      .spin2 = steps::dir * 7,
-                                                      .spin_time = 7.5,
-                                                      .spin_wait = 8,
-                                                      .arm1 = -steps::dir,
-                                                      .arm2 = steps::dir,
-                                                      .arm_time = 1,
-                                                      .arm_ease = EaseType::easeInExpo,
-                                                      .arm_wait = 2};
+inline constexpr QuarterTurnArms Level_166_constants{
+    .dir_low = -90,
+    .dir_high = 90,
+    .spin1 = steps::dir * -7,
+    .spin2 = steps::dir * 7,
+    .spin_time = 7.5,
+    .spin_wait = 8,
+    .arm1 = -steps::dir,
+    .arm2 = steps::dir,
+    .arm_time = 1,
+    .arm_ease = EaseType::easeInExpo,
+    .arm_wait = 2};
 
 /// The reference fields of the members that turn only the spinner and the arms, in declaration
 /// order (Level_252 and Level_269 add objects of their own).

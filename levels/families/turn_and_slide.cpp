@@ -6,6 +6,7 @@ using namespace steps;
 using enum EaseType;
 
 void outer_and_middle_rows(LevelDefinition& head, const OuterAndMiddleRows& k) {
+  // clang-format off
   head.routine("moveRutine").cycle(2, {
       {"C1", {move_to(three_rows, rows_outer_right, k.a, 0, easeInOutSine)}, k.b},
       {"C2", {move_to(three_rows, rows_outer_left, k.a, 0, easeInOutSine)}, k.b},
@@ -21,10 +22,12 @@ void outer_and_middle_rows(LevelDefinition& head, const OuterAndMiddleRows& k) {
                  turn("mover2", 300, k.a, 0, easeInOutSine),
                  turn("mover3", -300, k.a, 0, easeInOutSine)}, k.b},
   });
+  // clang-format on
 }
 
 void rows_slide_and_spin(LevelDefinition& head, const RowsSlideAndSpin& k) {
   const Names outer = {"mover1", "mover3"};
+  // clang-format off
   head.routine("moveRutine").cycle(2, {
       {"C1", {move_to(three_rows, rows_outer_right, k.a, 0, easeInOutSine)}, k.b},
       {"C2", {move_to(three_rows, rows_outer_left, k.a, 0, easeInOutSine)}, k.b},
@@ -34,21 +37,29 @@ void rows_slide_and_spin(LevelDefinition& head, const RowsSlideAndSpin& k) {
       {"C2 x2", {turn(outer, 300, k.a, 0, easeInOutSine), turn("mover2", -300, k.a, 0, easeInOutSine)}, k.b},
       {"C4",    {turn(outer, -300, k.a, 0, easeInOutSine), turn("mover2", 300, k.a, 0, easeInOutSine)}, k.b},
   });
+  // clang-format on
 }
 
 void crossing_rows(LevelDefinition& head, const CrossingRows& k) {
+  // clang-format off
   head.routine("moveRutine").cycle(2, {
       {"C1", {move_to(three_rows, rows_outer_right, k.a, 0, easeInOutSine)}, k.b},
       {"C2", {move_to(three_rows, rows_outer_left, k.a, 0, easeInOutSine)}, k.b},
   });
-  const Row m1_back = turn("mover1", -300, k.a, 0, easeInOutSine), m1_on = turn("mover1", 300, k.a, 0, easeInOutSine);
-  const Row m2_back = turn("mover2", -300, k.a, 0, easeInOutSine), m2_on = turn("mover2", 300, k.a, 0, easeInOutSine);
-  const Row m3_back = turn("mover3", -300, k.a, 0, easeInOutSine), m3_on = turn("mover3", 300, k.a, 0, easeInOutSine);
+  // clang-format on
+  const Row m1_back = turn("mover1", -300, k.a, 0, easeInOutSine),
+            m1_on = turn("mover1", 300, k.a, 0, easeInOutSine);
+  const Row m2_back = turn("mover2", -300, k.a, 0, easeInOutSine),
+            m2_on = turn("mover2", 300, k.a, 0, easeInOutSine);
+  const Row m3_back = turn("mover3", -300, k.a, 0, easeInOutSine),
+            m3_on = turn("mover3", 300, k.a, 0, easeInOutSine);
+  // clang-format off
   head.routine("rotateRutine").cycle(4, {
       {"C1", {m1_back, m2_on, m3_back}, k.b},
       {"C2 x2", {m1_on, m2_back, m3_on}, k.b},
       {"C4", {m1_back, m2_on, m3_back}, k.b},
   });
+  // clang-format on
 }
 
 void spinner_and_companions(LevelDefinition& head, const SpinnerAndCompanions& k) {
@@ -62,6 +73,7 @@ void spinner_and_companions(LevelDefinition& head, const SpinnerAndCompanions& k
   const Step close = {"C3", {move_to({"mover1", "mover2"}, met, k.a, 0, easeOutBounce)}, k.c};
   const Step swapped_part = {"C11", {move_to({"mover2", "mover1"}, parted, k.a, 0, easeOutBounce)}, k.b};
   const Step swapped_close = {"C12", {move_to({"mover2", "mover1"}, met, k.a, 0, easeOutBounce)}, k.c};
+  // clang-format off
   head.routine("moverRoutine").cycle(19, {
       {"C1", {spin(-405, 0)}, wait(0)},
       part,
@@ -83,14 +95,18 @@ void spinner_and_companions(LevelDefinition& head, const SpinnerAndCompanions& k
       {"C18", swapped_close},
       {"C19", {spin(-90, 5)}, wait(5)},
   });
+  // clang-format on
 }
 
 void crossing_rows_and_bomb_walkers(LevelDefinition& head, const CrossingRowsAndBombWalkers& k) {
+  // clang-format off
   head.routine("moveRutine").cycle(2, {
       {"C1", {move_to(three_rows, rows_outer_right, k.a, 0, easeInOutSine)}, k.b},
       {"C2", {move_to(three_rows, rows_outer_left, k.a, 0, easeInOutSine)}, k.b},
   });
+  // clang-format on
   auto spin = [&k](const char* object, float angle) { return turn(object, angle, k.a, 0, easeInOutSine); };
+  // clang-format off
   head.routine("rotateRutine").cycle(4, {
       {"C1", {spin("mover1", -300), spin("mover2", 300), spin("mover3", -300)}, k.b},
       {"C2 x2", {spin("mover1", 300), spin("mover2", -300), spin("mover3", 300)}, k.b},
@@ -102,6 +118,7 @@ void crossing_rows_and_bomb_walkers(LevelDefinition& head, const CrossingRowsAnd
       {"C3", {move_to(bomb_walkers, bomb_walk[2], k.a, 0, easeInOutSine)}, k.b},
       {"C4", {move_to(bomb_walkers, bomb_walk[3], k.a, 0, easeInOutSine)}, k.b},
   });
+  // clang-format on
 }
 
 }  // namespace turn_and_slide

@@ -79,11 +79,12 @@ struct SpinnerAndCompanions {
 inline constexpr steps::Point companion_up{0, 2.2}, companion_down{0, 0.8}, companions_meet{0, 1.5};
 
 /// Level_174's own numbers (its spin times and waits are literals); Level_214 behaves exactly as it.
-inline constexpr SpinnerAndCompanions Level_174_constants{.spin_time = {3.4, 3.8, 4.15, 4.875, 5.2, 1.15},
-                                                      .spin_wait = {3.5, 3.9, 4.25, 4.975, 5.3, 1.25},
-                                                      .a = 0.4,
-                                                      .b = 0.45,
-                                                      .c = 0.85};
+inline constexpr SpinnerAndCompanions Level_174_constants{
+    .spin_time = {3.4, 3.8, 4.15, 4.875, 5.2, 1.15},
+    .spin_wait = {3.5, 3.9, 4.25, 4.975, 5.3, 1.25},
+    .a = 0.4,
+    .b = 0.45,
+    .c = 0.85};
 
 /// The reference fields of every member, in declaration order.
 inline const steps::Names spinner_and_companions_references = {"moverMain", "mover1", "mover2"};

@@ -22,10 +22,10 @@ inline const steps::Names row_with_two_leaders = two_leaders + followers;
 // one leader only.
 
 struct LeadersAndFollowers {
-  float low, high;    // dir when v < 0.5, and otherwise
-  steps::Angle turn;  // the turn of every tween of C1
-  steps::Seconds a;   // the turn time
-  steps::Seconds b;   // the wait
+  float low, high;                     // dir when v < 0.5, and otherwise
+  steps::Angle turn;                   // the turn of every tween of C1
+  steps::Seconds a;                    // the turn time
+  steps::Seconds b;                    // the wait
   steps::Names leaders = two_leaders;  // turning at once; the followers follow
 };
 

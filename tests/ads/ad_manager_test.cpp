@@ -67,10 +67,11 @@ TEST(ControllerReloads, OpenFailureAndCloseReloadLoadFailureDoesNot) {
     w.settle();
     w.world.run_for(5);
     const std::string on = "[Ads] On" + k.name;
-    EXPECT_EQ(w.lines_since(from), (Lines{on + "OpenFailedEvent event received with error: The ad failed to display",
-                                          on + "LoadedEvent event received", on + "OpenedEvent event received",
-                                          on + "ClosedEvent event received",
-                                          on + "LoadFailedEvent event received with error: No fill"}));
+    EXPECT_EQ(w.lines_since(from),
+              (Lines{on + "OpenFailedEvent event received with error: The ad failed to display",
+                     on + "LoadedEvent event received", on + "OpenedEvent event received",
+                     on + "ClosedEvent event received",
+                     on + "LoadFailedEvent event received with error: No fill"}));
     EXPECT_EQ(w.sdk.pending_events(), 0u);
   }
 }
@@ -135,7 +136,7 @@ TEST_F(Controller, BannerAtTheBottomCentreAtMostOne) {
   EXPECT_FALSE(presenter.banner());
   m.HideBanner();
   EXPECT_EQ(lines, (Lines{kStarted, kInterLoaded, kRewardLoaded}));  // banners log nothing
-  m.ShowBanner();  // still up when the run ends
+  m.ShowBanner();                                                    // still up when the run ends
 }
 
 TEST(ControllerEvents, EachRunStartsWithOneEmptyHandlerPerEvent) {
@@ -143,8 +144,9 @@ TEST(ControllerEvents, EachRunStartsWithOneEmptyHandlerPerEvent) {
     engine::World world;
     EXPECT_EQ(AdManager::AdRewarded().handler_count(), 1u);
     AdManager::AdRewarded().raise(RewardType::GetGems);
-    for (AdEvent<>* e : {&AdManager::RewardedAdLoaded(), &AdManager::RewardedAdClosed(), &AdManager::RewardedAdStarted(),
-                         &AdManager::RewardedAdOpened(), &AdManager::RewardedAdFailedToLoad()}) {
+    for (AdEvent<>* e :
+         {&AdManager::RewardedAdLoaded(), &AdManager::RewardedAdClosed(), &AdManager::RewardedAdStarted(),
+          &AdManager::RewardedAdOpened(), &AdManager::RewardedAdFailedToLoad()}) {
       EXPECT_EQ(e->handler_count(), 1u);
       e->raise();
     }

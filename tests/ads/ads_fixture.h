@@ -50,7 +50,9 @@ struct AdsWorld {
   std::vector<std::string> lines_since(std::size_t from) const {
     return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end()};
   }
-  int count(const std::string& line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
+  int count(const std::string& line) const {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+  }
 
   bool interstitial_on_screen() const { return presenter.card() == mediation::AdFormat::interstitial; }
   bool rewarded_on_screen() const { return presenter.card() == mediation::AdFormat::rewarded; }

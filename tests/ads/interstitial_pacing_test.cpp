@@ -11,13 +11,15 @@ TEST(PacingTable, FirstInterstitialOnlyAfterMoreThanTheIntervalSinceStart) {
     double after_start;
     bool shown;
   };
-  for (const Case& c : {Case{60, 0, false}, Case{60, 59.5, false}, Case{60, 60, false}, Case{60, 60.000001, true},
-                        Case{60, 3600, true}, Case{0, 0, false}, Case{0, 0.000001, true}, Case{60, -10, false}}) {
+  for (const Case& c :
+       {Case{60, 0, false}, Case{60, 59.5, false}, Case{60, 60, false}, Case{60, 60.000001, true},
+        Case{60, 3600, true}, Case{0, 0, false}, Case{0, 0.000001, true}, Case{60, -10, false}}) {
     AdsWorld w;
     AdManager& m = w.started(c.max_delta);
     ASSERT_TRUE(w.sdk.interstitial().is_loaded());
     w.clock->advance(c.after_start);
-    EXPECT_EQ(w.request(m), c.shown) << "interval " << c.max_delta << ", " << c.after_start << " s after start";
+    EXPECT_EQ(w.request(m), c.shown) << "interval " << c.max_delta << ", " << c.after_start
+                                     << " s after start";
   }
 }
 

@@ -17,7 +17,8 @@ TEST_F(StandInSdk, EventsComeInALaterFrameOnceTheirLatencyHasPassed) {
   EXPECT_EQ(frames, std::vector<std::uint64_t>{1});
 
   sdk.config().load_latency = 0.5;
-  sdk.interstitial().loaded.subscribe([&frames, this](mediation::FullScreenAd&) { frames.push_back(world.clock().frame()); });
+  sdk.interstitial().loaded.subscribe(
+      [&frames, this](mediation::FullScreenAd&) { frames.push_back(world.clock().frame()); });
   sdk.interstitial().load();
   sdk.interstitial().load();  // joins the load under way
   world.run_for(1);
@@ -56,7 +57,9 @@ TEST_F(StandInSdk, ShowUsesTheAdUpAndPutsOneCardOnScreen) {
   sdk.rewarded().load();
   world.step_frame();
   std::vector<std::string> failures;
-  auto record = [&failures](mediation::FullScreenAd&, const mediation::Error& e) { failures.push_back(e.text()); };
+  auto record = [&failures](mediation::FullScreenAd&, const mediation::Error& e) {
+    failures.push_back(e.text());
+  };
   sdk.interstitial().open_failed.subscribe(record);
   sdk.rewarded().open_failed.subscribe(record);
 
@@ -64,8 +67,8 @@ TEST_F(StandInSdk, ShowUsesTheAdUpAndPutsOneCardOnScreen) {
   EXPECT_FALSE(sdk.interstitial().is_loaded());
   EXPECT_EQ(presenter.card(), mediation::AdFormat::interstitial);
   EXPECT_EQ(mediation::card_label, "Advertisement");
-  sdk.rewarded().show();       // a card is already up
-  sdk.interstitial().show();   // nothing loaded
+  sdk.rewarded().show();      // a card is already up
+  sdk.interstitial().show();  // nothing loaded
   world.step_frame();
   EXPECT_EQ(failures, (std::vector<std::string>{"Another ad is on screen", "No ad is loaded"}));
   EXPECT_TRUE(sdk.rewarded().is_loaded());

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 fs::path temp(const std::string& name) {
   return fs::path(::testing::TempDir()) /
-         (std::string("zandoro_bad_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name);
+         (std::string("zandoro_bad_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+          "_" + name);
 }
 
 struct Result {
@@ -27,8 +28,8 @@ struct Result {
 // `args` go to the shell as they are; a run that has not ended after 20 s is killed (code 124).
 Result zandoro(const std::string& args) {
   const fs::path out = temp("out.txt"), err = temp("err.txt");
-  const std::string cmd = "timeout 20 '" + std::string(std::getenv("ZANDORO_BIN")) + "' " + args + " </dev/null >'" +
-                          out.string() + "' 2>'" + err.string() + "'";
+  const std::string cmd = "timeout 20 '" + std::string(std::getenv("ZANDORO_BIN")) + "' " + args +
+                          " </dev/null >'" + out.string() + "' 2>'" + err.string() + "'";
   const int status = std::system(cmd.c_str());
   Result r;
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -74,8 +75,10 @@ TEST_F(BadInput, TraceNumbersMustBeStrictFiniteAndInRange) {
 
 TEST_F(BadInput, GameOptionNumbersMustBeStrictFiniteAndInRange) {
   const std::string ok = ok_run();
-  for (const char* seed : {"-1", "''", "0x10", "18446744073709551616", "1.5"}) expect_refused(ok + "--seed " + seed);
-  for (const char* latency : {"nan", "inf", "1e308", "-0.5", "''"}) expect_refused(ok + "--ads-latency " + latency);
+  for (const char* seed : {"-1", "''", "0x10", "18446744073709551616", "1.5"})
+    expect_refused(ok + "--seed " + seed);
+  for (const char* latency : {"nan", "inf", "1e308", "-0.5", "''"})
+    expect_refused(ok + "--ads-latency " + latency);
   for (const char* reward : {"nan", "1e308", "-1"}) expect_refused(ok + "--ads-reward-time " + reward);
   EXPECT_EQ(zandoro(ok + "--seed 18446744073709551615 --ads-latency 0.25 --ads-reward-time 86400").code, 0);
 }
@@ -91,7 +94,8 @@ TEST_F(BadInput, TheScriptMustBeARegularReadableFile) {
   fs::create_directories(dir);
   fs::remove(fifo);
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
-  for (const std::string& path : {dir.string(), fifo.string(), std::string("/dev/zero"), temp("missing").string()}) {
+  for (const std::string& path :
+       {dir.string(), fifo.string(), std::string("/dev/zero"), temp("missing").string()}) {
     expect_refused("run --script '" + path + "'");
   }
   fs::remove(fifo);
@@ -99,9 +103,10 @@ TEST_F(BadInput, TheScriptMustBeARegularReadableFile) {
 
 TEST_F(BadInput, ScriptLinesMustBeShortWithFiniteNumbersInRange) {
   for (const std::string& line :
-       {std::string("at 1e308 end"), std::string("at nan end"), std::string("at 0x10 end"), std::string("at 86401 end"),
-        std::string("at 1 pull 1e308 0"), std::string("at 1 pull nan 0"), std::string("at 1 press 0 -1001"),
-        "at 1 tap " + std::string(5000, 'x'), "# " + std::string(100000, '#')}) {
+       {std::string("at 1e308 end"), std::string("at nan end"), std::string("at 0x10 end"),
+        std::string("at 86401 end"), std::string("at 1 pull 1e308 0"), std::string("at 1 pull nan 0"),
+        std::string("at 1 press 0 -1001"), "at 1 tap " + std::string(5000, 'x'),
+        "# " + std::string(100000, '#')}) {
     expect_refused("run --script '" + script_file(line + "\n").string() + "'");
   }
 }

@@ -164,7 +164,8 @@ TEST(LevelSolver, EveryShotOfAPlanWinsTheSameAFrameAndADegreeOff) {
 // solver says so at once, naming what is left, rather than searching on.
 TEST(LevelSolver, ATimeLimitTooShortForAnyShotFindsNone) {
   for (const double seconds : {0.0, 1.0}) {
-    const LevelSolution sol = solve_level({.level = 1, .seed = 1, .draw = draw_low}, SolverOptions{.seconds = seconds});
+    const LevelSolution sol =
+        solve_level({.level = 1, .seed = 1, .draw = draw_low}, SolverOptions{.seconds = seconds});
     EXPECT_FALSE(sol.won);
     EXPECT_TRUE(sol.shots.empty());
     EXPECT_NE(sol.reason.find("at best left:"), std::string::npos) << sol.reason;

@@ -1,8 +1,8 @@
+#include "app/script.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
-
-#include "app/script.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 // `zandoro run --script FILE`, run as a user runs it.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -24,7 +23,8 @@ struct ScriptRun {
 
 fs::path run_temp(const std::string& name) {
   return fs::path(::testing::TempDir()) /
-         (std::string("zandoro_run_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + name);
+         (std::string("zandoro_run_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+          "_" + name);
 }
 
 ScriptRun run_script(const std::string& script, const std::string& args = "") {
@@ -71,7 +71,9 @@ TEST_F(ScriptedRun, PrintsWhatChangedOncePerFrameInWhichSomethingDid) {
       "--seed 7 --prefs '" + prefs.string() + "'");
   ASSERT_EQ(r.code, 0) << r.err;
   ASSERT_EQ(r.lines.size(), 5u);
-  EXPECT_EQ(r.lines[0], R"({"frame":1,"t":0.0166667,"screens":["MainPannel"],"Score":0,"Coins":0,"Level":0,"knife":0,"fruit":0})");
+  EXPECT_EQ(
+      r.lines[0],
+      R"({"frame":1,"t":0.0166667,"screens":["MainPannel"],"Score":0,"Coins":0,"Level":0,"knife":0,"fruit":0})");
   EXPECT_NE(r.lines[1].find(R"("screens":["SettingsPannel"])"), std::string::npos) << r.lines[1];
   EXPECT_NE(r.lines[2].find(R"("screens":["MainPannel"])"), std::string::npos) << r.lines[2];
   EXPECT_NE(r.lines[3].find(R"("Level":299)"), std::string::npos) << r.lines[3];

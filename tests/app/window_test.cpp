@@ -1,6 +1,5 @@
 // The program's window commands, run as a user runs them.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -25,8 +24,9 @@ struct WindowRun {
 
 // Runs the program with `args` (and environment assignments in front), capturing standard error.
 WindowRun run_window(const std::string& env, const std::string& args) {
-  const auto err_file = std::filesystem::path(::testing::TempDir()) /
-                        (std::string("zandoro_err_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  const auto err_file =
+      std::filesystem::path(::testing::TempDir()) /
+      (std::string("zandoro_err_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   const std::string cmd = env + " '" + program() + "' " + args + " 2>'" + err_file.string() + "'";
   const int status = std::system(cmd.c_str());
   WindowRun r;
@@ -55,7 +55,8 @@ TEST(Window, ABadScriptIsRefusedBeforeTheWindowOpens) {
   if (program().empty()) GTEST_SKIP() << "ZANDORO_BIN is not set";
   const WindowRun missing = run_window("SDL_VIDEODRIVER=dummy", "--script /nonexistent-dir/script.txt");
   EXPECT_EQ(missing.code, 2);
-  EXPECT_NE(missing.err.find("cannot read the script /nonexistent-dir/script.txt"), std::string::npos) << missing.err;
+  EXPECT_NE(missing.err.find("cannot read the script /nonexistent-dir/script.txt"), std::string::npos)
+      << missing.err;
   const auto file = std::filesystem::path(::testing::TempDir()) / "zandoro_window_script.txt";
   std::ofstream(file) << "at 0 tap startFirstLevel\nat 1 fly 2\n";
   const WindowRun bad = run_window("SDL_VIDEODRIVER=dummy", "--script '" + file.string() + "'");
@@ -108,8 +109,10 @@ TEST(Window, WithoutDirectRenderingTheWindowDrawsInSoftware) {
   for (const auto& c : cases) {
     // The window closes on the interrupt as on a click of its close button. The display's own
     // libraries (D-Bus, Mesa) keep allocations to the end: leak checks would report theirs, not ours.
-    const WindowRun r = run_window(std::string(c.env) + " ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 xvfb-run -a timeout --preserve-status -s INT 2",
-                         "--prefs '" + prefs.string() + "'");
+    const WindowRun r = run_window(
+        std::string(c.env) +
+            " ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 xvfb-run -a timeout --preserve-status -s INT 2",
+        "--prefs '" + prefs.string() + "'");
     EXPECT_EQ(r.code, 0) << c.env << "\n" << r.err;
     EXPECT_NE(r.err.find(c.said), std::string::npos) << c.env << "\n" << r.err;
   }

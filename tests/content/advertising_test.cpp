@@ -1,7 +1,8 @@
+#include "content/advertising.h"
+
 #include <gtest/gtest.h>
 
 #include "ads/sdk/sdk.h"
-#include "content/advertising.h"
 
 namespace {
 

@@ -32,7 +32,8 @@ TEST(BladeInView, EveryDesignAtFullStretchInEveryDirection) {
       const engine::Vec3 p = k->transform().position();
       ASSERT_NEAR(std::hypot(p.x, p.y + 2.5f), 2.5f, 1e-3f) << "pulled towards " << deg << " degrees";
       const test::PixelRect drawn = outline.bounds(*s.cam);
-      if (!drawn.inside(view) && outside++ < 3) ADD_FAILURE() << "pulled towards " << deg << " degrees: " << drawn.str();
+      if (!drawn.inside(view) && outside++ < 3)
+        ADD_FAILURE() << "pulled towards " << deg << " degrees: " << drawn.str();
     }
     EXPECT_EQ(outside, 0) << "directions in which the blade leaves the view";
   }

@@ -42,13 +42,16 @@ TEST(BladePull, FollowsThePointerWithinReachAndHoldsOnTheClampBeyond) {
     Vec2 pull;  // from the rest point
     bool clamped;
   };
+  // clang-format off
   const Case cases[] = {
       {-1, {0, -1.0f}, false},     {-1, {-1.2f, -1.5f}, false}, {-1, {0.5f, -2.2f}, false},  // d = sqrt(r^2 + 1) <= 2.5
       {-1, {0, -3.0f}, true},      {-1, {2.0f, -4.0f}, true},   {-1, {-6.0f, -0.5f}, true},
       {-10, {0, -1.0f}, true},     {-10, {1.5f, -2.0f}, true},  // a far camera: every pull is clamped
   };
+  // clang-format on
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "camera z " << c.camera_z << ", pull " << c.pull.x << ", " << c.pull.y);
+    SCOPED_TRACE(testing::Message() << "camera z " << c.camera_z << ", pull " << c.pull.x << ", "
+                                    << c.pull.y);
     ShotScene s(test::fruits_in_a_line(1, 3), c.camera_z);
     s.play();
     s.press({0, -2.55f});
@@ -87,7 +90,8 @@ TEST(BladeLaunch, LongAndShortPullsLeaveAtTheSameSpeedBackThroughTheRestPoint) {
     const Vec2 v = s.blade()->rb->velocity();
     // 1750 for one 0.02 s step on the blade's mass.
     EXPECT_NEAR(v.length(), 1750 * 0.02f / content::blade_mass, 1e-3f);
-    const Vec2 dir = Vec2{rest.x - from.x, rest.y - from.y} * (1 / std::hypot(rest.x - from.x, rest.y - from.y));
+    const Vec2 dir =
+        Vec2{rest.x - from.x, rest.y - from.y} * (1 / std::hypot(rest.x - from.x, rest.y - from.y));
     EXPECT_NEAR(v.x / v.length(), dir.x, 1e-4f);
     EXPECT_NEAR(v.y / v.length(), dir.y, 1e-4f);
   }
@@ -108,7 +112,9 @@ TEST(BladeShot, EachFruitOfAShotIsWorthItsPlaceAndTheShotShowsItsCombo) {
     const char* combo;   // null: none
     const char* praise;  // null: none
   };
-  const Case cases[] = {{1, 1, nullptr, nullptr}, {3, 6, "Combo X3", nullptr}, {4, 10, "Combo X4", "Great!"},
+  const Case cases[] = {{1, 1, nullptr, nullptr},
+                        {3, 6, "Combo X3", nullptr},
+                        {4, 10, "Combo X4", "Great!"},
                         {12, 78, "Combo X12", "Perfect"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.fruits << " fruits");
@@ -159,15 +165,21 @@ TEST(BladeDecision, AMissAndABombAfterAHitBothEndTheAttemptAtTheDecision) {
   };
   const Case cases[] = {
       {"miss", test::fruits_in_a_line(2, 0), {2.5f, -3.5f}, 0},
-      {"bomb after a hit", [](GameObject& root) {
+      {"bomb after a hit",
+       [](GameObject& root) {
          make_fruit(root, {0, -1});
          make_bomb(root, {0, 1});
          make_fruit(root, {2, 3});
-       }, {0, -5}, 1},
-      {"bomb after the last fruit", [](GameObject& root) {
+       },
+       {0, -5},
+       1},
+      {"bomb after the last fruit",
+       [](GameObject& root) {
          make_fruit(root, {0, -1});
          make_bomb(root, {0, 0.5f});
-       }, {0, -5}, 1},
+       },
+       {0, -5},
+       1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -287,7 +299,8 @@ TEST(BladeVibration, TheLadderFollowsTheSettingAndEndsAtTheRelease) {
     s.play();
     s.press({0, -2.55f});
     const double pressed = s.world.time();
-    for (int k = 1; k <= 5; ++k) s.drag({0.3f * static_cast<float>(k), -2.55f - 0.2f * static_cast<float>(k)});
+    for (int k = 1; k <= 5; ++k)
+      s.drag({0.3f * static_cast<float>(k), -2.55f - 0.2f * static_cast<float>(k)});
     s.release({1.5f, -3.55f});  // 0.1 s after the press, and a miss: no burst vibrates
     s.world.run_for(0.3);
     ASSERT_EQ(s.vibration->pulses.size(), 3u);
@@ -307,7 +320,9 @@ TEST(BladeTargets, AnAimedBladeDraggedThroughTargetsLeavesThemWhole) {
   });
   s.play();
   s.press({0, -2.55f});
-  for (Vec2 p : {Vec2{0.4f, -3.1f}, Vec2{0.8f, -3.6f}, Vec2{0.8f, -3.6f}, Vec2{0, -3.6f}, Vec2{-0.8f, -3.6f}, Vec2{-0.8f, -3.6f}}) s.drag(p);
+  for (Vec2 p : {Vec2{0.4f, -3.1f}, Vec2{0.8f, -3.6f}, Vec2{0.8f, -3.6f}, Vec2{0, -3.6f}, Vec2{-0.8f, -3.6f},
+                 Vec2{-0.8f, -3.6f}})
+    s.drag(p);
   s.world.run_for(0.2);
   EXPECT_EQ(s.count_of("fruit"), 1u);
   EXPECT_EQ(s.world.find_all_of_type<bomb>().size(), 1u);
@@ -326,8 +341,11 @@ TEST(BladeTargets, OnlyTheExactCapsuleOfAKnifeBurstsAFruit) {
     int shape;  // 0 circle, 1 box, 2 capsule, 3 derived capsule
     bool bursts;
   };
-  const Case cases[] = {{"circle", "knife", 0, false}, {"box", "knife", 1, false}, {"capsule, untagged", "Untagged", 2, false},
-                        {"derived capsule", "knife", 3, false}, {"capsule", "knife", 2, true}};
+  const Case cases[] = {{"circle", "knife", 0, false},
+                        {"box", "knife", 1, false},
+                        {"capsule, untagged", "Untagged", 2, false},
+                        {"derived capsule", "knife", 3, false},
+                        {"capsule", "knife", 2, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ShotScene s(test::fruits_in_a_line(1, 1));

@@ -83,7 +83,8 @@ struct Reach {
 
 // True when `loose` may reach beyond `seen` (pixels) on some side.
 bool beyond(const PixelRect& loose, const PixelRect& seen) {
-  return seen.empty() || loose.left < seen.left || loose.right > seen.right || loose.top < seen.top || loose.bottom > seen.bottom;
+  return seen.empty() || loose.left < seen.left || loose.right > seen.right || loose.top < seen.top ||
+         loose.bottom > seen.bottom;
 }
 
 struct Target {
@@ -130,7 +131,8 @@ Reach run_level(int number, float v, const char* draw, const std::vector<HudElem
       if (!near_hud && !beyond(loose, seen)) continue;
       const PixelRect b = targets[t].outline.bounds(cam);
       if (!b.inside(loose) && loose_failures++ == 0) {
-        ADD_FAILURE() << "level " << number << ": the loose box of " << targets[t].name << " misses part of it";
+        ADD_FAILURE() << "level " << number << ": the loose box of " << targets[t].name
+                      << " misses part of it";
       }
       seen.add(b);
       for (std::size_t e = 0; e < elements.size(); ++e) {
@@ -138,13 +140,15 @@ Reach run_level(int number, float v, const char* draw, const std::vector<HudElem
         if (met[{t, e}]++ == 0) {
           char at[64];
           std::snprintf(at, sizeof at, "%.3f", world.time());
-          first[{t, e}] = "level " + std::to_string(number) + ", draw " + draw + ", t = " + at + " s: " + targets[t].name +
-                          " (" + b.str() + ") is under " + elements[e].name + " (" + elements[e].rect.str() + ")";
+          first[{t, e}] = "level " + std::to_string(number) + ", draw " + draw + ", t = " + at +
+                          " s: " + targets[t].name + " (" + b.str() + ") is under " + elements[e].name +
+                          " (" + elements[e].rect.str() + ")";
         }
       }
     }
   }
-  for (const auto& [key, text] : first) ADD_FAILURE() << text << ", in " << met[key] << " frames of " << frames + 1;
+  for (const auto& [key, text] : first)
+    ADD_FAILURE() << text << ", in " << met[key] << " frames of " << frames + 1;
   const float upp = cam.units_per_pixel();
   const engine::Vec3 c = cam.transform().position();
   const float w2 = cam.view_width * 0.5f, h2 = cam.view_height * 0.5f;
@@ -159,8 +163,10 @@ TEST_P(HudClearance, NoFruitOrBombIsDrawnUnderTheHud) {
   const int first = GetParam();
   for (int n = first; n < first + group_size && n <= level_slot_count; ++n) {
     Reach both;
-    for (auto [v, draw] : {std::pair{0.25f, "low"}, std::pair{0.75f, "high"}}) both.add(run_level(n, v, draw, elements));
-    std::printf("level %3d reaches y %.3f .. %.3f, x %.3f .. %.3f\n", n, both.bottom, both.top, both.left, both.right);
+    for (auto [v, draw] : {std::pair{0.25f, "low"}, std::pair{0.75f, "high"}})
+      both.add(run_level(n, v, draw, elements));
+    std::printf("level %3d reaches y %.3f .. %.3f, x %.3f .. %.3f\n", n, both.bottom, both.top, both.left,
+                both.right);
   }
 }
 
@@ -189,7 +195,8 @@ TEST(HudClearance, EveryLevelScoresBelowTheWidestScoreLaidOut) {
       fruits += is_fruit(*g);
       for (engine::GameObject* c : g->children()) stack.push_back(c);
     }
-    EXPECT_LE(fruits * (fruits + 1) / 2, std::stoi(widest_score)) << "level " << n << " has " << fruits << " fruits";
+    EXPECT_LE(fruits * (fruits + 1) / 2, std::stoi(widest_score))
+        << "level " << n << " has " << fruits << " fruits";
   }
 }
 

@@ -200,8 +200,8 @@ TEST(ScreenMachine, AMissShowsTheFlashThenTheGameOverScreenAfterThreeQuartersOfA
   EXPECT_TRUE(s.shown("missfon"));
   EXPECT_FALSE(s.shown("GPbackButton"));
   EXPECT_EQ(s.count("knife"), 0u);
-  EXPECT_EQ(s.frames_until([&] { return s.last_sound() == "miss"; }), 9);  // 0.15 s
-  EXPECT_EQ(s.frames_until([&] { return s.shown("GameOverPannel"); }), 36);   // 0.6 s more
+  EXPECT_EQ(s.frames_until([&] { return s.last_sound() == "miss"; }), 9);    // 0.15 s
+  EXPECT_EQ(s.frames_until([&] { return s.shown("GameOverPannel"); }), 36);  // 0.6 s more
   EXPECT_FALSE(s.shown("missfon"));
   EXPECT_NE(s.world.find_first_with_tag("level"), nullptr) << "the level lives on behind the screen";
 }
@@ -231,7 +231,7 @@ TEST(ScreenMachine, ContinueIsRefusedWithFortyNineCoinsOrNoFruitAndAcceptedWithF
     s.world.step_frame();
     s.tap("startFirstLevel");
     s.shot(c.fruit_left ? 2 : s.count("fruit"));  // 3 points
-    if (!c.fruit_left) s.r().isBomb = true;  // the shot that cleared the level touched a bomb
+    if (!c.fruit_left) s.r().isBomb = true;       // the shot that cleared the level touched a bomb
     s.in_frame([&] { s.decide(c.fruit_left ? 0 : 1); });
     s.frames_until([&] { return s.shown("GameOverPannel"); });
     ASSERT_TRUE(s.shown("GameOverPannel"));

@@ -29,7 +29,9 @@ engine::Image shoot(GameScene& s, const std::string& name) {
 }
 
 bool near(engine::Rgba p, engine::Color c) {
-  const auto close = [](std::uint8_t v, float f) { return std::abs(static_cast<int>(v) - static_cast<int>(f * 255)) <= 30; };
+  const auto close = [](std::uint8_t v, float f) {
+    return std::abs(static_cast<int>(v) - static_cast<int>(f * 255)) <= 30;
+  };
   return close(p.r, c.r) && close(p.g, c.g) && close(p.b, c.b);
 }
 
@@ -53,12 +55,14 @@ TEST(Screenshots, LevelsInPlayShowTheirPlatformsBehindFruitsAndBombs) {
     for (engine::GameObject* g : s.world.find_with_tag("fruit")) {
       const engine::Vec2 p = cam.world_to_screen(g->transform().position());
       if (p.x < 0 || p.y < 0 || p.x >= img.width || p.y >= img.height) continue;
-      EXPECT_TRUE(near(img.at(static_cast<int>(p.x), static_cast<int>(p.y)), {0.98f, 0.5f, 0.05f, 1})) << g->name();
+      EXPECT_TRUE(near(img.at(static_cast<int>(p.x), static_cast<int>(p.y)), {0.98f, 0.5f, 0.05f, 1}))
+          << g->name();
     }
     for (bomb* b : s.world.find_all_of_type<bomb>()) {
       const engine::Vec2 p = cam.world_to_screen(b->transform().position());
       if (p.x < 0 || p.y < 0 || p.x >= img.width || p.y >= img.height) continue;
-      EXPECT_TRUE(near(img.at(static_cast<int>(p.x), static_cast<int>(p.y)), {0.13f, 0.13f, 0.16f, 1})) << b->game_object().name();
+      EXPECT_TRUE(near(img.at(static_cast<int>(p.x), static_cast<int>(p.y)), {0.13f, 0.13f, 0.16f, 1}))
+          << b->game_object().name();
     }
   }
   // Level 40's bars hide under their fruits; the others show theirs.

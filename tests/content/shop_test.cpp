@@ -1,7 +1,8 @@
 // The blade shop on its real screen: buying, selecting, refusing, and what the screen shows.
+#include "content/shop.h"
+
 #include <gtest/gtest.h>
 
-#include "content/shop.h"
 #include "core/GameData.h"
 #include "core/Knifes_Pannel.h"
 #include "engine/render/canvas.h"
@@ -31,9 +32,12 @@ struct Shop : test::ShotScene {
     return n;
   }
   bool selected(int blade) const {
-    return shop->buttons[static_cast<std::size_t>(blade - 1)]->image->color() == Knifes_Pannel::selected_color;
+    return shop->buttons[static_cast<std::size_t>(blade - 1)]->image->color() ==
+           Knifes_Pannel::selected_color;
   }
-  bool icon_shown(int blade) const { return shop->knifeIcons[static_cast<std::size_t>(blade - 1)]->active_self(); }
+  bool icon_shown(int blade) const {
+    return shop->knifeIcons[static_cast<std::size_t>(blade - 1)]->active_self();
+  }
   int icons_shown() const {
     int n = 0;
     for (const auto& i : shop->knifeIcons) n += i->active_self();

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "content/shop.h"
 #include "content/levels/parts.h"
+#include "content/shop.h"
 #include "core/AimDotRows.h"
 #include "core/GameData.h"
 #include "core/Knifes_Pannel.h"
@@ -51,7 +51,8 @@ TEST(ShotScreenshots, ABladeBeingAimedShowsItsGuide) {
   // A dot of the guide lies on the line from the blade through the rest point.
   const engine::Vec3 b = s.blade()->transform().position();
   const engine::Vec3 rest = blade_rest_point;
-  const engine::Vec2 dir = engine::Vec2{rest.x - b.x, rest.y - b.y} * (1 / std::hypot(rest.x - b.x, rest.y - b.y));
+  const engine::Vec2 dir =
+      engine::Vec2{rest.x - b.x, rest.y - b.y} * (1 / std::hypot(rest.x - b.x, rest.y - b.y));
   int bright = 0;
   for (int k = 0; k < 16; ++k) {
     const float d = 1.0f + 0.14f * static_cast<float>(k);
@@ -76,13 +77,16 @@ TEST(ShotScreenshots, TheAimGuideDrawsOverFruitsAndBombsWhiteOrRed) {
     s.world.run_for(0.3);
     const Image img = shoot_picture(s, with_bomb ? "aim_guide_red" : "aim_guide_white");
     std::vector<engine::Vec2> targets;
-    for (engine::GameObject* g : s.world.find_with_tag("fruit")) targets.push_back(g->transform().position().xy());
+    for (engine::GameObject* g : s.world.find_with_tag("fruit"))
+      targets.push_back(g->transform().position().xy());
     if (with_bomb) targets.push_back({0, 3.0f});
     int over = 0, shown = 0;
     const AimDotRows* guide = s.blade()->points->get_component<AimDotRows>();
     for (const auto& dot : guide->rends) {
       const engine::Vec2 p = dot.object()->transform().position().xy();
-      if (std::none_of(targets.begin(), targets.end(), [p](engine::Vec2 t) { return (p - t).length() < 0.2f; })) continue;
+      if (std::none_of(targets.begin(), targets.end(),
+                       [p](engine::Vec2 t) { return (p - t).length() < 0.2f; }))
+        continue;
       ++over;
       const Rgba c = at(s, img, p);
       shown += with_bomb ? c.r > 200 && c.g < 60 && c.b < 60 : c.r > 200 && c.g > 200 && c.b > 200;

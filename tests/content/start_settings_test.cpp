@@ -15,7 +15,9 @@ namespace {
 
 using test::GameScene;
 
-float prompt_alpha(GameScene& s) { return s.object("taptoplay").get_component<engine::TextLabel>()->color().a; }
+float prompt_alpha(GameScene& s) {
+  return s.object("taptoplay").get_component<engine::TextLabel>()->color().a;
+}
 
 TEST(StartScreen, SmallButtonsComeAfterHalfASecondAndTheBackButtonHides) {
   GameScene s;
@@ -44,7 +46,7 @@ TEST(StartScreen, ThePromptFadesOutAndInAtOneAndAHalfPerSecond) {
   const auto zero = std::find(a.begin(), a.end(), 0.0f);
   ASSERT_NE(zero, a.end());
   EXPECT_NEAR(static_cast<float>(zero - a.begin()), 41, 1);  // about 0.67 s out
-  EXPECT_GT(a.back(), 0.5f);  // coming back in
+  EXPECT_GT(a.back(), 0.5f);                                 // coming back in
   for (float v : a) EXPECT_TRUE(v >= 0 && v <= 1);
 }
 
@@ -54,8 +56,9 @@ TEST(StartScreen, ShareHandsTheExactTextAndLikeOpensTheStoreLink) {
   s.tap("shareButton");
   ASSERT_EQ(s.shared.size(), 1u);
   EXPECT_EQ(s.shared[0].first, "Zandoro");
-  EXPECT_EQ(s.shared[0].second,
-            "Take a look at the game Zandoro!\n \n https://play.google.com/store/apps/details?id=com.zandoro.game");
+  EXPECT_EQ(
+      s.shared[0].second,
+      "Take a look at the game Zandoro!\n \n https://play.google.com/store/apps/details?id=com.zandoro.game");
   s.tap("likeButton");
   ASSERT_EQ(s.opened.size(), 1u);
   EXPECT_EQ(s.opened[0], "market://details?id=com.zandoro.game");
@@ -95,11 +98,13 @@ TEST(SettingsScreen, MuteIsSilentOneWayAndClicksTheOther) {
   EXPECT_TRUE(GameData::Muted());
   EXPECT_FALSE(s.shown("soundIcon"));
   EXPECT_EQ(s.last_sound(), "click");
-  EXPECT_EQ(s.world.system<engine::Audio>().silent()->played().back().audible_volume(), 0) << "switching off is silent";
+  EXPECT_EQ(s.world.system<engine::Audio>().silent()->played().back().audible_volume(), 0)
+      << "switching off is silent";
   s.tap("Mute");
   EXPECT_FALSE(GameData::Muted());
   EXPECT_TRUE(s.shown("soundIcon"));
-  EXPECT_EQ(s.world.system<engine::Audio>().silent()->played().back().audible_volume(), 1) << "switching on clicks";
+  EXPECT_EQ(s.world.system<engine::Audio>().silent()->played().back().audible_volume(), 1)
+      << "switching on clicks";
   EXPECT_EQ(s.world.prefs().get_int("muted", -1), 0);
 
   s.tap("offVibrate");

@@ -21,20 +21,21 @@ constexpr Color red{1, 0, 0, 1};
 // A guide of 48 dots on a dynamic body, hidden until shown; dot k's colour from `colour(k)`.
 template <class Guide>
 Guide& make_guide(World& w, Color (*colour)(int)) {
-  engine::Template t{"guide", [colour](GameObject& g) {
-                       g.add_component<engine::Body>().set_gravity_scale(0);
-                       Guide& guide = g.add_component<Guide>();
-                       for (int k = 0; k < 48; ++k) {
-                         GameObject& dot = g.world().create_object("dot", &g);
-                         dot.transform().set_local_position({0, 0.1f * static_cast<float>(k), 0});
-                         guide.rends.emplace_back(&dot.add_component<engine::CircleRenderer>(0.05f, colour(k)));
-                       }
-                       auto& c = g.add_component<engine::BoxCollider>();
-                       c.set_size({0.1f, 5});
-                       c.set_offset({0, 2.4f});
-                       c.set_trigger(true);
-                       g.set_active(false);
-                     }};
+  engine::Template t{
+      "guide", [colour](GameObject& g) {
+        g.add_component<engine::Body>().set_gravity_scale(0);
+        Guide& guide = g.add_component<Guide>();
+        for (int k = 0; k < 48; ++k) {
+          GameObject& dot = g.world().create_object("dot", &g);
+          dot.transform().set_local_position({0, 0.1f * static_cast<float>(k), 0});
+          guide.rends.emplace_back(&dot.add_component<engine::CircleRenderer>(0.05f, colour(k)));
+        }
+        auto& c = g.add_component<engine::BoxCollider>();
+        c.set_size({0.1f, 5});
+        c.set_offset({0, 2.4f});
+        c.set_trigger(true);
+        g.set_active(false);
+      }};
   return *w.instantiate(t).template get_component<Guide>();
 }
 
@@ -56,7 +57,9 @@ int reds(const AimDotRows& guide) {
 
 TEST(AimGuide, TurnsRedInAWrongwayZoneAndBackToTheFirstDotsColourWhenItLeavesAny) {
   World w;
-  auto& guide = make_guide<Points_4>(w, [](int k) { return k == 0 ? Color{0.2f, 0.9f, 0.3f, 1} : Color{1, 1, 1, 0.8f}; });
+  auto& guide = make_guide<Points_4>(w, [](int k) {
+    return k == 0 ? Color{0.2f, 0.9f, 0.3f, 1} : Color{1, 1, 1, 0.8f};
+  });
   GameObject& a = zone(w, "wrongway", 1);
   GameObject& b = zone(w, "wrongway", 3);
   GameObject& other = zone(w, "level", 4);

@@ -1,7 +1,8 @@
 // The touch-indicator hand: it trails the pointer and animates presses and releases.
+#include "core/Finger.h"
+
 #include <gtest/gtest.h>
 
-#include "core/Finger.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 
@@ -21,7 +22,8 @@ struct Hand {
     h.transform().set_position({0, 0, 3});
     finger = &h.add_component<Tarn_Engine::Finger>();
     finger->cam = cam;
-    for (int k = 0; k < 3; ++k) finger->Fingers[static_cast<std::size_t>(k)] = world.create_object("frame", &h);
+    for (int k = 0; k < 3; ++k)
+      finger->Fingers[static_cast<std::size_t>(k)] = world.create_object("frame", &h);
   }
   int shown() const {
     int n = -1;

@@ -31,10 +31,10 @@ TEST(FloatingTexts, EachSaysWhatItsCountCallsFor) {
     const char* combo;
     const char* praise;
   };
-  const Case cases[] = {{1, "+1", "Combo X1", "keep"},     {3, "+3", "Combo X3", "keep"},
-                        {4, "+4", "Combo X4", "Great!"},   {5, "+5", "Combo X5", "Wonderful"},
+  const Case cases[] = {{1, "+1", "Combo X1", "keep"},       {3, "+3", "Combo X3", "keep"},
+                        {4, "+4", "Combo X4", "Great!"},     {5, "+5", "Combo X5", "Wonderful"},
                         {6, "+6", "Combo X6", "Impressive"}, {7, "+7", "Combo X7", "Brilliant"},
-                        {8, "+8", "Combo X8", "Excellent"}, {9, "+9", "Combo X9", "Perfect"},
+                        {8, "+8", "Combo X8", "Excellent"},  {9, "+9", "Combo X9", "Perfect"},
                         {12, "+12", "Combo X12", "Perfect"}};
   for (const Case& c : cases) {
     auto& s = make_text<flyingScore>(w);

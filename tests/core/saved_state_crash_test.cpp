@@ -82,9 +82,10 @@ Saved read_back(const fs::path& dir) {
   s.seq = p.get_int("seq", -1);
   s.coins = p.get_int("Coins", -1);
   s.level = p.get_int("Level", -1);
-  static const char* flags[] = {"twoButtonEnable",      "threeButtonEnable",   "fourButtonEnable",  "fiveButtonEnable",
-                                "sixButtonEnable",      "sevenButtonEnable",   "eightButtonEnable", "nineButtonEnable",
-                                "tenButtonEnable",      "elevenButtonEnable",  "tvelveButtonEnable", "thirteenButtonEnable",
+  static const char* flags[] = {"twoButtonEnable",      "threeButtonEnable",   "fourButtonEnable",
+                                "fiveButtonEnable",     "sixButtonEnable",     "sevenButtonEnable",
+                                "eightButtonEnable",    "nineButtonEnable",    "tenButtonEnable",
+                                "elevenButtonEnable",   "tvelveButtonEnable",  "thirteenButtonEnable",
                                 "fourteenButtonEnable", "fifteenButtonEnable", "sixteenButtonEnable"};
   for (int blade = 2; blade <= 16; ++blade) {
     if (p.get_int(flags[blade - 2], 0) == 1) s.unlocked_value += Knifes_Pannel::price(blade);

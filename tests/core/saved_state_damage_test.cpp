@@ -76,8 +76,8 @@ std::ostream& operator<<(std::ostream& o, const Values& v) {
            << ", vibration " << v.vibration << ", blade2 " << v.blade2 << "}";
 }
 Values read_all() {
-  return {GameData::Coins(), GameData::Level(), GameData::knifeToSpawn(), GameData::Muted(), GameData::Vibration(),
-          GameData::twoButtonEnable()};
+  return {GameData::Coins(), GameData::Level(),     GameData::knifeToSpawn(),
+          GameData::Muted(), GameData::Vibration(), GameData::twoButtonEnable()};
 }
 
 std::string random_bytes(std::size_t n) {
@@ -100,6 +100,7 @@ TEST(SavedStateDamage, EveryKindOfDamageReadsSoundValuesAndKeepsTheOriginalOnce)
     std::size_t warnings;  // lines logged at the first opening and reading
     bool needs_non_root = false;
   };
+  // clang-format off
   const Row rows[] = {
       {"empty", [](auto& f) { write_file(f, ""); }, defaults, 1, 1},
       {"truncated", [](auto& f) { write_file(f, R"({"Coins": 120, "Level": 7, "knifeTo)"); }, defaults, 1, 1},
@@ -139,6 +140,7 @@ TEST(SavedStateDamage, EveryKindOfDamageReadsSoundValuesAndKeepsTheOriginalOnce)
        },
        defaults, 1, 1, true},
   };
+  // clang-format on
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     if (row.needs_non_root && running_as_root()) continue;  // root reads any file; see the test below

@@ -1,5 +1,3 @@
-#include "core/TweenExtensions.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/TweenExtensions.h"
 #include "engine/behaviour.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_system.h"
@@ -57,16 +56,16 @@ TEST(TweenExtensions, EachWrapperFixesKindOperationAndCurve) {
        TweenKind::rotate, TweenOp::to, true, engine::Ease::in_out_elastic},
       {"RotateAdd", [&](GameObject& g) { TE::RotateAdd(&g, v, 1, 0.5f, EaseType::easeOutExpo); },
        TweenKind::rotate, TweenOp::add, false, engine::Ease::out_expo},
-      {"ScaleTo", [&](GameObject& g) { TE::ScaleTo(&g, v, 1, 0.5f, EaseType::easeOutBounce); }, TweenKind::scale,
-       TweenOp::to, false, engine::Ease::out_bounce},
-      {"ScaleFrom", [&](GameObject& g) { TE::ScaleFrom(&g, v, 1, 0.5f, EaseType::easeInQuad); }, TweenKind::scale,
-       TweenOp::to, true, engine::Ease::in_quad},
-      {"ScaleFrom", [&](GameObject& g) { TE::ScaleFrom(&g, v, 1, 0.5f); }, TweenKind::scale, TweenOp::to, true,
-       std::nullopt},
-      {"PunchScale", [&](GameObject& g) { TE::PunchScale(&g, v, 1, 0.5f); }, TweenKind::punch, TweenOp::to, false,
-       std::nullopt},
-      {"ShakeScale", [&](GameObject& g) { TE::ShakeScale(&g, v, 1, 0.5f); }, TweenKind::shake, TweenOp::to, false,
-       std::nullopt},
+      {"ScaleTo", [&](GameObject& g) { TE::ScaleTo(&g, v, 1, 0.5f, EaseType::easeOutBounce); },
+       TweenKind::scale, TweenOp::to, false, engine::Ease::out_bounce},
+      {"ScaleFrom", [&](GameObject& g) { TE::ScaleFrom(&g, v, 1, 0.5f, EaseType::easeInQuad); },
+       TweenKind::scale, TweenOp::to, true, engine::Ease::in_quad},
+      {"ScaleFrom", [&](GameObject& g) { TE::ScaleFrom(&g, v, 1, 0.5f); }, TweenKind::scale, TweenOp::to,
+       true, std::nullopt},
+      {"PunchScale", [&](GameObject& g) { TE::PunchScale(&g, v, 1, 0.5f); }, TweenKind::punch, TweenOp::to,
+       false, std::nullopt},
+      {"ShakeScale", [&](GameObject& g) { TE::ShakeScale(&g, v, 1, 0.5f); }, TweenKind::shake, TweenOp::to,
+       false, std::nullopt},
   };
   for (const Case& c : cases) {
     World world;
@@ -197,11 +196,11 @@ TEST(TweenExtensions, MoveFromWithADelayWaitsAtThePositionThenReturns) {
 
 // The curves the level scripts pass.
 const EaseType level_curves[] = {
-    EaseType::easeInExpo,   EaseType::easeInOutSine,  EaseType::spring,       EaseType::easeInOutQuart,
-    EaseType::easeOutSine,  EaseType::easeOutBack,    EaseType::easeInOutCubic, EaseType::easeOutBounce,
-    EaseType::easeOutCubic, EaseType::easeInCubic,    EaseType::easeInSine,   EaseType::easeOutExpo,
-    EaseType::easeInOutExpo, EaseType::linear,        EaseType::easeInQuad,   EaseType::easeInBack,
-    EaseType::easeInOutQuad, EaseType::easeOutQuart,  EaseType::easeInOutBack, EaseType::easeOutQuad,
+    EaseType::easeInExpo,    EaseType::easeInOutSine, EaseType::spring,         EaseType::easeInOutQuart,
+    EaseType::easeOutSine,   EaseType::easeOutBack,   EaseType::easeInOutCubic, EaseType::easeOutBounce,
+    EaseType::easeOutCubic,  EaseType::easeInCubic,   EaseType::easeInSine,     EaseType::easeOutExpo,
+    EaseType::easeInOutExpo, EaseType::linear,        EaseType::easeInQuad,     EaseType::easeInBack,
+    EaseType::easeInOutQuad, EaseType::easeOutQuart,  EaseType::easeInOutBack,  EaseType::easeOutQuad,
 };
 
 // Like a level step: request a turn of `a`, wait `a`, again and again.
@@ -283,7 +282,8 @@ TEST(TweenExtensions, RepeatedTurnsAndMovesDoNotDrift) {
         if (s->ease == EaseType::easeInOutExpo) f1 = 1 - std::ldexp(1.0, -11);
         const double expected = start_angle + cycles * 90 * f1;
         EXPECT_LT(angle_apart(s->transform().rotation(), expected), 0.02)
-            << EaseTypeName(s->ease) << " step " << step << " a " << a << ": at " << s->transform().rotation();
+            << EaseTypeName(s->ease) << " step " << step << " a " << a << ": at "
+            << s->transform().rotation();
       }
       for (Shuttle* m : shuttles) {
         EXPECT_TRUE(m->done);

@@ -1,9 +1,10 @@
 // Sources on the silent back end: play restarts the source's own clip, one-shots overlap it, and
 // the master volume scales (or silences) everything.
+#include "engine/audio/audio_source.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio.h"
-#include "engine/audio/audio_source.h"
 #include "engine/audio/sdl_mixer_audio.h"
 #include "engine/audio/silent_audio.h"
 #include "engine/audio/synth.h"
@@ -69,7 +70,8 @@ TEST_F(AudioScene, HiddenSourcesPlayNothingAndHidingStopsThem) {
 }
 
 TEST(Synth, ClipsHaveTheirLengthAndStayInRange) {
-  const AudioClip clips[] = {synth::tone("t", 440, 0.25f, synth::Wave::square), synth::sweep("s", 200, 800, 0.1f),
+  const AudioClip clips[] = {synth::tone("t", 440, 0.25f, synth::Wave::square),
+                             synth::sweep("s", 200, 800, 0.1f),
                              synth::noise("n", 0.5f, 0.2f, {.amplitude = 1, .decay = 8}),
                              synth::concat("c", synth::tone("a", 440, 0.1f), synth::tone("b", 660, 0.2f))};
   const double lengths[] = {0.25, 0.1, 0.5, 0.3};

@@ -1,10 +1,10 @@
+#include "engine/tween/ease.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <iterator>
-
-#include "engine/tween/ease.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ const Reference references[] = {
 // The rows are in the order of the enumeration, each under the name that traces print.
 TEST(Ease, InteriorValuesMatchReference) {
   const float ps[] = {0.1f, 0.3f, 0.5f, 0.7f, 0.9f};
-  ASSERT_EQ(std::size(references), static_cast<std::size_t>(engine::ease_count - 1)) << "every curve but punch";
+  ASSERT_EQ(std::size(references), static_cast<std::size_t>(engine::ease_count - 1))
+      << "every curve but punch";
   for (std::size_t k = 0; k < std::size(references); ++k) {
     const Reference& r = references[k];
     const auto e = static_cast<Ease>(k);

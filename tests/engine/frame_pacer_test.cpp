@@ -1,8 +1,8 @@
+#include "engine/frame_pacer.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "engine/frame_pacer.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ constexpr double f = 1.0 / 60;
 
 TEST(FramePacer, OneLogicFramePerDisplayedFrameAtSixtyDespiteJitter) {
   FramePacer p;
-  EXPECT_EQ(run(p, {f, f + 0.001, f - 0.001, f - 0.0015, f + 0.0015, f, f}), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(run(p, {f, f + 0.001, f - 0.001, f - 0.0015, f + 0.0015, f, f}),
+            (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1}));
 }
 
 TEST(FramePacer, LateFramesCatchUp) {

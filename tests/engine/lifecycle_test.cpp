@@ -33,7 +33,9 @@ struct Probe : engine::Behaviour {
 };
 
 // On a live object, add_component runs awake and on_enable inside the call.
-Probe& probe(GameObject& g, Journal& j, std::string label) { return g.add_component<Probe>(j, std::move(label)); }
+Probe& probe(GameObject& g, Journal& j, std::string label) {
+  return g.add_component<Probe>(j, std::move(label));
+}
 
 // Instantiates a template from inside update(), once.
 struct Spawner : engine::Behaviour {
@@ -66,13 +68,13 @@ TEST(Lifecycle, OrderOfHooksOverAnObjectsLife) {
     EXPECT_EQ(j.lines.back(), "b.enable@2") << "destruction is deferred to the end of the frame";
     world.step_frame();
   }
-  EXPECT_EQ(j.lines, (std::vector<std::string>{
-                         "a.awake@0",  "a.enable@0",  "b.awake@0",   "b.enable@0",  "a.start@1",
-                         "b.start@1",  "a.update@1",  "b.update@1",  "a.late@1",    "b.late@1",
-                         "a.update@2", "b.update@2",  "a.late@2",    "b.late@2",    "a.disable@2",
-                         "b.disable@2", "a.enable@2", "b.enable@2",  "a.update@3",  "b.update@3",
-                         "a.late@3",   "b.late@3",    "a.disable@3", "b.disable@3", "a.destroy@3",
-                         "b.destroy@3"}));
+  EXPECT_EQ(j.lines,
+            (std::vector<std::string>{
+                "a.awake@0",   "a.enable@0", "b.awake@0",   "b.enable@0",  "a.start@1",   "b.start@1",
+                "a.update@1",  "b.update@1", "a.late@1",    "b.late@1",    "a.update@2",  "b.update@2",
+                "a.late@2",    "b.late@2",   "a.disable@2", "b.disable@2", "a.enable@2",  "b.enable@2",
+                "a.update@3",  "b.update@3", "a.late@3",    "b.late@3",    "a.disable@3", "b.disable@3",
+                "a.destroy@3", "b.destroy@3"}));
 }
 
 TEST(Lifecycle, ObjectInstantiatedDuringAFrameStartsInTheNextFrame) {
@@ -82,7 +84,8 @@ TEST(Lifecycle, ObjectInstantiatedDuringAFrameStartsInTheNextFrame) {
   auto& s = world.create_object("spawner").add_component<Spawner>();
   s.tmpl = &child;
   world.step_frames(2);
-  EXPECT_EQ(j.lines, (std::vector<std::string>{"c.awake@1", "c.enable@1", "c.start@2", "c.update@2", "c.late@2"}));
+  EXPECT_EQ(j.lines,
+            (std::vector<std::string>{"c.awake@1", "c.enable@1", "c.start@2", "c.update@2", "c.late@2"}));
 }
 
 TEST(Lifecycle, HiddenParentHidesChildrenAndTheirHooks) {

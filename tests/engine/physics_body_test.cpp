@@ -17,7 +17,8 @@ TEST(PhysicsBody, ForceForOneStepGivesFTimesStepOverMass) {
     Vec2 force;
     float mass;
   };
-  for (const Case& c : {Case{{1750, 0}, 1}, Case{{0, 1750}, 0.35f}, Case{{-1237.4f, 1237.4f}, 2.5f}, Case{{10, 0}, 0.1f}}) {
+  for (const Case& c :
+       {Case{{1750, 0}, 1}, Case{{0, 1750}, 0.35f}, Case{{-1237.4f, 1237.4f}, 2.5f}, Case{{10, 0}, 0.1f}}) {
     World world;
     test::physics_without_gravity(world);
     auto& body = *test::flyer(world, "blade", {0, 0, 0}).game_object().get_component<Body>();

@@ -118,7 +118,8 @@ TEST(PhysicsTrigger, DisabledColliderGetsNoContact) {
 // dying side excepted), and once.
 TEST(PhysicsTrigger, DisablingHidingOrDestroyingEndsContactsOnce) {
   enum class How { disable_sensor, hide_sensor, disable_blade, destroy_sensor, destroy_blade };
-  for (How how : {How::disable_sensor, How::hide_sensor, How::disable_blade, How::destroy_sensor, How::destroy_blade}) {
+  for (How how :
+       {How::disable_sensor, How::hide_sensor, How::disable_blade, How::destroy_sensor, How::destroy_blade}) {
     World world;
     test::physics_without_gravity(world);
     auto& fruit = test::sensor(world, "fruit", {0, 0, 0}, 0.5f);
@@ -164,6 +165,7 @@ TEST(PhysicsTrigger, ReshapingKeepsAContactThatStillTouches) {
     void (*change)(World&, engine::GameObject& sensor);
     const char* story_after;
   };
+  // clang-format off
   const Case cases[] = {
       {"scale", [](World&, engine::GameObject& g) { g.transform().set_local_scale({1.5f, 1.5f, 1}); }, "+blade"},
       {"radius", [](World&, engine::GameObject& g) { g.get_component<CircleCollider>()->set_radius(0.6f); }, "+blade"},
@@ -177,6 +179,7 @@ TEST(PhysicsTrigger, ReshapingKeepsAContactThatStillTouches) {
       {"offset away", [](World&, engine::GameObject& g) { g.get_component<CircleCollider>()->set_offset({3, 0}); }, "+blade -blade"},
       {"no longer a trigger", [](World&, engine::GameObject& g) { g.get_component<CircleCollider>()->set_trigger(false); }, "+blade -blade"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     World world;
     test::physics_without_gravity(world);

@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
+#include "engine/platform/platform.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <ctime>
 
 #include "engine/platform/desktop.h"
-#include "engine/platform/platform.h"
 #include "engine/scene/world.h"
 
 namespace {

@@ -1,3 +1,5 @@
+#include "engine/prefs.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "engine/prefs.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -62,8 +63,10 @@ TEST(Prefs, DamagedFileIsKeptAsideWithOneWarning) {
     std::size_t lines;  // a damaged file: one; an entry that is not a 32-bit integer: one more per entry
     std::int32_t level;
   };
-  const Case cases[] = {{"{\"Coins\": 12", 1, -1},           {"[1,2]", 1, -1},
-                        {"{\"Coins\": 99999999999, \"Level\": 3}", 2, 3}, {"{\"Coins\": \"x\"}", 2, -1},
+  const Case cases[] = {{"{\"Coins\": 12", 1, -1},
+                        {"[1,2]", 1, -1},
+                        {"{\"Coins\": 99999999999, \"Level\": 3}", 2, 3},
+                        {"{\"Coins\": \"x\"}", 2, -1},
                         {"\x01\x02", 1, -1}};
   for (const Case& c : cases) {
     TempDir dir;

@@ -45,7 +45,8 @@ struct UiScene : ::testing::Test {
     screen = &world.create_object("screen", &canvas);
     // Button A: 100 x 40 centred on view pixel (270, 480).
     GameObject& ga = world.create_object("A", screen);
-    a = &add_button(ga, {100, 40}, {1, 0, 0, 1}, [this] { ++clicks_a; }, "A");
+    a = &add_button(
+        ga, {100, 40}, {1, 0, 0, 1}, [this] { ++clicks_a; }, "A");
     // Button B overlaps A's right half and was added later: it is in front.
     GameObject& gb = world.create_object("B", screen);
     gb.transform().set_local_position({50, 0, 0});

@@ -30,7 +30,8 @@ std::size_t draw(const std::vector<Band>& bands, Image* picture = nullptr) {
   cam.add_component<Camera>().background = grey;
   world.create_object("disc").add_component<CircleRenderer>(1.0f, red);
   for (const Band& b : bands) {
-    world.create_object("band").add_component<RectRenderer>(Vec2{b.width, b.height}, b.color).center = {0, b.center_y};
+    world.create_object("band").add_component<RectRenderer>(Vec2{b.width, b.height}, b.color).center = {
+        0, b.center_y};
   }
   world.create_object("top").add_component<RectRenderer>(Vec2{0.5f, 0.5f}, red);
   auto r = SdlRenderer::offscreen(540, 960);
@@ -62,7 +63,8 @@ TEST(RenderCover, ShapesUnderAnOpaqueCoverAreNotDrawn) {
   } shown[] = {
       {"a gap of a few pixels between the bands", {{2.5f, 5.0f, 6, sky}, {-2.545f, 5.01f, 6, sea}}},
       {"a translucent band", {{2.5f, 5.05f, 6, sky}, {-2.5f, 5.05f, 6, {0.1f, 0.3f, 0.6f, 0.9f}}}},
-      {"bands ending less than two pixels past the view", {{2.5f, 5.05f, 5.64f, sky}, {-2.5f, 5.05f, 5.64f, sea}}},
+      {"bands ending less than two pixels past the view",
+       {{2.5f, 5.05f, 5.64f, sky}, {-2.5f, 5.05f, 5.64f, sea}}},
       {"one band only", {{2.5f, 5.05f, 6, sky}}},
   };
   for (const auto& c : shown) EXPECT_EQ(draw(c.bands), c.bands.size() + 2) << c.what;
@@ -83,7 +85,8 @@ TEST(RenderCover, TheBackgroundIsFilledUnderWhatComesBeforeAPartialCover) {
   GameObject& label = world.create_object("label");
   label.transform().set_position({0, 3, 0});
   label.add_component<TextLabel>("Row by row", 0.5f, Color{1, 1, 1, 1});
-  world.create_object("band").add_component<RectRenderer>(Vec2{6, 5.1f}, Color{0.1f, 0.3f, 0.6f, 1}).center = {0, -2.5f};
+  world.create_object("band").add_component<RectRenderer>(Vec2{6, 5.1f}, Color{0.1f, 0.3f, 0.6f, 1}).center =
+      {0, -2.5f};
   Image pictures[2];
   for (bool keeping : {true, false}) {
     auto r = SdlRenderer::offscreen(540, 960);

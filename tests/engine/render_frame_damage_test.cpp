@@ -21,6 +21,7 @@ struct Case {
 };
 
 TEST(FrameDamage, OnlyWhatChangedIsRedrawn) {
+  // clang-format off
   const std::vector<Case> cases = {
       {"the same calls", {{1, a}, {2, b}}, {{1, a}, {2, b}}, {}},
       {"a call moved: both its boxes", {{1, a}, {2, far_away}}, {{1, a}, {2, {400, 600, 420, 620}}},
@@ -32,6 +33,7 @@ TEST(FrameDamage, OnlyWhatChangedIsRedrawn) {
       {"clipped to the view", {}, {{4, {-20, 950, 10, 990}}}, {{0, 950, 10, 960}}},
       {"outside the view", {}, {{4, {-20, -20, -5, -5}}}, {}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     std::vector<PixelRect> got = engine::changed_rects(c.before, c.now, view, 0);
     std::sort(got.begin(), got.end(), [](const PixelRect& p, const PixelRect& q) { return p.x0 < q.x0; });
@@ -41,8 +43,9 @@ TEST(FrameDamage, OnlyWhatChangedIsRedrawn) {
 
 TEST(FrameDamage, NearBoxesAreJoinedAndTheRectanglesStayApart) {
   // Three changed calls: two 5 pixels apart, one far away; and a chain that a join makes overlap.
-  const std::vector<DrawCall> now = {{1, {0, 0, 10, 10}}, {2, {15, 0, 25, 10}}, {3, far_away},
-                                     {4, {100, 100, 110, 110}}, {5, {108, 95, 130, 100}}, {6, {100, 112, 140, 120}}};
+  const std::vector<DrawCall> now = {
+      {1, {0, 0, 10, 10}},       {2, {15, 0, 25, 10}},     {3, far_away},
+      {4, {100, 100, 110, 110}}, {5, {108, 95, 130, 100}}, {6, {100, 112, 140, 120}}};
   const std::vector<PixelRect> got = engine::changed_rects({}, now, view, 8);
   ASSERT_EQ(got.size(), 3u);
   long long area = 0;

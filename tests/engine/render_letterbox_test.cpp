@@ -14,11 +14,11 @@ TEST(Letterbox, WindowPixelsMapToTheView) {
     Vec2 window_px, view_px;
   };
   const Case cases[] = {
-      {540, 960, {100, 200}, {100, 200}},  // the view's own size
+      {540, 960, {100, 200}, {100, 200}},    // the view's own size
       {1080, 1920, {540, 960}, {270, 480}},  // twice as large
-      {1080, 960, {270, 0}, {0, 0}},       // too wide: bars left and right of 270 px
+      {1080, 960, {270, 0}, {0, 0}},         // too wide: bars left and right of 270 px
       {1080, 960, {810, 960}, {540, 960}},
-      {540, 1160, {0, 100}, {0, 0}},       // too tall: bars of 100 px above and below
+      {540, 1160, {0, 100}, {0, 0}},  // too tall: bars of 100 px above and below
       {540, 1160, {540, 1060}, {540, 960}},
       {1080, 960, {100, 480}, {-170, 480}},  // on a bar: outside the view
   };

@@ -21,11 +21,11 @@ double signed_area(const std::vector<Vec2>& p) {
 // to the polygon's, for convex and concave outlines in either winding.
 TEST(TriangulatePolygon, CoversConvexAndConcaveOutlines) {
   const std::vector<std::vector<Vec2>> outlines = {
-      {{0, 0}, {1, 0}, {1, 1}, {0, 1}},                                   // square, counter-clockwise
-      {{0, 0}, {0, 1}, {1, 1}, {1, 0}},                                   // the same, clockwise
-      {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}},                   // an L
-      {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}},   // a U
-      {{0, 1}, {2, 0}, {1.2f, 1}, {2, 2}},                                // an arrow head
+      {{0, 0}, {1, 0}, {1, 1}, {0, 1}},                                  // square, counter-clockwise
+      {{0, 0}, {0, 1}, {1, 1}, {1, 0}},                                  // the same, clockwise
+      {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}},                  // an L
+      {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}},  // a U
+      {{0, 1}, {2, 0}, {1.2f, 1}, {2, 2}},                               // an arrow head
   };
   for (const auto& outline : outlines) {
     std::vector<Vec2> tris;

@@ -31,9 +31,9 @@ bool near(Rgba a, Rgba b, int tol = 3) {
 ::testing::AssertionResult pixel_is(const Image& img, Vec2 p, Rgba want) {
   const Rgba got = img.at(static_cast<int>(p.x), static_cast<int>(p.y));
   if (near(got, want)) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << p.x << ", " << p.y << ") is " << int(got.r) << ","
-                                       << int(got.g) << "," << int(got.b) << ", expected " << int(want.r) << ","
-                                       << int(want.g) << "," << int(want.b);
+  return ::testing::AssertionFailure()
+         << "pixel (" << p.x << ", " << p.y << ") is " << int(got.r) << "," << int(got.g) << "," << int(got.b)
+         << ", expected " << int(want.r) << "," << int(want.g) << "," << int(want.b);
 }
 
 GameObject& shape_at(World& w, Vec3 pos, auto&& add) {
@@ -56,7 +56,9 @@ struct Scene {
     const auto dir = std::filesystem::path(::testing::TempDir());
     // One file per test: ctest runs them side by side.
     const std::string file =
-        (dir / (std::string("zandoro_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png")).string();
+        (dir /
+         (std::string("zandoro_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png"))
+            .string();
     std::string err;
     Image shot = r->read_pixels();
     EXPECT_TRUE(save_png(shot, file, err)) << err;
@@ -78,10 +80,14 @@ TEST(RenderScreenshot, ShapesLandWhereTheirTransformsPutThem) {
     g.add_component<RectRenderer>(Vec2{2, 0.2f}, green);
   });
   // A ring scaled by 2 through its parent: radius 0.5 -> 1, band 0.1 -> 0.2.
-  GameObject& parent = shape_at(s.world, {0, -3, 0}, [](GameObject& g) { g.transform().set_local_scale({2, 2, 1}); });
+  GameObject& parent = shape_at(s.world, {0, -3, 0}, [](GameObject& g) {
+    g.transform().set_local_scale({2, 2, 1});
+  });
   GameObject& ring = s.world.create_object("ring", &parent);
   ring.add_component<RingRenderer>(0.5f, 0.1f, white);
-  shape_at(s.world, {-2, -3, 0}, [](GameObject& g) { g.add_component<CapsuleRenderer>(Vec2{1.5f, 0.5f}, blue); });
+  shape_at(s.world, {-2, -3, 0}, [](GameObject& g) {
+    g.add_component<CapsuleRenderer>(Vec2{1.5f, 0.5f}, blue);
+  });
   shape_at(s.world, {2, 3, 0}, [](GameObject& g) {
     g.add_component<PolygonRenderer>(std::vector<Vec2>{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}}, green);
   });
@@ -95,8 +101,8 @@ TEST(RenderScreenshot, ShapesLandWhereTheirTransformsPutThem) {
   EXPECT_TRUE(pixel_is(img, px(1.5f, 0.8f), {0, 255, 0}));
   EXPECT_TRUE(pixel_is(img, px(2.2f, 0), bg_px));
   EXPECT_TRUE(pixel_is(img, px(0.9f, -3), {255, 255, 255}));
-  EXPECT_TRUE(pixel_is(img, px(0, -3), bg_px));         // the ring's hole
-  EXPECT_TRUE(pixel_is(img, px(0.7f, -3), bg_px));      // inside the band's inner edge (0.8)
+  EXPECT_TRUE(pixel_is(img, px(0, -3), bg_px));             // the ring's hole
+  EXPECT_TRUE(pixel_is(img, px(0.7f, -3), bg_px));          // inside the band's inner edge (0.8)
   EXPECT_TRUE(pixel_is(img, px(-1.35f, -3), {0, 0, 255}));  // round end of the capsule
   EXPECT_TRUE(pixel_is(img, px(-1.3f, -2.8f), bg_px));      // a square end would cover this
   EXPECT_TRUE(pixel_is(img, px(2, 3), {0, 255, 0}));
@@ -116,7 +122,8 @@ TEST(RenderScreenshot, SortingOrderAlphaAndCanvasLayering) {
     g.add_component<RectRenderer>(Vec2{0.5f, 0.5f}, Color{0, 0, 0, 0.5f}).sorting_order = 1;
   });
   // A world shape sorted very high still lies under the UI.
-  shape_at(s.world, {0, 0, 0}, [](GameObject& g) { g.add_component<CircleRenderer>(1.0f, red).sorting_order = 100; });
+  shape_at(s.world, {0, 0, 0},
+           [](GameObject& g) { g.add_component<CircleRenderer>(1.0f, red).sorting_order = 100; });
   GameObject& ui = s.world.create_object("Canvas");
   ui.add_component<Canvas>();
   GameObject& panel = s.world.create_object("panel", &ui);
@@ -125,9 +132,13 @@ TEST(RenderScreenshot, SortingOrderAlphaAndCanvasLayering) {
   corner.transform().set_local_position({-220, 455, 0});  // view pixel (50, 25)
   corner.add_component<RectRenderer>(Vec2{100, 50}, blue);
   // Hidden objects and disabled renderers draw nothing.
-  GameObject& hidden = shape_at(s.world, {2, 2, 0}, [](GameObject& g) { g.add_component<RectRenderer>(Vec2{1, 1}, white); });
+  GameObject& hidden = shape_at(s.world, {2, 2, 0}, [](GameObject& g) {
+    g.add_component<RectRenderer>(Vec2{1, 1}, white);
+  });
   hidden.set_active(false);
-  shape_at(s.world, {-2, 2, 0}, [](GameObject& g) { g.add_component<RectRenderer>(Vec2{1, 1}, white).set_enabled(false); });
+  shape_at(s.world, {-2, 2, 0}, [](GameObject& g) {
+    g.add_component<RectRenderer>(Vec2{1, 1}, white).set_enabled(false);
+  });
 
   const Image img = s.render();
   EXPECT_TRUE(pixel_is(img, px(-2, -2), {255, 0, 0}));
@@ -167,7 +178,8 @@ TEST(RenderScreenshot, TextIsDrawnInItsColourAndScalesWithItsObject) {
   auto count_yellow = [&](Vec2 centre, float half_w, float half_h) {
     int n = 0;
     for (int y = int(centre.y - half_h); y < int(centre.y + half_h); ++y) {
-      for (int x = int(centre.x - half_w); x < int(centre.x + half_w); ++x) n += near(img.at(x, y), {255, 255, 0}, 8);
+      for (int x = int(centre.x - half_w); x < int(centre.x + half_w); ++x)
+        n += near(img.at(x, y), {255, 255, 0}, 8);
     }
     return n;
   };
@@ -182,7 +194,8 @@ TEST(RenderScreenshot, TextIsDrawnInItsColourAndScalesWithItsObject) {
 TEST(RenderScreenshot, ATextsShadowIsDrawnFromItsOwnTextAndFadesWithIt) {
   auto draw = [](const char* built, const char* now, float alpha, bool shadow) {
     Scene s;
-    TextLabel& l = s.world.create_object("label").add_component<TextLabel>(built, 2.0f, Color{1, 1, 1, alpha});
+    TextLabel& l =
+        s.world.create_object("label").add_component<TextLabel>(built, 2.0f, Color{1, 1, 1, alpha});
     l.bold = true;
     if (shadow) l.shadow = {{0.25f, -0.25f}, Color{0, 0, 0, 1}};
     l.text = now;
@@ -223,8 +236,8 @@ TEST(RenderScreenshot, LetterboxedOutputKeepsTheViewsShape) {
   EXPECT_TRUE(pixel_is(img, {540, 500}, {255, 0, 0}));
   EXPECT_TRUE(pixel_is(img, {540 + 1.125f * 80, 520}, {255, 0, 0}));
   EXPECT_TRUE(pixel_is(img, {540 + 1.125f * 100, 520}, bg_px));
-  EXPECT_TRUE(pixel_is(img, {100, 540}, {0, 0, 0}));        // bar: the wide bar is clipped
-  EXPECT_TRUE(pixel_is(img, {240, 540}, {0, 255, 0}));      // just inside the view
+  EXPECT_TRUE(pixel_is(img, {100, 540}, {0, 0, 0}));    // bar: the wide bar is clipped
+  EXPECT_TRUE(pixel_is(img, {240, 540}, {0, 255, 0}));  // just inside the view
   EXPECT_TRUE(pixel_is(img, {240, 300}, bg_px));
   EXPECT_TRUE(pixel_is(img, {1000, 540}, {0, 0, 0}));
 }

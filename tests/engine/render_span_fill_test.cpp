@@ -1,8 +1,7 @@
 // The span filler covers exactly the pixels SDL's software renderer fills for the same triangles:
 // kept pictures drawn with it must be the pictures the renderer would have drawn.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
@@ -32,7 +31,8 @@ std::vector<std::uint32_t> by_sdl(const std::vector<Vec2>& tris, SDL_Rect clip, 
   SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
   SDL_RenderFlush(r);
   std::vector<std::uint32_t> out(side * side);
-  for (int y = 0; y < side; ++y) std::memcpy(&out[y * side], static_cast<Uint8*>(s->pixels) + y * s->pitch, side * 4);
+  for (int y = 0; y < side; ++y)
+    std::memcpy(&out[y * side], static_cast<Uint8*>(s->pixels) + y * s->pitch, side * 4);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(s);
   return out;
@@ -54,6 +54,7 @@ void expect_same(const std::vector<Vec2>& tris, SDL_Rect clip, const char* what,
 
 TEST(SpanFill, CoversWhatTheSoftwareRendererCovers) {
   const SDL_Rect whole{0, 0, side, side}, inner{5, 7, 30, 25};
+  // clang-format off
   const struct {
     const char* what;
     std::vector<Vec2> tris;
@@ -68,6 +69,7 @@ TEST(SpanFill, CoversWhatTheSoftwareRendererCovers) {
       {"slivers and a degenerate one", {{1, 1}, {46, 2}, {46, 3}, {5, 5}, {20, 20}, {35, 35}}},
       {"a disc's fan", {}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     std::vector<Vec2> tris = c.tris;
     if (tris.empty()) {
@@ -75,8 +77,10 @@ TEST(SpanFill, CoversWhatTheSoftwareRendererCovers) {
       for (int i = 0; i < n; ++i) {
         const double a0 = 2 * std::numbers::pi * i / n, a1 = 2 * std::numbers::pi * (i + 1) / n;
         tris.push_back({23.3f, 24.6f});
-        tris.push_back({static_cast<float>(23.3 + 17 * std::cos(a0)), static_cast<float>(24.6 + 17 * std::sin(a0))});
-        tris.push_back({static_cast<float>(23.3 + 17 * std::cos(a1)), static_cast<float>(24.6 + 17 * std::sin(a1))});
+        tris.push_back(
+            {static_cast<float>(23.3 + 17 * std::cos(a0)), static_cast<float>(24.6 + 17 * std::sin(a0))});
+        tris.push_back(
+            {static_cast<float>(23.3 + 17 * std::cos(a1)), static_cast<float>(24.6 + 17 * std::sin(a1))});
       }
     }
     expect_same(tris, whole, c.what);
@@ -88,7 +92,11 @@ TEST(SpanFill, CoversWhatTheSoftwareRendererCovers) {
   std::uniform_real_distribution<float> at(-10, side + 10), near(-3, 3);
   for (int i = 0; i < 300; ++i) {
     const Vec2 a{at(rng), at(rng)};
-    std::vector<Vec2> tris{a, {at(rng), at(rng)}, {at(rng), at(rng)}, a, {a.x + near(rng), a.y + near(rng)},
+    std::vector<Vec2> tris{a,
+                           {at(rng), at(rng)},
+                           {at(rng), at(rng)},
+                           a,
+                           {a.x + near(rng), a.y + near(rng)},
                            {a.x + near(rng), a.y + near(rng)}};
     expect_same(tris, i % 2 ? whole : inner, "random");
   }

@@ -42,10 +42,10 @@ TEST(Routine, WaitsEndOnTheFrameTheirTimeIsReached) {
     double step, wait;
     std::vector<std::uint64_t> expected;
   };
-  for (const Case& c : {Case{1.0 / 60, 0.05, {1, 4, 7, 10}},    // 3 frames exactly
-                        Case{1.0 / 60, 0.01, {1, 2, 3, 4}},     // shorter than a frame: one frame
-                        Case{1.0 / 60, 0.5, {1, 31, 61}},       // 30 steps sum to just under 0.5
-                        Case{1.0 / 30, 0.05, {1, 3, 5, 7}},     // overruns: lateness is dropped
+  for (const Case& c : {Case{1.0 / 60, 0.05, {1, 4, 7, 10}},  // 3 frames exactly
+                        Case{1.0 / 60, 0.01, {1, 2, 3, 4}},   // shorter than a frame: one frame
+                        Case{1.0 / 60, 0.5, {1, 31, 61}},     // 30 steps sum to just under 0.5
+                        Case{1.0 / 30, 0.05, {1, 3, 5, 7}},   // overruns: lateness is dropped
                         Case{1.0 / 60, 0.0, {1, 2, 3}}}) {
     World world(c.step);
     world.step_frame();

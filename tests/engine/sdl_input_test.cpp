@@ -1,7 +1,7 @@
 // Window events reach the game's input in view pixels, through the letterbox.
-#include <gtest/gtest.h>
-
 #include "engine/sdl_input.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -71,8 +71,8 @@ TEST(SdlInput, KeysMapToTheGamesKeys) {
     SDL_Keycode sdl;
     Key key;
   };
-  for (Case c : {Case{SDLK_o, Key::O}, Case{SDLK_i, Key::I}, Case{SDLK_p, Key::P}, Case{SDLK_ESCAPE, Key::Escape},
-                 Case{SDLK_AC_BACK, Key::Escape}, Case{SDLK_a, Key::Other}}) {
+  for (Case c : {Case{SDLK_o, Key::O}, Case{SDLK_i, Key::I}, Case{SDLK_p, Key::P},
+                 Case{SDLK_ESCAPE, Key::Escape}, Case{SDLK_AC_BACK, Key::Escape}, Case{SDLK_a, Key::Other}}) {
     EXPECT_EQ(key_from_sdl(c.sdl), c.key) << c.sdl;
   }
   SdlInput sdl;

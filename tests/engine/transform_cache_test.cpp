@@ -49,7 +49,8 @@ void expect_fresh(const GameObject& g, const std::string& step) {
   const double h[] = {got.a, got.b, got.c, got.d, got.tx, got.ty, got.sz, got.tz};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(h[i], w[i]) << g.name() << " after " << step << ", entry " << i;
   EXPECT_EQ(g.transform().rotation(), walk_rotation(g)) << g.name() << " after " << step;
-  const Vec3 pos = g.parent() ? walk(*g.parent()).apply(g.transform().local_position()) : g.transform().local_position();
+  const Vec3 pos =
+      g.parent() ? walk(*g.parent()).apply(g.transform().local_position()) : g.transform().local_position();
   EXPECT_EQ(g.transform().position(), pos) << g.name() << " after " << step;
 }
 
@@ -63,6 +64,7 @@ TEST(TransformCache, EveryReadAfterAChangeMatchesAWalkUpTheChain) {
   leaf.transform().set_local_position({0.3f, -0.2f, 1});
   other.transform().set_local_rotation(33);
 
+  // clang-format off
   const std::pair<const char*, std::function<void()>> steps[] = {
       {"root turned", [&] { root.transform().set_local_rotation(17.5); }},
       {"root moved", [&] { root.transform().set_local_position({-2, 3, 0}); }},
@@ -77,6 +79,7 @@ TEST(TransformCache, EveryReadAfterAChangeMatchesAWalkUpTheChain) {
       {"mid moved under other", [&] { mid.set_parent(&other); }},
       {"other scaled", [&] { other.transform().set_local_scale({1.5f, 1.5f, 2}); }},
   };
+  // clang-format on
   for (const auto& [name, change] : steps) {
     // Read everything first so that every cache is warm, then change, then read again.
     for (GameObject* g : {&root, &mid, &leaf, &other}) (void)g->transform().world_matrix();

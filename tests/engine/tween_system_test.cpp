@@ -1,3 +1,5 @@
+#include "engine/tween/tween_system.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "engine/scene/world.h"
-#include "engine/tween/tween_system.h"
 #include "support/angles.h"
 #include "support/frame_hooks.h"
 
@@ -74,8 +75,7 @@ TEST(TweenSystem, StepsFromZeroAndEndsOneFrameAfterTimeIsReached) {
     float time;
     std::vector<float> xs;  // x after each frame, from the frame of the request
   };
-  for (const Case& c : {Case{1.0 / 60, 0.1f, {0, 1, 2, 3, 4, 5, 6, 6}},
-                        Case{1.0 / 30, 0.1f, {0, 2, 4, 6, 6}},
+  for (const Case& c : {Case{1.0 / 60, 0.1f, {0, 1, 2, 3, 4, 5, 6, 6}}, Case{1.0 / 30, 0.1f, {0, 2, 4, 6, 6}},
                         Case{1.0 / 60, 0.0f, {0, 6, 6}},          // time 0: start value, then end value
                         Case{1.0 / 60, 0.5f / 60, {0, 6, 6}}}) {  // shorter than a frame
     TweenWorld w(c.step);
@@ -87,7 +87,8 @@ TEST(TweenSystem, StepsFromZeroAndEndsOneFrameAfterTimeIsReached) {
       w.world.step_frame();
       xs.push_back(x_of(g));
     }
-    for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], c.xs[i], 1e-5) << "step " << c.step << " i " << i;
+    for (std::size_t i = 0; i < xs.size(); ++i)
+      EXPECT_NEAR(xs[i], c.xs[i], 1e-5) << "step " << c.step << " i " << i;
     EXPECT_EQ(xs.back(), 6.0f);
     EXPECT_EQ(w.tweens().count(), 0u);
   }
@@ -299,7 +300,9 @@ TEST(TweenSystem, HiddenObjectsSuspendRunningAndDropWaitingTweens) {
 
   // A request on a hidden object never runs; a From-request still acts at the call.
   g.set_active(false);
-  w.in_next_frame([&] { w.request(g, TweenKind::move, TweenOp::to, {1, 1, 0}, 0.1f, 0, Ease::linear, true); });
+  w.in_next_frame([&] {
+    w.request(g, TweenKind::move, TweenOp::to, {1, 1, 0}, 0.1f, 0, Ease::linear, true);
+  });
   EXPECT_EQ(w.tweens().count(g.id()), 0u);
   EXPECT_EQ(g.transform().position(), (Vec3{1, 1, 0}));
 }

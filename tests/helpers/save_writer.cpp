@@ -9,6 +9,8 @@
 // (a purchase is never half saved), and Level is 0 or 300.
 //
 //   save_writer DIR
+#include "helpers/save_writer.h"
+
 #include <unistd.h>
 
 #include <cstdint>
@@ -19,7 +21,6 @@
 #include "core/Knifes_Pannel.h"
 #include "core/respawner.h"
 #include "engine/scene/world.h"
-#include "helpers/save_writer.h"
 
 namespace {
 

@@ -34,7 +34,8 @@ std::vector<int> built_levels() {
 const LevelFigures* figures_of(int level) {
   static const std::vector<LevelFigures> all = [] {
     std::vector<LevelFigures> v = level_figures_001_100();
-    for (auto part : {level_figures_101_200(), level_figures_201_301()}) v.insert(v.end(), part.begin(), part.end());
+    for (auto part : {level_figures_101_200(), level_figures_201_301()})
+      v.insert(v.end(), part.begin(), part.end());
     return v;
   }();
   for (const LevelFigures& f : all)
@@ -54,7 +55,8 @@ std::map<std::string, double> net_turns(const RoutineTable& r, const LevelScript
   for (const Step& st : list)
     for (const Tween& t : st.tweens)
       if (t.call == Call::RotateAdd)
-        net[t.object] += st.repeat * static_cast<double>(t.angle.eval(s.drawn())) * (made ? curve_at(t.ease, 1) : 1);
+        net[t.object] +=
+            st.repeat * static_cast<double>(t.angle.eval(s.drawn())) * (made ? curve_at(t.ease, 1) : 1);
   return net;
 }
 
@@ -89,7 +91,8 @@ std::set<std::string> cut_short(const RoutineTable& r, const LevelScript& s) {
 TEST(LevelSlots, EveryBuiltLevelHasItsTemplateAndFiguresAndTheSlotsSayWhichAreReal) {
   std::vector<int> templates;
   for (const LevelTemplateEntry& e : generated_zandoro_content()) templates.push_back(e.number);
-  EXPECT_EQ(templates, built_levels()) << "every level script needs its template, and no template lacks its script";
+  EXPECT_EQ(templates, built_levels())
+      << "every level script needs its template, and no template lacks its script";
   for (int n : built_levels()) EXPECT_NE(figures_of(n), nullptr) << "Level_" << n << " has no row of figures";
 
   const std::vector<engine::Template> slots = level_slots();
@@ -149,7 +152,8 @@ TEST_P(EachLevel, TablesKeepTheRulesOfAllLevels) {
           std::set<std::pair<std::string, std::string>> in_step;
           for (const Tween& t : st.tweens) {
             const auto key = std::make_pair(t.object, kind(t.call));
-            EXPECT_TRUE(in_step.insert(key).second) << st.label << ": two " << key.second << "s of " << t.object;
+            EXPECT_TRUE(in_step.insert(key).second)
+                << st.label << ": two " << key.second << "s of " << t.object;
             auto [it, fresh] = owner.emplace(key, r->name);
             EXPECT_TRUE(fresh || it->second == r->name)
                 << t.object << " gets " << key.second << "s from " << it->second << " and " << r->name;
@@ -181,7 +185,8 @@ TEST_P(EachLevel, TemplateSetsEveryReferenceTheRoutinesUse) {
   for (const RoutineTable& r : run.script->definition().routines)
     for (const auto* list : {&r.opening.list(), &r.cycle.list(), &r.cycle_if_false.list()})
       for (const Step& st : *list)
-        for (const Tween& t : st.tweens) EXPECT_TRUE(*run.script->find_reference(t.object)) << t.object << " is not set";
+        for (const Tween& t : st.tweens)
+          EXPECT_TRUE(*run.script->find_reference(t.object)) << t.object << " is not set";
 
   int fruits = 0;
   std::vector<engine::GameObject*> todo = {run.root};
@@ -210,14 +215,16 @@ TEST_P(EachLevel, CycleLengthsAndNetTurnsAreTheLevelsStatedFigures) {
     const LevelScript& s = *run.script;
     std::map<std::string, double> net;
     for (const RoutineTable* r : s.running_routines()) {
-      auto c = std::find_if(f->cycles.begin(), f->cycles.end(), [r](const CycleFigure& x) { return x.routine == r->name; });
+      auto c = std::find_if(f->cycles.begin(), f->cycles.end(),
+                            [r](const CycleFigure& x) { return x.routine == r->name; });
       ASSERT_NE(c, f->cycles.end()) << "no cycle length stated for " << r->name;
       EXPECT_NEAR(r->cycle_seconds(s.flag()), c->seconds, 1e-4) << r->name;
       for (auto& [o, d] : net_turns(*r, s)) net[o] += d;
     }
     for (const TurnFigure& t : f->turns) net.emplace(t.object, 0);
     for (auto& [o, d] : net) {
-      auto t = std::find_if(f->turns.begin(), f->turns.end(), [&o](const TurnFigure& x) { return x.object == o; });
+      auto t =
+          std::find_if(f->turns.begin(), f->turns.end(), [&o](const TurnFigure& x) { return x.object == o; });
       const double want = t == f->turns.end() ? 0 : (v < 0.5f ? t->low : t->high);
       EXPECT_NEAR(d, want, 1e-3) << o;
     }
@@ -241,7 +248,9 @@ TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
     for (bomb* b : run.world.find_all_of_type<bomb>()) b->set_enabled(false);
     run.world.step_frame();
     const LevelScript& s = *run.script;
-    auto rotation = [&s](const std::string& o) { return s.find_reference(o)->get()->transform().local_rotation(); };
+    auto rotation = [&s](const std::string& o) {
+      return s.find_reference(o)->get()->transform().local_rotation();
+    };
 
     struct Pending {
       const RoutineTable* routine;
@@ -255,7 +264,8 @@ TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
     for (const RoutineTable* r : s.running_routines()) {
       if (net_turns(*r, s).empty()) continue;
       // 8m + 1 cycles, so that a net quarter or eighth turn per cycle does not come round to 0.
-      const int cycles = std::clamp(static_cast<int>(1500.0f / r->cycle_seconds(s.flag())), 100, 300) / 8 * 8 + 1;
+      const int cycles =
+          std::clamp(static_cast<int>(1500.0f / r->cycle_seconds(s.flag())), 100, 300) / 8 * 8 + 1;
       const auto steps = static_cast<std::size_t>(r->cycle_for(s.flag()).count());
       const std::size_t first = static_cast<std::size_t>(r->opening.count()) + steps;
       pending.push_back({r, cycles, first, first + static_cast<std::size_t>(cycles) * steps, 0, {}});
@@ -293,6 +303,8 @@ TEST_P(EachLevel, ManyCyclesLaterEachObjectStandsWhereItsNetTurnsSay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, EachLevel, ::testing::ValuesIn(built_levels()),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Level_" + std::to_string(i.param); });
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return "Level_" + std::to_string(i.param);
+                         });
 
 }  // namespace

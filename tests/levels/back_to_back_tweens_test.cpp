@@ -33,7 +33,8 @@ using Key = std::pair<std::string, std::string>;  // object, "turn" or "move"
 std::vector<std::size_t> meetings(const std::vector<TweenSpan>& spans) {
   std::vector<std::size_t> out;
   for (std::size_t i = 1; i < spans.size(); ++i)
-    if (std::fabs(spans[i].start - spans[i - 1].end) < kMeet && spans[i].start >= spans[i - 1].start) out.push_back(i);
+    if (std::fabs(spans[i].start - spans[i - 1].end) < kMeet && spans[i].start >= spans[i - 1].start)
+      out.push_back(i);
   return out;
 }
 
@@ -77,7 +78,8 @@ Checked check_meetings(int level, float v) {
   const LevelScript& s = *run.script;
   std::map<std::string, Pose> before_start;
   for (const LevelScript::NamedRef& r : s.references())
-    if (const engine::GameObject* g = r.ref->get()) before_start[r.name] = {g->transform().local_rotation(), g->transform().position()};
+    if (const engine::GameObject* g = r.ref->get())
+      before_start[r.name] = {g->transform().local_rotation(), g->transform().position()};
   run.world.step_frame();  // the draw is made: the tables of this draw are known
 
   std::map<Key, std::vector<TweenSpan>> spans = tween_spans(s, 2);
@@ -115,17 +117,20 @@ Checked check_meetings(int level, float v) {
       requests[key].push_back({start, start + frames_for(e.time, step, 1), e.vector.z, e.vector, e.ease});
     }
     run.recorder.log.clear();
-    for (const engine::GameObject* g : watched) poses.push_back({g->transform().local_rotation(), g->transform().position()});
+    for (const engine::GameObject* g : watched)
+      poses.push_back({g->transform().local_rotation(), g->transform().position()});
   };
   record();
-  const std::uint64_t frames = frames_for(last, step, 0) + frames_for(60, step, 0);  // and a minute for the last to end
+  const std::uint64_t frames =
+      frames_for(last, step, 0) + frames_for(60, step, 0);  // and a minute for the last to end
   while (run.world.clock().frame() < first + frames) {
     run.world.step_frame();
     record();
   }
   const std::size_t recorded = poses.size() / objects.size();
   auto pose = [&](std::uint64_t frame, const std::string& o) -> const Pose& {
-    return frame < first ? before_start.at(o) : poses.at(static_cast<std::size_t>(frame - first) * objects.size() + slot(o));
+    return frame < first ? before_start.at(o)
+                         : poses.at(static_cast<std::size_t>(frame - first) * objects.size() + slot(o));
   };
   auto at = [](EaseType e, float p) { return engine::ease_at(static_cast<engine::Ease>(e), p); };
 
@@ -143,19 +148,25 @@ Checked check_meetings(int level, float v) {
       const Pose& b = pose(next.start, o);
       const bool chain_ends = i + 1 >= table.size() || table[i + 1].start > table[i].end + kMeet;
       if (key.second == "turn") {
-        const double want = a.rotation + prev.amount * (at(prev.ease, 1) - at(prev.ease, 0)) + next.amount * at(next.ease, 0);
+        const double want =
+            a.rotation + prev.amount * (at(prev.ease, 1) - at(prev.ease, 0)) + next.amount * at(next.ease, 0);
         EXPECT_LT(angle_apart(b.rotation, want), 1e-3) << "the turn before has not turned all of itself";
         if (chain_ends) {
           const double end = b.rotation + next.amount * (at(next.ease, 1) - at(next.ease, 0));
-          EXPECT_LT(angle_apart(pose(next.end, o).rotation, end), 1e-3) << "the last turn of the run is not complete";
+          EXPECT_LT(angle_apart(pose(next.end, o).rotation, end), 1e-3)
+              << "the last turn of the run is not complete";
         }
       } else {
         const float f0 = at(next.ease, 0);
-        EXPECT_NEAR(b.position.x, prev.target.x + (next.target.x - prev.target.x) * f0, 1e-4) << "the move before has not arrived";
-        EXPECT_NEAR(b.position.y, prev.target.y + (next.target.y - prev.target.y) * f0, 1e-4) << "the move before has not arrived";
+        EXPECT_NEAR(b.position.x, prev.target.x + (next.target.x - prev.target.x) * f0, 1e-4)
+            << "the move before has not arrived";
+        EXPECT_NEAR(b.position.y, prev.target.y + (next.target.y - prev.target.y) * f0, 1e-4)
+            << "the move before has not arrived";
         if (chain_ends) {
-          EXPECT_NEAR(pose(next.end, o).position.x, next.target.x, 1e-5) << "the last move of the run has not arrived";
-          EXPECT_NEAR(pose(next.end, o).position.y, next.target.y, 1e-5) << "the last move of the run has not arrived";
+          EXPECT_NEAR(pose(next.end, o).position.x, next.target.x, 1e-5)
+              << "the last move of the run has not arrived";
+          EXPECT_NEAR(pose(next.end, o).position.y, next.target.y, 1e-5)
+              << "the last move of the run has not arrived";
         }
       }
       ++checked.meetings;

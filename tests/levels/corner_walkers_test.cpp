@@ -81,6 +81,7 @@ std::vector<Walkers> all_walkers() {
   // NW, NE, SW, SE; NW, NE, SE, SW; N, E, S, W.
   auto ends19 = [](const Layout& r) { return std::vector<Point>{at(r, 3), at(r, 0), at(r, 2), at(r, 1)}; };
   auto ends_walk = [](const Layout& r) { return std::vector<Point>{at(r, 3), at(r, 0), at(r, 1), at(r, 2)}; };
+  // clang-format off
   return {
       {19, {four}, {L19}, {ends19(L19)}, nullptr, 0, {}},
       {37, {five}, {L37}, {ends_walk(L37)}, "mover1", -1, {}},
@@ -91,6 +92,7 @@ std::vector<Walkers> all_walkers() {
       {81, {four}, {L19}, {ends19(L19)}, nullptr, 0, {}},
       {84, {five}, {L84}, {ends_walk(L84)}, "mover1", -1, {}},
   };
+  // clang-format on
 }
 
 void PrintTo(const Walkers& w, std::ostream* os) { *os << "Level_" << w.level; }
@@ -140,7 +142,8 @@ TEST_P(CornerWalkers, NoTweenMeetsAnotherOfItsKindOnItsObject) {
     LevelRun run(w.level, v);
     for (const auto& [key, spans] : tween_spans(*run.script, 3))
       for (std::size_t i = 1; i < spans.size(); ++i)
-        EXPECT_GT(spans[i].start - spans[i - 1].end, 0.1) << key.first << " " << key.second << " at " << spans[i].step;
+        EXPECT_GT(spans[i].start - spans[i - 1].end, 0.1)
+            << key.first << " " << key.second << " at " << spans[i].step;
   }
 }
 
@@ -150,7 +153,9 @@ TEST_P(CornerWalkers, EachCycleEndsWithTheWalkersOnTheirStatedCorners) {
     SCOPED_TRACE(v);
     LevelRun run(w.level, v);
     const float cycle = run.script->running_routines().front()->cycle_seconds(run.script->flag());
-    auto position = [&run](const std::string& o) { return run.script->find_reference(o)->get()->transform().position(); };
+    auto position = [&run](const std::string& o) {
+      return run.script->find_reference(o)->get()->transform().position();
+    };
     // Once the first step's moves are over, no walker stands where it started (where cycles end)...
     const float first_step = cycle / static_cast<float>(walk_of(*run.script, w.groups[0][0]).size());
     run.world.run_for(first_step - 0.1f);
@@ -172,7 +177,9 @@ TEST_P(CornerWalkers, EachCycleEndsWithTheWalkersOnTheirStatedCorners) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, CornerWalkers, ::testing::ValuesIn(all_walkers()),
-                         [](const ::testing::TestParamInfo<Walkers>& i) { return "Level_" + std::to_string(i.param.level); });
+                         [](const ::testing::TestParamInfo<Walkers>& i) {
+                           return "Level_" + std::to_string(i.param.level);
+                         });
 
 TEST(CornerWalkers, Level54DrawsItsPairAndTheSecondMirrorsTheFirst) {
   const struct {
@@ -280,7 +287,8 @@ TEST(CornerWalkers, WalkersGoOneCornerTheWayTheirSpinTurns) {
       }
       EXPECT_EQ(turned, v < 0.5f ? 2160 : -2160);
     }
-    for (std::size_t k = 1; k < 14; k += 2) EXPECT_EQ(layouts[true][k], layouts[false][k]) << "step " << k + 1;
+    for (std::size_t k = 1; k < 14; k += 2)
+      EXPECT_EQ(layouts[true][k], layouts[false][k]) << "step " << k + 1;
   }
 }
 

@@ -53,15 +53,18 @@ TEST_P(DrawSwap, TheOtherDirNegatesEveryAngleAndChangesNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DrawSwap,
-                         ::testing::Values(3, 6, 7, 9, 11, 23, 25, 34, 40, 43, 44, 46, 56, 57, 58, 60, 67, 68, 72, 73, 79,
-                                           80, 90, 92, 95, 98, 99, 100),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Level_" + std::to_string(i.param); });
+                         ::testing::Values(3, 6, 7, 9, 11, 23, 25, 34, 40, 43, 44, 46, 56, 57, 58, 60, 67, 68,
+                                           72, 73, 79, 80, 90, 92, 95, 98, 99, 100),
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return "Level_" + std::to_string(i.param);
+                         });
 
 // The x of moverFruit1_1's outward moves, in order, over one cycle and a half.
 std::vector<float> outer_fruit_x(float v) {
   std::vector<float> xs;
   for (const Recorded& e : first_minute(15, v)) {
-    if (!e.is_wait && e.call == Call::MoveTo && e.object == "moverFruit1_1" && e.vector.x < -1.5f) xs.push_back(e.vector.x);
+    if (!e.is_wait && e.call == Call::MoveTo && e.object == "moverFruit1_1" && e.vector.x < -1.5f)
+      xs.push_back(e.vector.x);
     if (xs.size() == 4) break;
   }
   return xs;

@@ -90,10 +90,12 @@ TEST_P(GoldenTraceShard, TracesMatchTheTable) {
     if (row == table.end()) continue;  // reported by TheTableHoldsEveryScriptInBothDraws
     const std::string now = trace_digest(k.first, k.second == "high");
     if (now != row->second) {
-      changed << "  Level_" << k.first << " " << k.second << ": table " << row->second << ", now " << now << "\n";
+      changed << "  Level_" << k.first << " " << k.second << ": table " << row->second << ", now " << now
+              << "\n";
     }
   }
-  if (!changed.str().empty()) ADD_FAILURE() << "these traces differ from the table:\n" << changed.str() << kRegenerate;
+  if (!changed.str().empty())
+    ADD_FAILURE() << "these traces differ from the table:\n" << changed.str() << kRegenerate;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, GoldenTraceShard, ::testing::Range(0, kTraceShards));

@@ -1,6 +1,7 @@
 #include "level_figures.h"
 
 std::vector<LevelFigures> level_figures_001_100() {
+  // clang-format off
   return {
       {1, {{"moversRoutine", 5.8}}, {}},
       {2, {{"moversRoutine", 2.7}}, {}},
@@ -141,4 +142,5 @@ std::vector<LevelFigures> level_figures_001_100() {
       {99, {{"moveBombRutine", 1.41}}, {}},
       {100, {{"rotateRutine", 24.5}}, {}},
   };
+  // clang-format on
 }

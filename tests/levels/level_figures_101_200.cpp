@@ -1,6 +1,7 @@
 #include "level_figures.h"
 
 std::vector<LevelFigures> level_figures_101_200() {
+  // clang-format off
   return {
       {101, {{"rotateRutine", 14}}, {}},
       {102, {{"rotateRutine", 21}}, {{"mover1", -240, 240}, {"mover2", -240, 240}, {"mover3", -240, 240},
@@ -131,4 +132,5 @@ std::vector<LevelFigures> level_figures_101_200() {
       {199, {{"mover0Rutine", 18}, {"moversRoutine", 18}}, {}},
       {200, {{"mover1Routine", 16}}, {}},
   };
+  // clang-format on
 }

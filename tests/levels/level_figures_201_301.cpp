@@ -1,6 +1,7 @@
 #include "level_figures.h"
 
 std::vector<LevelFigures> level_figures_201_301() {
+  // clang-format off
   return {
       {201, {{"moverAllRoutine", 10.7}}, {}},
       {202, {{"moverRutine", 22.2}, {"rotateRutine", 22.2}},
@@ -124,4 +125,5 @@ std::vector<LevelFigures> level_figures_201_301() {
       {398, {{"moversRoutine", 13.08}}, {}},
       {399, {{"rotateRutine", 15.1}}, {}},
   };
+  // clang-format on
 }

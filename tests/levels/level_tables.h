@@ -20,7 +20,8 @@ namespace testing_support {
 inline std::vector<std::pair<std::uint64_t, float>> turns_of(const Recorder& r, const std::string& object) {
   std::vector<std::pair<std::uint64_t, float>> out;
   for (const Recorded& e : r.log)
-    if (!e.is_wait && e.call == steps::Call::RotateAdd && e.object == object) out.emplace_back(e.frame, e.vector.z);
+    if (!e.is_wait && e.call == steps::Call::RotateAdd && e.object == object)
+      out.emplace_back(e.frame, e.vector.z);
   return out;
 }
 

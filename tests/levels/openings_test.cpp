@@ -27,7 +27,8 @@ TEST_P(Openings, EveryCycleBeginsWithTheOpeningsTurnInPlace) {
     SCOPED_TRACE(v);
     LevelRun run(o.level, v, false);
     std::map<std::string, double> before;
-    for (const auto& [name, turn] : o.turn) before[name] = run.script->find_reference(name)->get()->transform().local_rotation();
+    for (const auto& [name, turn] : o.turn)
+      before[name] = run.script->find_reference(name)->get()->transform().local_rotation();
     const RoutineTable* r = nullptr;
     for (const RoutineTable* t : run.script->running_routines())
       if (t->name == o.routine) r = t;
@@ -60,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Opening{44, "rotateRutine", {{"mover1", -45}, {"mover2", -45}}},  // dir x 45
                       Opening{56, "moveBombRutine", {{"mover1", -25.5}, {"mover2", 25.5}, {"mover5", -25.5}}},
                       Opening{99, "moveBombRutine", {{"mover3", -25.5}, {"mover4", 25.5}}},
-                      Opening{11, "rotate1Rutine", {{"mover1", 180}, {"mover3", 180}, {"mover2", 0}}},  // -dir
+                      Opening{
+                          11, "rotate1Rutine", {{"mover1", 180}, {"mover3", 180}, {"mover2", 0}}},  // -dir
                       Opening{68, "rotate1Rutine", {{"mover1", 180}, {"mover3", 180}, {"mover4", 0}}},
                       Opening{95, "rotate1Rutine", {{"mover3", 180}, {"mover2", 0}}}),
     [](const ::testing::TestParamInfo<Opening>& i) { return "Level_" + std::to_string(i.param.level); });

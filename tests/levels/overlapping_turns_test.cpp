@@ -161,7 +161,9 @@ TEST(OverlappingTurns, Level273SatelliteTurnsRunIntoTheHubStepAndComplete) {
   for (float v : {0.25f, 0.75f}) {
     SCOPED_TRACE(v);
     LevelRun run(273, v, false);
-    auto rot = [&](const char* o) { return run.script->find_reference(o)->get()->transform().local_rotation(); };
+    auto rot = [&](const char* o) {
+      return run.script->find_reference(o)->get()->transform().local_rotation();
+    };
     const double start2 = rot("mover2"), start3 = rot("mover3"), hub = rot("moverMain");
     run.world.step_frame();
     const float dir = run.script->drawn().dir;

@@ -18,6 +18,7 @@ class DirLevel : public LevelScript {
   DirLevel() {
     LevelDefinition& head = define(9001, {"mover", "other"});
     head.draw_dir(-90, 90);
+    // clang-format off
     head.routine("turner").opening(1, {{"O1", {turn("mover", dir * 2, a / 1.45, 0, linear)}, a / 1.45}})
         .cycle(3, {
             {"C1 x2", {turn("mover", -dir, a, 0, linear)}, a},
@@ -27,6 +28,7 @@ class DirLevel : public LevelScript {
         {"C1", {move_to("other", {1, 2}, 0.5, 0.1, easeInQuad)}, 0.5},
         {"C2", {move_to("other", {-1, 2}, 0.5, 0, easeInQuad)}, 0.5},
     });
+    // clang-format on
   }
 };
 
@@ -35,8 +37,10 @@ class Dir12Level : public LevelScript {
   Dir12Level() {
     LevelDefinition& head = define(9002, {"mover"});
     head.draw_dir1_dir2(260, -260, -0.4625);
+    // clang-format off
     head.routine("r").cycle(2, {{"C1", {turn("mover", dir1, 1, 0, linear)}, 1},
                                 {"C2", {turn("mover", -dir2, 1, 0, linear)}, 1}});
+    // clang-format on
   }
 };
 
@@ -45,7 +49,8 @@ class FlagLevel : public LevelScript {
   FlagLevel() {
     LevelDefinition& head = define(9003, {"mover"});
     head.draw_flag();
-    const Steps t = {{"C1", {turn("mover", 65, 1, 0, linear)}, 1}, {"C2", {turn("mover", -65, 1, 0, linear)}, 1}};
+    const Steps t = {{"C1", {turn("mover", 65, 1, 0, linear)}, 1},
+                     {"C2", {turn("mover", -65, 1, 0, linear)}, 1}};
     head.routine("r").cycles_by_flag(2, t, negated(t));
   }
 };
@@ -55,11 +60,16 @@ class PairLevel : public LevelScript {
   PairLevel() {
     LevelDefinition& head = define(9004, {"mover"});
     head.draw_pair();
-    const Steps t = {{"C1", {turn("mover", 270, 1, 0, linear)}, 1}, {"C2", {turn("mover", -270, 1, 0, linear)}, 1}};
+    const Steps t = {{"C1", {turn("mover", 270, 1, 0, linear)}, 1},
+                     {"C2", {turn("mover", -270, 1, 0, linear)}, 1}};
     head.routine("rotatorRoutine", RoutineTable::Side::if_true).cycle(2, t);
-    head.routine("moverRoutine", RoutineTable::Side::if_true).cycle(2, {{"C1", {move_to("mover", {1, 1}, 1, 0, linear)}, 1}, {"C2", {move_to("mover", {0, 1}, 1, 0, linear)}, 1}});
+    head.routine("moverRoutine", RoutineTable::Side::if_true)
+        .cycle(2, {{"C1", {move_to("mover", {1, 1}, 1, 0, linear)}, 1},
+                   {"C2", {move_to("mover", {0, 1}, 1, 0, linear)}, 1}});
     head.routine("rotator_False_Routine", RoutineTable::Side::if_false).cycle(2, negated(t));
-    head.routine("mover_False_Routine", RoutineTable::Side::if_false).cycle(2, {{"C1", {move_to("mover", {-1, 1}, 1, 0, linear)}, 1}, {"C2", {move_to("mover", {0, 1}, 1, 0, linear)}, 1}});
+    head.routine("mover_False_Routine", RoutineTable::Side::if_false)
+        .cycle(2, {{"C1", {move_to("mover", {-1, 1}, 1, 0, linear)}, 1},
+                   {"C2", {move_to("mover", {0, 1}, 1, 0, linear)}, 1}});
   }
 };
 
@@ -68,10 +78,12 @@ class StillLevel : public LevelScript {
   StillLevel() {
     LevelDefinition& head = define(9005, {"mover1", "mover2"});
     head.record_start_positions(2);
+    // clang-format off
     head.routine("r").cycle(2, {
         {"C1", {move_to({"mover1", "mover2"}, {{0, 3}, {0, -1}}, 0.5, 0, linear)}, 0.5},
         {"C2", {move_to({"mover1", "mover2"}, {mover1StartPosition, mover2StartPosition}, 0.5, 0, linear)}, 0.5},
     });
+    // clang-format on
   }
 };
 
@@ -154,8 +166,8 @@ TEST(LevelRuntime, EveryRoutineRunsItsFirstStepInTheStartFrameInDeclarationOrder
   ASSERT_EQ(run.recorder.log.size(), 4u);
   for (const Recorded& e : run.recorder.log) EXPECT_EQ(e.frame, 1u);
   EXPECT_EQ(run.recorder.log[0].routine, "turner");
-  EXPECT_EQ(run.recorder.log[0].vector.z, -180);            // the opening step: dir * 2
-  EXPECT_EQ(run.recorder.log[0].time, 0.5f / 1.45f);        // divided in single precision
+  EXPECT_EQ(run.recorder.log[0].vector.z, -180);      // the opening step: dir * 2
+  EXPECT_EQ(run.recorder.log[0].time, 0.5f / 1.45f);  // divided in single precision
   EXPECT_EQ(run.recorder.log[1].wait, 0.5f / 1.45f);
   EXPECT_EQ(run.recorder.log[2].routine, "slider");
   EXPECT_EQ(run.recorder.log[2].delay, 0.1f);
@@ -239,7 +251,8 @@ TEST(LevelRuntime, StepsGivenAsOtherStepsAndMirroredRunsKeepEveryNumber) {
   EXPECT_EQ(again.wait, b);
 
   // Both coordinates mirrored through the origin; a zero stays +0, start positions stay.
-  const Steps moves = {{"C1", {move_to({"a", "b", "c"}, {{1.8, 0}, {-1.8, -0.7}, mover1StartPosition}, 1, 0, linear)}, 1}};
+  const Steps moves = {
+      {"C1", {move_to({"a", "b", "c"}, {{1.8, 0}, {-1.8, -0.7}, mover1StartPosition}, 1, 0, linear)}, 1}};
   const Steps mirrored = points_negated(moves);
   const std::vector<Tween>& m = mirrored.list()[0].tweens;
   EXPECT_EQ(m[0].point, (Point{-1.8f, 0}));
@@ -250,7 +263,8 @@ TEST(LevelRuntime, StepsGivenAsOtherStepsAndMirroredRunsKeepEveryNumber) {
 
 // A form joins groups of other timing in the order written; n * run repeats a whole run.
 TEST(LevelRuntime, FormsKeepTheirGroupsInOrderAndRepeatedRunsRepeatEveryStep) {
-  const Row f = form({turn("a", 1, 1, 0.2, easeInSine), turn({"b", "c"}, -dir, 2, 0, linear), move_to("a", {1, 2}, 3, 0, spring)});
+  const Row f = form({turn("a", 1, 1, 0.2, easeInSine), turn({"b", "c"}, -dir, 2, 0, linear),
+                      move_to("a", {1, 2}, 3, 0, spring)});
   ASSERT_EQ(f.size(), 4u);
   EXPECT_EQ(f[0].object, "a");
   EXPECT_EQ(f[0].delay, Seconds(0.2f));
@@ -276,11 +290,15 @@ TEST(LevelRuntimeDeathTest, TablesThatDisagreeWithThemselvesAreRejected) {
 
 class WrongCount : public LevelScript {
  public:
-  WrongCount() { define(9006, {"mover"}).routine("r").cycle(3, {{"C1 x2", {turn("mover", 1, 1, 0, linear)}, 1}}); }
+  WrongCount() {
+    define(9006, {"mover"}).routine("r").cycle(3, {{"C1 x2", {turn("mover", 1, 1, 0, linear)}, 1}});
+  }
 };
 class UnknownObject : public LevelScript {
  public:
-  UnknownObject() { define(9007, {"mover"}).routine("r").cycle(1, {{"C1", {turn("mover2", 1, 1, 0, linear)}, 1}}); }
+  UnknownObject() {
+    define(9007, {"mover"}).routine("r").cycle(1, {{"C1", {turn("mover2", 1, 1, 0, linear)}, 1}});
+  }
 };
 
 class ReferenceNamedTwice : public LevelScript {
@@ -299,10 +317,17 @@ TEST(LevelRuntimeDeathTest, LevelsWithWrongCountsOrUnknownOrDoubledObjectsAreRej
 class SwingWithAnUnmirroredTurnBack : public LevelScript {
  public:
   SwingWithAnUnmirroredTurnBack() {
-    rotors::mirrored_nine_pair_swing(define(9008, {"mover"}),
-                                     {.objects = "mover", .low = 300, .high = -300, .short_on = dir / 3,
-                                      .short_back = dir / -3, .full_back = -dir, .full_on = dir * 0.5f,
-                                      .a = 1, .b = 1, .c = 1, .d = 1});
+    rotors::mirrored_nine_pair_swing(define(9008, {"mover"}), {.objects = "mover",
+                                                               .low = 300,
+                                                               .high = -300,
+                                                               .short_on = dir / 3,
+                                                               .short_back = dir / -3,
+                                                               .full_back = -dir,
+                                                               .full_on = dir * 0.5f,
+                                                               .a = 1,
+                                                               .b = 1,
+                                                               .c = 1,
+                                                               .d = 1});
   }
 };
 

@@ -18,7 +18,7 @@ struct TweenSpan {
 /// Per (object, "turn" or "move"), the spans of its tweens over `cycles` cycles of every running
 /// routine (openings first), in the order they are requested.
 inline std::map<std::pair<std::string, std::string>, std::vector<TweenSpan>> tween_spans(const LevelScript& s,
-                                                                                        int cycles) {
+                                                                                         int cycles) {
   std::map<std::pair<std::string, std::string>, std::vector<TweenSpan>> spans;
   for (const RoutineTable* r : s.running_routines()) {
     double t = 0;

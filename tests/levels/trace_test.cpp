@@ -1,12 +1,12 @@
 // `zandoro trace` for every built level, run as a program the way people and scripts use it.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 #include "level_fixture.h"
 #include "levels/registry.h"
@@ -46,7 +46,8 @@ TEST_P(TraceEachLevel, PrintsTheSameJsonLinesTwiceInBothDraws) {
   const int n = GetParam();
   for (const char* draw : {"low", "high"}) {
     SCOPED_TRACE(draw);
-    const std::string args = "--level " + std::to_string(n) + " --draw " + draw + " --seconds 12 --transforms";
+    const std::string args =
+        "--level " + std::to_string(n) + " --draw " + draw + " --seconds 12 --transforms";
     const Result a = run(args);
     ASSERT_EQ(a.code, 0) << a.out.substr(0, 300);
     EXPECT_EQ(run(args).out, a.out) << "two runs differ";
@@ -82,7 +83,8 @@ TEST_P(TraceEachLevel, PrintsTheSameJsonLinesTwiceInBothDraws) {
       ASSERT_TRUE(e.contains("frame") && e.contains("t"));
       if (e.contains("call")) {
         at_start += e["frame"] == 1 ? 1 : 0;
-        for (const char* k : {"routine", "object", "vector", "time", "delay", "ease"}) EXPECT_TRUE(e.contains(k)) << k;
+        for (const char* k : {"routine", "object", "vector", "time", "delay", "ease"})
+          EXPECT_TRUE(e.contains(k)) << k;
       } else if (e.contains("wait")) {
         ++waits;
       } else {
@@ -103,12 +105,14 @@ INSTANTIATE_TEST_SUITE_P(Built, TraceEachLevel, ::testing::ValuesIn([] {
                            for (const LevelEntry& e : level_scripts()) v.push_back(e.number);
                            return v;
                          }()),
-                         [](const ::testing::TestParamInfo<int>& i) { return "Level_" + std::to_string(i.param); });
+                         [](const ::testing::TestParamInfo<int>& i) {
+                           return "Level_" + std::to_string(i.param);
+                         });
 
 TEST(Trace, UnknownLevelsAndBadValuesGetOneLineAndExitCode2) {
   if (!std::getenv("ZANDORO_BIN")) GTEST_SKIP() << "ZANDORO_BIN is not set";
-  for (const char* args : {"--level 0", "--level 302", "--level 397", "--level 4 --draw middle", "--level 4 --seconds -1",
-                           "--level x", "--level 4 --colour red"}) {
+  for (const char* args : {"--level 0", "--level 302", "--level 397", "--level 4 --draw middle",
+                           "--level 4 --seconds -1", "--level x", "--level 4 --colour red"}) {
     SCOPED_TRACE(args);
     const Result r = run(args);
     EXPECT_EQ(r.code, 2);
@@ -122,7 +126,8 @@ TEST(Trace, FloatsAreTheShortestDecimalsOfTheStoredSinglePrecisionValues) {
   const Result r = run("--level 4 --seconds 0.1");
   ASSERT_EQ(r.code, 0);
   EXPECT_NE(r.out.find("\"t\":0.016666668,"), std::string::npos);
-  EXPECT_NE(r.out.find("\"vector\":[0,0,450],\"time\":3,\"delay\":0,\"ease\":\"easeInOutQuad\"}"), std::string::npos);
+  EXPECT_NE(r.out.find("\"vector\":[0,0,450],\"time\":3,\"delay\":0,\"ease\":\"easeInOutQuad\"}"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -32,7 +32,9 @@ engine::Affine to_view(const engine::GameObject& g, const engine::Camera& camera
   return m;
 }
 
-float pixels_per_unit(const engine::Affine& m) { return static_cast<float>(std::sqrt(std::abs(m.a * m.d - m.b * m.c))); }
+float pixels_per_unit(const engine::Affine& m) {
+  return static_cast<float>(std::sqrt(std::abs(m.a * m.d - m.b * m.c)));
+}
 
 Vec2 apply(const engine::Affine& m, Vec2 p) {
   const engine::Vec3 v = m.apply({p.x, p.y, 0});
@@ -45,7 +47,8 @@ float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - 
 // its alignment and centred vertically on the label's origin.
 void add_text(const engine::TextLabel& label, const engine::Affine& m, PixelRect& out) {
   if (label.text.empty()) return;
-  const int px = static_cast<int>(std::lround(std::min(static_cast<double>(label.size * pixels_per_unit(m)), 512.0)));
+  const int px =
+      static_cast<int>(std::lround(std::min(static_cast<double>(label.size * pixels_per_unit(m)), 512.0)));
   if (px < 1) return;
   if (!TTF_WasInit() && TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
   TTF_Font* font = TTF_OpenFont(label.bold ? engine::SdlText::bold_path : engine::SdlText::regular_path, px);
@@ -55,8 +58,11 @@ void add_text(const engine::TextLabel& label, const engine::Affine& m, PixelRect
   TTF_CloseFont(font);
   const float k = label.size / static_cast<float>(px);
   const float lw = static_cast<float>(w) * k, lh = static_cast<float>(h) * k;
-  const float x0 = label.align == engine::TextAlign::left ? 0 : label.align == engine::TextAlign::right ? -lw : -lw * 0.5f;
-  for (Vec2 c : {Vec2{x0, lh / 2}, Vec2{x0 + lw, lh / 2}, Vec2{x0 + lw, -lh / 2}, Vec2{x0, -lh / 2}}) out.add(apply(m, c));
+  const float x0 = label.align == engine::TextAlign::left    ? 0
+                   : label.align == engine::TextAlign::right ? -lw
+                                                             : -lw * 0.5f;
+  for (Vec2 c : {Vec2{x0, lh / 2}, Vec2{x0 + lw, lh / 2}, Vec2{x0 + lw, -lh / 2}, Vec2{x0, -lh / 2}})
+    out.add(apply(m, c));
 }
 
 // Projections of a convex outline and a box on the axis `n` overlap (strictly).
@@ -68,7 +74,8 @@ bool overlap_on(const std::vector<Vec2>& poly, const PixelRect& r, Vec2 n) {
     hi = std::max(hi, d);
   }
   float rlo = INFINITY, rhi = -INFINITY;
-  for (Vec2 c : {Vec2{r.left, r.top}, Vec2{r.right, r.top}, Vec2{r.right, r.bottom}, Vec2{r.left, r.bottom}}) {
+  for (Vec2 c :
+       {Vec2{r.left, r.top}, Vec2{r.right, r.top}, Vec2{r.right, r.bottom}, Vec2{r.left, r.bottom}}) {
     const float d = c.x * n.x + c.y * n.y;
     rlo = std::min(rlo, d);
     rhi = std::max(rhi, d);
@@ -112,7 +119,8 @@ std::string PixelRect::str() const {
 
 std::vector<Vec2> convex_hull(std::vector<Vec2> pts) {
   std::sort(pts.begin(), pts.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-  pts.erase(std::unique(pts.begin(), pts.end(), [](Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }), pts.end());
+  pts.erase(std::unique(pts.begin(), pts.end(), [](Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }),
+            pts.end());
   if (pts.size() < 3) return pts;
   std::vector<Vec2> hull(2 * pts.size());
   std::size_t k = 0;
@@ -128,7 +136,8 @@ std::vector<Vec2> convex_hull(std::vector<Vec2> pts) {
   return hull;
 }
 
-DrawnOutline::DrawnOutline(const engine::GameObject& object, const engine::Camera& camera, const std::string& skip)
+DrawnOutline::DrawnOutline(const engine::GameObject& object, const engine::Camera& camera,
+                           const std::string& skip)
     : object_(&object) {
   std::vector<const engine::GameObject*> objects;
   walk(object, skip, objects);

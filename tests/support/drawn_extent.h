@@ -35,7 +35,8 @@ struct PixelRect {
 class DrawnOutline {
  public:
   /// Objects named `skip` (and what is under them) are left out.
-  explicit DrawnOutline(const engine::GameObject& object, const engine::Camera& camera, const std::string& skip = "");
+  explicit DrawnOutline(const engine::GameObject& object, const engine::Camera& camera,
+                        const std::string& skip = "");
 
   /// The box the drawing covers now.
   PixelRect bounds(const engine::Camera& camera) const;

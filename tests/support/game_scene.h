@@ -29,7 +29,9 @@ namespace test {
 struct FakeShare : engine::ShareService {
   std::vector<std::pair<std::string, std::string>>* log;
   explicit FakeShare(std::vector<std::pair<std::string, std::string>>* l) : log(l) {}
-  void share(const std::string& subject, const std::string& text) override { log->emplace_back(subject, text); }
+  void share(const std::string& subject, const std::string& text) override {
+    log->emplace_back(subject, text);
+  }
   std::string notice() const override { return log->empty() ? "" : "Link copied"; }
 };
 struct FakeAddresses : engine::AddressService {

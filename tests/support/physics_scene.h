@@ -21,14 +21,18 @@ namespace test {
 struct TriggerLog : engine::Behaviour {
   struct Entry {
     bool enter;
-    std::string other;             // name of the other collider's object
-    const std::type_info* type;    // exact type of the other collider
+    std::string other;           // name of the other collider's object
+    const std::type_info* type;  // exact type of the other collider
     engine::Collider* collider;
   };
   std::vector<Entry> entries;
 
-  void on_trigger_enter(engine::Collider& other) override { entries.push_back({true, other.game_object().name(), &typeid(other), &other}); }
-  void on_trigger_exit(engine::Collider& other) override { entries.push_back({false, other.game_object().name(), &typeid(other), &other}); }
+  void on_trigger_enter(engine::Collider& other) override {
+    entries.push_back({true, other.game_object().name(), &typeid(other), &other});
+  }
+  void on_trigger_exit(engine::Collider& other) override {
+    entries.push_back({false, other.game_object().name(), &typeid(other), &other});
+  }
 
   int enters() const { return count(true); }
   int exits() const { return count(false); }
@@ -55,8 +59,8 @@ inline engine::Physics& physics_without_gravity(engine::World& world) {
 }
 
 /// A trigger circle of `radius` at `pos` with no body (it gets a static one of its own).
-inline engine::GameObject& sensor(engine::World& world, const std::string& name, engine::Vec3 pos, float radius,
-                                  engine::GameObject* parent = nullptr) {
+inline engine::GameObject& sensor(engine::World& world, const std::string& name, engine::Vec3 pos,
+                                  float radius, engine::GameObject* parent = nullptr) {
   auto& g = world.create_object(name, parent);
   g.transform().set_position(pos);
   g.add_component<TriggerLog>();

@@ -22,7 +22,7 @@ class Sha256 {
 
   std::array<std::uint32_t, 8> h_;
   std::array<unsigned char, 64> buf_{};
-  std::size_t used_ = 0;   // bytes in buf_
+  std::size_t used_ = 0;     // bytes in buf_
   std::uint64_t total_ = 0;  // message length in bytes
 };
 

@@ -9,7 +9,8 @@ void build_Level_1(engine::GameObject& root) {
   for (int i = 0; i < 5; ++i) {
     const std::string upper = "mover" + std::to_string(i + 1), lower = upper + "_1";
     set_reference(script, upper.c_str(), make_fruit(root, {xs[i], 3.7f}, upper));
-    engine::GameObject& low = (i == 1 || i == 3) ? make_bomb(root, {xs[i], -0.45f}, lower) : make_fruit(root, {xs[i], -0.45f}, lower);
+    engine::GameObject& low = (i == 1 || i == 3) ? make_bomb(root, {xs[i], -0.45f}, lower)
+                                                 : make_fruit(root, {xs[i], -0.45f}, lower);
     set_reference(script, lower.c_str(), low);
   }
 }

@@ -13,6 +13,5 @@ void build_Level_20(engine::GameObject& root) {
   make_fruit(orange, {0, 0.45});
   make_fruit(orange, {0, -0.45});
   set_reference(script, "moverOrange", orange);
-  make_satellites(script, hub, three_satellites,
-                  {.radius = 1.4, .first_deg = 30, .bombs = {2}});
+  make_satellites(script, hub, three_satellites, {.radius = 1.4, .first_deg = 30, .bombs = {2}});
 }

@@ -9,6 +9,5 @@ void build_Level_39(engine::GameObject& root) {
   LevelScript& script = level_root(root, 39);
   engine::GameObject& hub = make_bar(root, "moverMain", {0, 1.5}, 1.1, {-0.4, 0.4}, {0});
   set_reference(script, "moverMain", hub);
-  make_satellites(script, hub, three_satellites,
-                  {.radius = 1.4, .first_deg = 90, .bombs = {0, 2}});
+  make_satellites(script, hub, three_satellites, {.radius = 1.4, .first_deg = 90, .bombs = {0, 2}});
 }

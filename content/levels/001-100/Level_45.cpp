@@ -10,8 +10,7 @@ void build_Level_45(engine::GameObject& root) {
   make_wheel(script, root, steps::Names{"moverMain"} + eight_satellites, {-1.0, 1.5}, 0.5,
              {.radius = 0.7, .first_deg = 90, .width = 0.4, .bombs = {1, 5}});
   make_wheel(script, root,
-             {"moverMainPl", "mover1Pl", "mover2Pl", "mover3Pl", "mover4Pl", "mover5Pl", "mover6Pl", "mover7Pl",
-              "mover8Pl"},
-             {1.0, 1.5}, 0.5,
-             {.radius = 0.7, .first_deg = 90, .width = 0.4, .bombs = {3, 7}});
+             {"moverMainPl", "mover1Pl", "mover2Pl", "mover3Pl", "mover4Pl", "mover5Pl", "mover6Pl",
+              "mover7Pl", "mover8Pl"},
+             {1.0, 1.5}, 0.5, {.radius = 0.7, .first_deg = 90, .width = 0.4, .bombs = {3, 7}});
 }

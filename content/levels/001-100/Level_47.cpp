@@ -9,6 +9,5 @@ void build_Level_47(engine::GameObject& root) {
   LevelScript& script = level_root(root, 47);
   engine::GameObject& hub = make_bar(root, "mover0", {0, 1.5}, 1.3, {-0.5, 0.5}, {0});
   set_reference(script, "mover0", hub);
-  make_satellites(script, hub, four_satellites,
-                  {.radius = 1.5, .first_deg = 135, .bombs = {0, 3}});
+  make_satellites(script, hub, four_satellites, {.radius = 1.5, .first_deg = 135, .bombs = {0, 3}});
 }

@@ -13,6 +13,5 @@ void build_Level_85(engine::GameObject& root) {
   make_fruit(apple, {0.45, 0});
   make_fruit(apple, {-0.45, 0});
   set_reference(script, "moverGreenApple", apple);
-  make_satellites(script, hub, three_satellites,
-                  {.radius = 1.4, .first_deg = 90, .bombs = {1}});
+  make_satellites(script, hub, three_satellites, {.radius = 1.4, .first_deg = 90, .bombs = {1}});
 }

@@ -9,6 +9,5 @@ void build_Level_96(engine::GameObject& root) {
   LevelScript& script = level_root(root, 96);
   engine::GameObject& hub = make_bar(root, "moverMain", {0, 1.5}, 1.1, {-0.4, 0.4}, {0});
   set_reference(script, "moverMain", hub);
-  make_satellites(script, hub, three_satellites,
-                  {.radius = 1.4, .first_deg = 30, .bombs = {0, 1}});
+  make_satellites(script, hub, three_satellites, {.radius = 1.4, .first_deg = 30, .bombs = {0, 1}});
 }

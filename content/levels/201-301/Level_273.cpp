@@ -16,7 +16,8 @@ void build_Level_273(engine::GameObject& root) {
   set_reference(script, "moverMain", hub);
   for (int k = 0; k < 3; ++k) {
     const double angle = std::numbers::pi / 2 + k * 2 * std::numbers::pi / 3;
-    const engine::Vec2 at{static_cast<float>(1.5 * std::cos(angle)), static_cast<float>(1.5 * std::sin(angle))};
+    const engine::Vec2 at{static_cast<float>(1.5 * std::cos(angle)),
+                          static_cast<float>(1.5 * std::sin(angle))};
     const std::string name = "mover" + std::to_string(k + 1);
     engine::GameObject& bar = k == 0 ? make_bar(hub, name, at, 1.0f, {-0.4f, 0.4f})
                                      : make_bar(hub, name, at, 1.0f, {-0.4f, 0.4f}, {0});

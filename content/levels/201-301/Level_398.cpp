@@ -14,7 +14,8 @@ void build_Level_398(engine::GameObject& root) {
   set_reference(script, "moverMain", hub);
   for (int k = 0; k < 8; ++k) {
     const double angle = k * std::numbers::pi / 4;
-    const engine::Vec2 at{static_cast<float>(1.3 * std::cos(angle)), static_cast<float>(1.3 * std::sin(angle))};
+    const engine::Vec2 at{static_cast<float>(1.3 * std::cos(angle)),
+                          static_cast<float>(1.3 * std::sin(angle))};
     const std::string name = "mover" + std::to_string(k + 1);
     engine::GameObject& spoke = make_platform(hub, name, at, {0.7, 0.12}, k * 45.0);
     make_fruit(spoke, {0.3, 0});
