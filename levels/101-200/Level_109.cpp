@@ -1,7 +1,7 @@
 // Level 109 (sliders, a shape of its own): one object shuttles along y = 0 between x = 3.6 and
 // 0.05, with a shorter shuttle after the second and the fifth long one; the other does the same in
 // mirror about x = 0.
-#include "levels/level_script.h"
+#include "levels/families/sliders.h"
 
 using namespace steps;
 using enum EaseType;
@@ -17,7 +17,7 @@ class Level_109 : public LevelScript {
         {"C3",  {move_to("mover1", {3.6, 0}, a, 0, easeInExpo)}, b},
         {"C4",  {move_to("mover1", {0.05, 0}, a, 0, easeInExpo)}, b},
         {"C5",  {move_to("mover1", {2.7, 0}, c, 0, easeInExpo)}, d},
-        {"C6",  {move_to("mover1", {1, 0}, c, 0, easeInExpo)}, d},
+        {"C6",  {move_to("mover1", sliders::Level_109_home, c, 0, easeInExpo)}, d},
         {"C7",  {move_to("mover1", {3.6, 0}, a, 0, easeInExpo)}, b},
         {"C8",  {move_to("mover1", {0.05, 0}, a, 0, easeInExpo)}, b},
         {"C9",  {move_to("mover1", {3.6, 0}, a, 0, easeInExpo)}, b},
@@ -25,7 +25,7 @@ class Level_109 : public LevelScript {
         {"C11", {move_to("mover1", {3.6, 0}, a, 0, easeInExpo)}, b},
         {"C12", {move_to("mover1", {0.05, 0}, a, 0, easeInExpo)}, b},
         {"C13", {move_to("mover1", {2.7, 0}, c, 0, easeInExpo)}, d},
-        {"C14", {move_to("mover1", {1, 0}, c, 0, easeInExpo)}, d},
+        {"C14", {move_to("mover1", sliders::Level_109_home, c, 0, easeInExpo)}, d},
     };
     // clang-format on
     head.routine("rotate1Rutine").cycle(14, rotate1);

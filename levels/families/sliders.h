@@ -222,6 +222,8 @@ inline const steps::Layout Level_24_low_high = {{0, 0}, {0, 3.4}};
 inline const steps::Layout Level_215_low_high = {{0, 0.8}, {0, 3.4}};
 /// Level_70: where its step C2 leaves its two fruits, its bar and its bomb.
 inline const steps::Layout Level_70_step_2 = {{0, 1.7}, {0, 1.7}, {1.74, 3.61}, {-1.62, -1}};
+/// Level_109: where its step C14 leaves mover1 and the cycle starts it again (mover2 mirrored).
+inline constexpr steps::Point Level_109_home{1, 0};
 /// Level_149: the east and west ends of mover1's crossing (mover2 runs it mirrored).
 inline constexpr steps::Point Level_149_east{1.8, 0}, Level_149_west{-1.8, 0};
 /// Level_243: where its movers' step C2 leaves them, and its sliding bomb's two ends.
