@@ -9,19 +9,7 @@ class Level_144 : public LevelScript {
  public:
   Level_144() {
     using namespace rotors;
-    nine_pair_swing(
-        define(144, {"mover"}),
-        {.objects = "mover",
-         .dir_low = -1,
-         .dir_high = 1,
-         .wind = dir * 120,
-         .long_turn = dir * -360,
-         .wind_ease = easeInExpo,
-         .long_ease = easeOutSine,
-         .a = a,
-         .b = b,
-         .c = c,
-         .d = d});
+    nine_pair_swing_of_one(define(144, {"mover"}), "mover", {.a = a, .b = b, .c = c, .d = d});
   }
 
  private:

@@ -9,19 +9,7 @@ class Level_185 : public LevelScript {
  public:
   Level_185() {
     using namespace rotors;
-    nine_pair_swing(
-        define(185, {"mover1", "mover2"}),
-        {.objects = {"mover1", "mover2"},
-         .dir_low = 300,
-         .dir_high = -300,
-         .wind = dir / 3,
-         .long_turn = -dir,
-         .wind_ease = easeInExpo,
-         .long_ease = easeOutSine,
-         .a = a,
-         .b = b,
-         .c = c,
-         .d = d});
+    nine_pair_swing_of_two(define(185, {"mover1", "mover2"}), {.a = a, .b = b, .c = c, .d = d});
   }
 
  private:

@@ -9,19 +9,7 @@ class Level_268 : public LevelScript {
  public:
   Level_268() {
     using namespace rotors;
-    nine_pair_swing(
-        define(268, {"mover1"}),
-        {.objects = "mover1",
-         .dir_low = -1,
-         .dir_high = 1,
-         .wind = dir * 120,
-         .long_turn = dir * -360,
-         .wind_ease = easeInExpo,
-         .long_ease = easeOutSine,
-         .a = a,
-         .b = b,
-         .c = c,
-         .d = d});
+    nine_pair_swing_of_one(define(268, {"mover1"}), "mover1", {.a = a, .b = b, .c = c, .d = d});
   }
 
  private:

@@ -8,17 +8,7 @@ class Level_292 : public LevelScript {
  public:
   Level_292() {
     using namespace rotors;
-    flip_and_kick(
-        define(292, flip_and_kick_references),
-        {.objects = {"mover1", "mover2", "mover3"},
-         .dir_low = -115,
-         .dir_high = 115,
-         .long_turn = (dir / -115) * 220,
-         .kick = dir,
-         .long_time = a,
-         .long_wait = a,
-         .kick_time = b,
-         .kick_wait = c});
+    flip_and_kick_of_three(define(292, flip_and_kick_of_three_references), {.a = a, .b = b, .c = c});
   }
 
  private:

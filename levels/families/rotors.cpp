@@ -38,6 +38,36 @@ void flip_and_kick_of_three(LevelDefinition& head, const FlipAndKickOfThree& k) 
              .kick_wait = k.c});
 }
 
+void nine_pair_swing_of_one(LevelDefinition& head, const Names& object, const NinePairTimes& t) {
+  nine_pair_swing(
+      head, {.objects = object,
+             .dir_low = -1,
+             .dir_high = 1,
+             .wind = dir * 120,
+             .long_turn = dir * -360,
+             .wind_ease = easeInExpo,
+             .long_ease = easeOutSine,
+             .a = t.a,
+             .b = t.b,
+             .c = t.c,
+             .d = t.d});
+}
+
+void nine_pair_swing_of_two(LevelDefinition& head, const NinePairTimes& t) {
+  nine_pair_swing(
+      head, {.objects = {"mover1", "mover2"},
+             .dir_low = 300,
+             .dir_high = -300,
+             .wind = dir / 3,
+             .long_turn = -dir,
+             .wind_ease = easeInExpo,
+             .long_ease = easeOutSine,
+             .a = t.a,
+             .b = t.b,
+             .c = t.c,
+             .d = t.d});
+}
+
 void long_and_short_rocking(LevelDefinition& head, const LongAndShortRocking& k) {
   head.draw_dir(-1, 1);
   const Row long_back = turn("mover", dir * -k.long_turn, k.long_time, 0, k.long_ease);

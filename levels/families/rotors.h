@@ -252,6 +252,17 @@ struct NinePairSwing {
 
 void nine_pair_swing(LevelDefinition& head, const NinePairSwing& k);
 
+/// A member's timing fields, as in NinePairSwing.
+struct NinePairTimes {
+  steps::Seconds a, b, c, d;
+};
+/// Level_144's swing of `object` (Level_268): the draw -1 / 1, a wind-up of 120 x dir and a long
+/// turn of -360 x dir, easeInExpo then easeOutSine.
+void nine_pair_swing_of_one(LevelDefinition& head, const steps::Names& object, const NinePairTimes& t);
+/// Level_146's swing of mover1 and mover2 (Level_185, Level_274): the draw 300 / -300, a wind-up of
+/// dir / 3 and a long turn of -dir, easeInExpo then easeOutSine.
+void nine_pair_swing_of_two(LevelDefinition& head, const NinePairTimes& t);
+
 // --- spring rocking: Level_154, Level_216 --------------------------------------------------------
 // One object rocks through four spring turns that sum to 0; `mover1` is declared and not used. Its
 // members differ in the wait of the third step.
