@@ -2,22 +2,32 @@
 // The game's one random generator. Every random draw of the game goes through it, so that a run is
 // repeatable for a given seed, and tests can script the values it returns.
 
+#include <array>
 #include <cstdint>
 #include <deque>
-#include <random>
+
+#include "engine/mersenne_twister.h"
 
 namespace engine {
 
 class Random {
  public:
+  /// Draws what std::mt19937_64(seed) would give, turned into floats as below.
   explicit Random(std::uint64_t seed = 1) : gen_(seed) {}
 
-  void seed(std::uint64_t s) { gen_.seed(s); }
+  void seed(std::uint64_t s) {
+    gen_.seed(s);
+    next_ = words_.size();
+  }
 
   /// Uniform float in [0, 1).
-  float value();
+  float value() { return next_unit(); }
   /// Uniform float in the closed interval [lo, hi].
-  float range(float lo, float hi);
+  float range(float lo, float hi) {
+    const float v = next_unit();
+    const float r = lo + v * (hi - lo);
+    return r > hi ? hi : r;
+  }
   /// Uniform integer in [lo, hi), hi exclusive; lo when hi <= lo.
   int range(int lo, int hi);
 
@@ -32,9 +42,22 @@ class Random {
   std::uint64_t draws() const { return draws_; }
 
  private:
-  float next_unit();
+  float next_unit() {
+    ++draws_;
+    if (!scripted_.empty()) [[unlikely]]
+      return next_scripted();
+    if (next_ == words_.size()) [[unlikely]] {
+      gen_.next_block(words_);
+      next_ = 0;
+    }
+    // 24 random bits give every float in [0, 1) that is a multiple of 2^-24, uniformly.
+    return static_cast<float>(words_[next_++] >> 40) * 0x1.0p-24f;
+  }
+  float next_scripted();
 
-  std::mt19937_64 gen_;
+  MersenneTwister64 gen_;
+  std::array<std::uint64_t, MersenneTwister64::block> words_{};  // outputs not yet drawn from next_ on
+  std::size_t next_ = MersenneTwister64::block;
   std::deque<float> scripted_;
   std::uint64_t draws_ = 0;
 };
