@@ -65,8 +65,10 @@ using EaseCurve = float (*)(float p);
 EaseCurve ease_curve(Ease ease);
 /// f(p) of `ease`.
 inline float ease_at(Ease ease, float p) { return ease_curve(ease)(p); }
+/// s + (e - s) * k: the value of a component going from s to e where the curve stands at k.
+inline float ease_by(float s, float e, float k) { return s + (e - s) * k; }
 /// s + (e - s) * f(p): the value of a component going from s to e at progress p.
-inline float ease_between(EaseCurve f, float s, float e, float p) { return s + (e - s) * f(p); }
+inline float ease_between(EaseCurve f, float s, float e, float p) { return ease_by(s, e, f(p)); }
 
 /// The curve's name: "easeInQuad" ... "easeInOutElastic", "linear", "spring", "punch".
 std::string_view ease_name(Ease ease);

@@ -1,6 +1,7 @@
 #include "engine/tween/tween_system.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 
@@ -12,9 +13,8 @@ namespace engine {
 
 namespace {
 
-Vec3 ease3(EaseCurve f, Vec3 s, Vec3 e, float p) {
-  const float k = f(p);
-  return {s.x + (e.x - s.x) * k, s.y + (e.y - s.y) * k, s.z + (e.z - s.z) * k};
+Vec3 ease3(Vec3 s, Vec3 e, float k) {
+  return {ease_by(s.x, e.x, k), ease_by(s.y, e.y, k), ease_by(s.z, e.z, k)};
 }
 
 // The target moved by one whole turn towards `from` when the two lie more than half a turn apart.
@@ -38,6 +38,13 @@ float shake_axis(Random& random, float amplitude, float p) {
 }
 
 }  // namespace
+
+TweenSystem::TweenSystem(World& world) : System(world) {
+  for (int e = 0; e < ease_count; ++e) {
+    curve_values_[static_cast<std::size_t>(e)] = {std::bit_cast<std::uint32_t>(0.0f),
+                                                  ease_at(static_cast<Ease>(e), 0.0f)};
+  }
+}
 
 // ---------------------------------------------------------------- requests
 
@@ -184,12 +191,14 @@ void TweenSystem::tween_phase(double dt) {
     }
   }
   // 3. Steps of the other running tweens.
+  std::size_t due = 0;  // counted here rather than in the member, which the stores of a step may alias
   for (Track& track : tracks_) {
     if (!track.shown) continue;
     for (Tween& t : track.tweens) {
-      if (t.state == State::running && t.stepped_frame != frame) step(*track.object, t, frame, dt);
+      if (t.state == State::running && t.stepped_frame != frame) due += step(*track.object, t, frame, dt);
     }
   }
+  due_ += due;
   if (any_ended_) sweep();
 }
 
@@ -206,7 +215,7 @@ void TweenSystem::begin_running(Track& track, std::size_t index, std::uint64_t f
     }
     // Cancelled. It still takes this frame's step first, so that what it has done matches the time
     // it ran (a turn cut after 0.85 s of 0.9 has turned as of 0.85 s), and keeps that value.
-    if (o.stepped_frame != frame) step(*track.object, o, frame, dt);
+    if (o.stepped_frame != frame) due_ += step(*track.object, o, frame, dt);
     o.state = State::ended;
     any_ended_ = true;
     break;
@@ -243,25 +252,55 @@ void TweenSystem::begin_running(Track& track, std::size_t index, std::uint64_t f
   n.state = State::running;
   n.elapsed = 0;
   n.p = 0;
-  step(*track.object, n, frame, dt);
+  due_ += step(*track.object, n, frame, dt);
 }
 
-void TweenSystem::step(GameObject& object, Tween& t, std::uint64_t frame, double dt) {
+bool TweenSystem::step(GameObject& object, Tween& t, std::uint64_t frame, double dt) {
   apply(object, t, t.p);
   t.stepped_frame = frame;
   t.elapsed += dt;
-  t.p = t.time > 0 ? static_cast<float>(t.elapsed / static_cast<double>(t.time)) : 1.0f;
+  t.p = progress(t.elapsed, t.time);
   // Whether the next frame is its end frame: decided here, where elapsed last changes.
   t.due = time_reached(t.elapsed, t.time);
-  due_ += t.due;
+  return t.due;
+}
+
+float TweenSystem::progress(double elapsed, float time) {
+  const auto bits = std::bit_cast<std::uint64_t>(elapsed);
+  if (bits != progress_elapsed_bits_ ||
+      std::bit_cast<std::uint32_t>(time) != std::bit_cast<std::uint32_t>(progress_time_)) {
+    progress_elapsed_bits_ = bits;
+    progress_time_ = time;
+    progress_ = time > 0 ? static_cast<float>(elapsed / static_cast<double>(time)) : 1.0f;
+  }
+  return progress_;
+}
+
+float TweenSystem::curve_at(const Tween& t, float p) {
+  CurveValue& v = curve_values_[static_cast<std::size_t>(t.ease)];
+  const auto bits = std::bit_cast<std::uint32_t>(p);
+  if (v.p_bits != bits) {
+    v.p_bits = bits;
+    v.value = t.curve(p);
+  }
+  return v.value;
+}
+
+const PunchFactors& TweenSystem::punch_at(float p) {
+  const auto bits = std::bit_cast<std::uint32_t>(p);
+  if (punch_p_bits_ != bits) {
+    punch_p_bits_ = bits;
+    punch_ = punch_factors(p);
+  }
+  return punch_;
 }
 
 void TweenSystem::apply(GameObject& object, Tween& t, float p) {
   Transform& tr = object.transform();
   switch (t.kind) {
-    case TweenKind::move: tr.set_position(ease3(t.curve, t.start, t.end, p)); break;
+    case TweenKind::move: tr.set_position(ease3(t.start, t.end, curve_at(t, p))); break;
     case TweenKind::rotate: {
-      const float e = ease_between(t.curve, t.start.z, t.end.z, p);
+      const float e = ease_by(t.start.z, t.end.z, curve_at(t, p));
       if (t.op == TweenOp::add) {
         tr.rotate(static_cast<double>(e - t.applied_z));
         t.applied_z = e;
@@ -270,9 +309,9 @@ void TweenSystem::apply(GameObject& object, Tween& t, float p) {
       }
       break;
     }
-    case TweenKind::scale: tr.set_local_scale(ease3(t.curve, t.start, t.end, p)); break;
+    case TweenKind::scale: tr.set_local_scale(ease3(t.start, t.end, curve_at(t, p))); break;
     case TweenKind::punch: {
-      const PunchFactors f = punch_factors(p);
+      const PunchFactors f = punch_at(p);
       tr.set_local_scale({t.start.x + punch_offset(t.vector.x, f), t.start.y + punch_offset(t.vector.y, f),
                           t.start.z + punch_offset(t.vector.z, f)});
       break;

@@ -51,6 +51,7 @@
 //
 // Shake draws from the world's one random generator, three draws (x, y, z) per running frame.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -69,7 +70,7 @@ class TweenSystem : public System {
   /// Sees every request, before the facility acts on it (also those for objects that are gone).
   using Observer = std::function<void(const TweenRequest&)>;
 
-  explicit TweenSystem(World& world) : System(world) {}
+  explicit TweenSystem(World& world);
 
   /// Starts one tween. A request for an object that is gone does nothing. Asserts on an operation
   /// the kind does not have.
@@ -123,11 +124,31 @@ class TweenSystem : public System {
   Track& track_for(GameObject& object);
   void remove_track(std::size_t index);
   void begin_running(Track& track, std::size_t index, std::uint64_t frame, double dt);
-  void step(GameObject& object, Tween& t, std::uint64_t frame, double dt);
+  /// Applies the value of the tween's progress and advances it; true when its next frame is its end
+  /// frame (the caller counts it in due_).
+  bool step(GameObject& object, Tween& t, std::uint64_t frame, double dt);
   void apply(GameObject& object, Tween& t, float p);
   void finish(GameObject& object, Tween& t);
   static bool same_arguments(const Tween& a, const Tween& b);
   void sweep();
+  float progress(double elapsed, float time);
+  float curve_at(const Tween& t, float p);
+  const PunchFactors& punch_at(float p);
+
+  // The values below are pure functions of the progress (and of the elapsed time and `time`), kept
+  // for the last progress seen: the tweens that one step requests together share their time, curve
+  // and progress frame after frame, and work each out once. Keyed by the bit pattern, so a hit gives
+  // exactly what the computation would.
+  struct CurveValue {
+    std::uint32_t p_bits;
+    float value;
+  };
+  std::array<CurveValue, ease_count> curve_values_;  // per curve: f(p) of the last p it ran at
+  std::uint32_t punch_p_bits_ = 0;                   // 0.0f
+  PunchFactors punch_ = punch_factors(0.0f);
+  std::uint64_t progress_elapsed_bits_ = 0;  // 0.0
+  float progress_time_ = 0;
+  float progress_ = 1;  // progress(0, 0)
 
   std::vector<Track> tracks_;
   std::vector<std::uint32_t> track_of_;  // object slot index -> track index + 1 (0: none)
