@@ -1,6 +1,7 @@
 #pragma once
 // Small value types of the engine: 2D and 3D vectors in world units, colours.
 
+#include <cassert>
 #include <cmath>
 
 namespace engine {
@@ -24,10 +25,23 @@ struct Vec3 {
   Vec2 xy() const { return {x, y}; }
 };
 
+/// std::fmod(deg, 360.0), bit for bit (fmod is exact), without the library's bit-by-bit loop where
+/// |deg| < 2^40. The rounded quotient never crosses a whole number (360 k / 360 is exact, and
+/// below 360 (k + 1) the gap to k + 1 is over half its spacing), so its floor is the k of the k
+/// whole turns in |deg|; |deg| then lies within a factor of two of 360 k, and the difference is
+/// exact.
+inline double fmod_360(double deg) {
+  const double a = std::fabs(deg);
+  if (!(a < 0x1p40)) return std::fmod(deg, 360.0);  // also infinities and NaN
+  const double r = a - std::floor(a / 360.0) * 360.0;
+  assert(r >= 0.0 && r < 360.0);
+  return std::copysign(r, deg);  // fmod has the sign of deg, a zero too
+}
+
 /// Folds an angle in degrees into [0, 360).
 inline double wrap_degrees(double deg) {
   if (deg >= 0.0 && deg < 360.0) return deg;  // what fmod gives, without its cost
-  double r = std::fmod(deg, 360.0);
+  double r = fmod_360(deg);
   if (r < 0) r += 360.0;
   if (r >= 360.0) r -= 360.0;  // fmod of a tiny negative can round up to 360
   return r;
