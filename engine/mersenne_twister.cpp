@@ -29,14 +29,14 @@ void MersenneTwister64::seed(std::uint64_t s) {
   for (std::size_t i = 1; i < n; ++i) x_[i] = 6364136223846793005ULL * (x_[i - 1] ^ (x_[i - 1] >> 62)) + i;
 }
 
-void MersenneTwister64::next_block(std::array<std::uint64_t, block>& out) {
+void MersenneTwister64::next_block() {
   // Each loop reads only words it has not yet replaced, or replaced in an earlier loop, and runs an
   // even number of times, so that it vectorises without a scalar tail.
   for (std::size_t k = 0; k < n - m; ++k) x_[k] = twist(x_[k], x_[k + 1], x_[k + m]);
   for (std::size_t k = n - m; k < n - 2; ++k) x_[k] = twist(x_[k], x_[k + 1], x_[k - (n - m)]);
   x_[n - 2] = twist(x_[n - 2], x_[n - 1], x_[m - 2]);
   x_[n - 1] = twist(x_[n - 1], x_[0], x_[m - 1]);
-  for (std::size_t k = 0; k < n; ++k) out[k] = temper(x_[k]);
+  for (std::size_t k = 0; k < n; ++k) out_[k] = temper(x_[k]);
 }
 
 }  // namespace engine

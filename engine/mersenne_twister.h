@@ -20,11 +20,14 @@ class MersenneTwister64 {
   /// The state std::mt19937_64(s) starts from.
   void seed(std::uint64_t s);
 
-  /// The next `block` outputs, in the order std::mt19937_64's calls would return them.
-  void next_block(std::array<std::uint64_t, block>& out);
+  /// Makes the next `block` outputs, in the order std::mt19937_64's calls would return them.
+  void next_block();
+  /// Output i of the block made last.
+  std::uint64_t output(std::size_t i) const { return out_[i]; }
 
  private:
   std::array<std::uint64_t, block> x_{};
+  std::array<std::uint64_t, block> out_{};  // apart from the state, so that tempering vectorises
 };
 
 }  // namespace engine

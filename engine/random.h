@@ -2,7 +2,6 @@
 // The game's one random generator. Every random draw of the game goes through it, so that a run is
 // repeatable for a given seed, and tests can script the values it returns.
 
-#include <array>
 #include <cstdint>
 #include <deque>
 
@@ -17,7 +16,7 @@ class Random {
 
   void seed(std::uint64_t s) {
     gen_.seed(s);
-    next_ = words_.size();
+    next_ = MersenneTwister64::block;
   }
 
   /// Uniform float in [0, 1).
@@ -46,18 +45,17 @@ class Random {
     ++draws_;
     if (!scripted_.empty()) [[unlikely]]
       return next_scripted();
-    if (next_ == words_.size()) [[unlikely]] {
-      gen_.next_block(words_);
+    if (next_ == MersenneTwister64::block) [[unlikely]] {
+      gen_.next_block();
       next_ = 0;
     }
     // 24 random bits give every float in [0, 1) that is a multiple of 2^-24, uniformly.
-    return static_cast<float>(words_[next_++] >> 40) * 0x1.0p-24f;
+    return static_cast<float>(gen_.output(next_++) >> 40) * 0x1.0p-24f;
   }
   float next_scripted();
 
   MersenneTwister64 gen_;
-  std::array<std::uint64_t, MersenneTwister64::block> words_{};  // outputs not yet drawn from next_ on
-  std::size_t next_ = MersenneTwister64::block;
+  std::size_t next_ = MersenneTwister64::block;  // the generator's next output to draw
   std::deque<float> scripted_;
   std::uint64_t draws_ = 0;
 };

@@ -15,10 +15,10 @@ TEST(MersenneTwister64, GivesTheStandardSequenceOverMillionsOfOutputs) {
   for (std::uint64_t seed : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{5489}, ~std::uint64_t{0}}) {
     engine::MersenneTwister64 mine(seed);
     std::mt19937_64 theirs(seed);
-    std::array<std::uint64_t, engine::MersenneTwister64::block> out;
     for (int b = 0; b < 2500; ++b) {  // 780,000 outputs per seed
-      mine.next_block(out);
-      for (std::uint64_t v : out) ASSERT_EQ(v, theirs()) << "seed " << seed << ", block " << b;
+      mine.next_block();
+      for (std::size_t i = 0; i < engine::MersenneTwister64::block; ++i)
+        ASSERT_EQ(mine.output(i), theirs()) << "seed " << seed << ", block " << b;
     }
   }
 }
