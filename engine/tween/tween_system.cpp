@@ -32,9 +32,14 @@ Vec3 euler_angles(const Transform& tr) {
   return e;
 }
 
-float shake_axis(Random& random, float amplitude, float p) {
-  const float m = std::fabs(amplitude) * (1.0f - p);
-  return random.range(-m, m);
+// Three draws, x then y then z, each within the amplitude left at p.
+Vec3 shake_offsets(Random& random, Vec3 amplitude, float p) {
+  const float q = 1.0f - p;
+  const float mx = std::fabs(amplitude.x) * q, my = std::fabs(amplitude.y) * q,
+              mz = std::fabs(amplitude.z) * q;
+  const float x = random.range(-mx, mx);
+  const float y = random.range(-my, my);
+  return {x, y, random.range(-mz, mz)};
 }
 
 }  // namespace
@@ -255,7 +260,9 @@ void TweenSystem::begin_running(Track& track, std::size_t index, std::uint64_t f
   due_ += step(*track.object, n, frame, dt);
 }
 
-bool TweenSystem::step(GameObject& object, Tween& t, std::uint64_t frame, double dt) {
+// Inlined into each caller: the calls and their register saves were a fifth of a step's work.
+[[gnu::always_inline]] inline bool TweenSystem::step(GameObject& object, Tween& t, std::uint64_t frame,
+                                                     double dt) {
   apply(object, t, t.p);
   t.stepped_frame = frame;
   t.elapsed += dt;
@@ -295,10 +302,15 @@ const PunchFactors& TweenSystem::punch_at(float p) {
   return punch_;
 }
 
-void TweenSystem::apply(GameObject& object, Tween& t, float p) {
+[[gnu::always_inline]] inline void TweenSystem::apply(GameObject& object, Tween& t, float p) {
   Transform& tr = object.transform();
   switch (t.kind) {
-    case TweenKind::move: tr.set_position(ease3(t.start, t.end, curve_at(t, p))); break;
+    case TweenKind::move: {
+      const Vec3 v = ease3(t.start, t.end, curve_at(t, p));
+      // Without a parent the world position is the local one: the inline setter, not the call.
+      object.parent() ? tr.set_position(v) : tr.set_local_position(v);
+      break;
+    }
     case TweenKind::rotate: {
       const float e = ease_by(t.start.z, t.end.z, curve_at(t, p));
       if (t.op == TweenOp::add) {
@@ -317,11 +329,8 @@ void TweenSystem::apply(GameObject& object, Tween& t, float p) {
       break;
     }
     case TweenKind::shake: {
-      Random& random = world().random();
-      const float x = shake_axis(random, t.vector.x, p);
-      const float y = shake_axis(random, t.vector.y, p);
-      const float z = shake_axis(random, t.vector.z, p);
-      tr.set_local_scale({t.start.x + x, t.start.y + y, t.start.z + z});
+      const Vec3 d = shake_offsets(world().random(), t.vector, p);
+      tr.set_local_scale({t.start.x + d.x, t.start.y + d.y, t.start.z + d.z});
       break;
     }
   }
