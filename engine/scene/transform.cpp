@@ -99,8 +99,13 @@ void Transform::set_position(Vec3 world) {
 }
 
 double Transform::rotation() const {
-  refresh_world_if_needed();
-  return wrap_degrees(world_rot_);
+  if (world_valid_) return wrap_degrees(world_rot_);
+  // The sum refresh_world forms, in its order, without the matrices: a turn read under a parent
+  // that has just turned (a rotate-to tween's step) leaves the sines and cosines to whoever needs
+  // the matrix, once the frame's changes are made.
+  double r = local_rot_;
+  for (GameObject* p = owner_->parent(); p; p = p->parent()) r += p->transform().local_rot_;
+  return wrap_degrees(r);
 }
 
 void Transform::set_rotation(double world_deg) {

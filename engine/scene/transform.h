@@ -6,7 +6,8 @@
 // The local matrix and the world matrix and rotation are cached: a read recomputes them only after
 // this object or one of its parents changed (a set, or a new parent). A recomputation composes the
 // parents' cached local matrices in the same order as a walk up the chain, so cached values are
-// bit for bit the ones an uncached walk gives.
+// bit for bit the ones an uncached walk gives. A rotation read while they are stale is summed up
+// the chain in that order too, and leaves the matrices to the next read that needs them.
 
 #include <cstdint>
 

@@ -84,6 +84,9 @@ TEST(TransformCache, EveryReadAfterAChangeMatchesAWalkUpTheChain) {
     // Read everything first so that every cache is warm, then change, then read again.
     for (GameObject* g : {&root, &mid, &leaf, &other}) (void)g->transform().world_matrix();
     change();
+    // A rotation read before any matrix is summed without them, and must be the same.
+    for (GameObject* g : {&leaf, &mid, &root, &other})
+      EXPECT_EQ(g->transform().rotation(), walk_rotation(*g)) << g->name() << " after " << name;
     for (GameObject* g : {&root, &mid, &leaf, &other}) expect_fresh(*g, name);
   }
 }
