@@ -33,7 +33,12 @@ struct Vec3 {
 inline double fmod_360(double deg) {
   const double a = std::fabs(deg);
   if (!(a < 0x1p40)) return std::fmod(deg, 360.0);  // also infinities and NaN
-  const double r = a - std::floor(a / 360.0) * 360.0;
+  double r = a;  // within a turn or two, k is 0 or 1 and the division is spared
+  if (a >= 720.0) {
+    r = a - std::floor(a / 360.0) * 360.0;
+  } else if (a >= 360.0) {
+    r = a - 360.0;
+  }
   assert(r >= 0.0 && r < 360.0);
   return std::copysign(r, deg);  // fmod has the sign of deg, a zero too
 }
