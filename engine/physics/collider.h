@@ -88,6 +88,13 @@ class Collider : public Component {
   bool pose_known_ = false;
   std::uint32_t seen_version_ = 0;  // its transform's version at the last look
   Affine pose_inverse_;
+  // Its own static body is taken out of Box2D's broad phase while no dynamic body comes near it
+  // (see Physics::place_own).
+  bool parked_ = false;
+  int touching_ = 0;  // trigger contacts of its fixtures that are counted (see Physics::pairs_)
+  // The farthest point of its fixtures from its own body's origin, per unit of its object's stretch
+  // when they were built.
+  float reach_ = 0;
 };
 
 }  // namespace engine

@@ -22,6 +22,12 @@
 // Box2D also caps a body at 2 units per substep; substepping lifts that cap too.
 //
 // Sleeping is off: a resting body still meets a trigger moved onto it.
+//
+// Colliders without a body above them only ever meet dynamic bodies' fixtures. While none of those
+// comes near (its fixtures plus the distance it can travel in the step, with a margin of
+// park_margin, see below), such a collider is left out of Box2D's broad phase, where placing it
+// every step is most of a level's physics; it is placed again, at the pose of the step, before it
+// could touch one. Contacts begin and end in the same steps as if it had been placed all along.
 
 #include <box2d/box2d.h>
 
@@ -98,6 +104,10 @@ class Physics : public System {
   void remove_collider(Collider& c);
 
   void fixed_step_once();
+  /// What the dynamic bodies with fixtures can reach in the coming step: one box each.
+  void gather_reaches();
+  /// Places a collider of its own static body, or parks it while nothing can reach it.
+  void place_own(Collider& c);
   static Body* body_above(GameObject& g);
   void rebind_colliders();
   void sync_body(Body& b);
@@ -108,11 +118,16 @@ class Physics : public System {
   void destroy_fixtures(Collider& c);
   void apply_mass(Body& b);
   int substeps_for_step() const;
+  /// No body moves or turns and none falls: a Step would integrate nothing.
+  bool at_rest() const;
+  /// A dynamic or kinematic body touches a solid fixture: a Step would push them apart.
+  bool touches_solid() const;
   void write_back(Body& b);
 
   // Contacts (ContactRecorder calls these from inside Box2D).
   void contact_began(b2Contact* c);
   void contact_ended(b2Contact* c);
+  void touched(std::uint32_t serial, int change);  // a counted contact of the collider began (+1) or ended
   void settle_limbo();
   void end_contacts_of(Collider& c);
   void deliver(bool skip_dying);
@@ -133,6 +148,8 @@ class Physics : public System {
   std::array<TurnInverse, 4> turn_inverses_{};
   std::size_t next_turn_inverse_ = 0;
   int last_substeps_ = 0;
+  std::vector<b2AABB> reaches_;  // of this step, see gather_reaches
+  bool reaches_known_ = false;   // false: a body's fixtures change this step, so nothing is parked
 
   std::vector<Body*> bodies_;
   std::vector<Collider*> colliders_;  // creation order
