@@ -162,7 +162,7 @@ void Physics::body_activation(Body& b, bool active) {
   if (!b.b2_) return;
   if (active) {
     sync_body(b);
-    b.b2_->SetEnabled(true);
+    b.b2_->SetEnabled(!b.free_);
   } else {
     b.b2_->SetEnabled(false);  // ends its contacts
     deliver(b.game_object().destroy_pending());
@@ -484,7 +484,7 @@ void Physics::place_own(Collider& c) {
 bool Physics::at_rest() const {
   const b2Vec2 g = b2world_.GetGravity();
   for (const Body* b : bodies_) {
-    if (!b->active_ || b->type_ == BodyType::Static) continue;
+    if (!b->active_ || b->type_ == BodyType::Static || b->free_) continue;
     const b2Body& x = *b->b2_;
     const b2Vec2 v = x.GetLinearVelocity();
     if (v.x != 0 || v.y != 0 || x.GetAngularVelocity() != 0 || x.GetJointList()) return false;
@@ -504,6 +504,34 @@ bool Physics::touches_solid() const {
     }
   }
   return false;
+}
+
+void Physics::move_free(b2Body& x, float h) const {
+  // Box2D's island solver for a body alone, operation by operation (a body without fixtures has its
+  // centre at its origin and no inertia; forces reach it as impulses, so none is pending).
+  assert(x.GetLocalCenter().x == 0 && x.GetLocalCenter().y == 0);
+  const b2Vec2 force(0.0f, 0.0f);
+  const float torque = 0.0f;
+  const float mass = x.GetMass(), inertia = x.GetInertia();
+  const float inv_mass = mass > 0 ? 1.0f / mass : 0.0f, inv_i = inertia > 0 ? 1.0f / inertia : 0.0f;
+  b2Vec2 c = x.GetWorldCenter();
+  float a = x.GetAngle();
+  b2Vec2 v = x.GetLinearVelocity();
+  float w = x.GetAngularVelocity();
+  v += h * inv_mass * (x.GetGravityScale() * mass * b2world_.GetGravity() + force);
+  w += h * inv_i * torque;
+  v *= 1.0f / (1.0f + h * x.GetLinearDamping());
+  w *= 1.0f / (1.0f + h * x.GetAngularDamping());
+  const b2Vec2 translation = h * v;
+  if (b2Dot(translation, translation) > b2_maxTranslationSquared)
+    v *= b2_maxTranslation / translation.Length();
+  const float rotation = h * w;
+  if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+  c += h * v;
+  a += h * w;
+  x.SetLinearVelocity(v);
+  x.SetAngularVelocity(w);
+  x.SetTransform(c, a);
 }
 
 int Physics::substeps_for_step() const {
@@ -535,6 +563,14 @@ void Physics::fixed_step_once() {
       sync_collider(*c);
     } else {
       place_own(*c);
+    }
+  }
+  for (Body* b : bodies_) {
+    if (!b->active_) continue;
+    const bool free = b->type_ == BodyType::Dynamic && !b->b2_->GetFixtureList() && !b->b2_->GetJointList();
+    if (free != b->free_) {
+      b->free_ = free;
+      b->b2_->SetEnabled(!free);
     }
   }
   const float h = static_cast<float>(fixed_step);
@@ -574,6 +610,10 @@ void Physics::fixed_step_once() {
     for (int i = 0; i < last_substeps_; ++i) {
       b2world_.Step(h / static_cast<float>(last_substeps_), velocity_iterations, position_iterations);
     }
+  }
+  for (Body* b : bodies_) {
+    if (!b->active_ || !b->free_) continue;
+    for (int i = 0; i < last_substeps_; ++i) move_free(*b->b2_, h / static_cast<float>(last_substeps_));
   }
   if (anything_moves) {
     // Contacts at the final positions are reported in this step, not one step late: the narrow

@@ -118,6 +118,8 @@ class Physics : public System {
   void destroy_fixtures(Collider& c);
   void apply_mass(Body& b);
   int substeps_for_step() const;
+  /// One substep of `h` seconds of a free body (see Body::free_).
+  void move_free(b2Body& x, float h) const;
   /// No body moves or turns and none falls: a Step would integrate nothing.
   bool at_rest() const;
   /// A dynamic or kinematic body touches a solid fixture: a Step would push them apart.
