@@ -153,8 +153,9 @@ void Physics::add_body(Body& b) {
   b.synced_y_ = p.y;
   b.synced_rot_ = rot;
   bodies_.push_back(&b);
-  bodies_changed_ = true;
+  body_on_.emplace(&b.game_object(), &b);  // a second body on one object is not looked at
   apply_mass(b);
+  rebind_colliders(&b.game_object());
 }
 
 void Physics::body_activation(Body& b, bool active) {
@@ -170,9 +171,10 @@ void Physics::body_activation(Body& b, bool active) {
 }
 
 void Physics::remove_body(Body& b) {
+  if (auto it = body_on_.find(&b.game_object()); it != body_on_.end() && it->second == &b) body_on_.erase(it);
   for (Collider* c : colliders_) {
     if (c->body_ != &b) continue;
-    c->body_ = nullptr;
+    c->body_ = body_above(c->game_object());  // the next body up, if any
     c->dirty_ = true;
     if (c->b2_body_ == b.b2_) {
       c->fixtures_.clear();  // freed with the body below
@@ -184,7 +186,6 @@ void Physics::remove_body(Body& b) {
     b.b2_ = nullptr;
   }
   std::erase(bodies_, &b);
-  bodies_changed_ = true;
   deliver(true);
 }
 
@@ -267,9 +268,9 @@ const Affine& Physics::pose_inverse(Collider& c, double x, double y, double deg)
   return c.pose_inverse_;
 }
 
-Body* Physics::body_above(GameObject& g) {
-  for (GameObject* o = &g; o; o = o->parent()) {
-    if (Body* b = o->get_component<Body>(); b && b->b2_) return b;
+Body* Physics::body_above(const GameObject& g) const {
+  for (const GameObject* o = &g; o; o = o->parent()) {
+    if (auto it = body_on_.find(o); it != body_on_.end()) return it->second;
   }
   return nullptr;
 }
@@ -326,8 +327,13 @@ void Physics::destroy_fixtures(Collider& c) {
   c.b2_body_ = nullptr;
 }
 
-void Physics::rebind_colliders() {
+void Physics::rebind_colliders(const GameObject* top) {
   for (Collider* c : colliders_) {
+    if (top) {
+      const GameObject* o = &c->game_object();
+      while (o && o != top) o = o->parent();
+      if (!o) continue;  // not below it: its body stays
+    }
     Body* b = body_above(c->game_object());
     if (b != c->body_) {
       c->body_ = b;
@@ -548,9 +554,8 @@ int Physics::substeps_for_step() const {
 }
 
 void Physics::fixed_step_once() {
-  if (bodies_changed_ || world().reparent_count() != seen_reparents_) {
-    rebind_colliders();
-    bodies_changed_ = false;
+  if (world().reparent_count() != seen_reparents_) {
+    rebind_colliders(nullptr);
     seen_reparents_ = world().reparent_count();
   }
   for (Body* b : bodies_) {

@@ -108,8 +108,10 @@ class Physics : public System {
   void gather_reaches();
   /// Places a collider of its own static body, or parks it while nothing can reach it.
   void place_own(Collider& c);
-  static Body* body_above(GameObject& g);
-  void rebind_colliders();
+  /// The body on `g` or on its nearest ancestor that has one.
+  Body* body_above(const GameObject& g) const;
+  /// Colliders below `top` (all, when null) look for their body again.
+  void rebind_colliders(const GameObject* top);
   void sync_body(Body& b);
   void sync_collider(Collider& c);
   /// The inverse of the pose frame (x, y, deg), remembered on the collider while the pose stays.
@@ -158,7 +160,7 @@ class Physics : public System {
   std::unordered_map<std::uint32_t, Collider*> by_serial_;
   std::uint32_t next_serial_ = 1;
   std::uint64_t seen_reparents_ = 0;
-  bool bodies_changed_ = true;  // a body came or went: colliders look for theirs again
+  std::unordered_map<const GameObject*, Body*> body_on_;  // the body of each object that has one
 
   std::unordered_map<PairKey, int, PairHash> pairs_;  // touching fixture contacts per collider pair
   std::unordered_set<b2Contact*> counted_;            // fixture contacts counted in pairs_
