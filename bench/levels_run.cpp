@@ -6,9 +6,6 @@
 #include "content/blades.h"
 #include "content/levels/level_templates.h"
 #include "core/blade_rest.h"
-#include "engine/physics/body.h"
-#include "engine/physics/capsule_collider.h"
-#include "engine/physics/circle_collider.h"
 #include "engine/scene/world.h"
 #include "levels/registry.h"
 
@@ -29,20 +26,11 @@ void run_level(benchmark::State& state, int level) {
                          benchmark::Counter::kIsRate);
 }
 
-// The blade's body as it rests between shots (content/blades.cpp), without its art and behaviour.
+// The blade's body as it rests between shots, without its art and behaviour.
 void add_resting_blade(engine::World& world) {
   engine::GameObject& g = world.create_object("blade");
   g.transform().set_position(blade_rest_point);
-  auto& body = g.add_component<engine::Body>();
-  body.set_mass(content::blade_mass);
-  body.set_gravity_scale(0);
-  body.set_fixed_rotation(true);
-  auto& press = g.add_component<engine::CircleCollider>();
-  press.set_radius(0.6f);
-  press.set_trigger(true);
-  auto& capsule = g.add_component<engine::CapsuleCollider>();
-  capsule.set_size({content::blade_capsule_width, content::blade_capsule_length});
-  capsule.set_trigger(true);
+  content::add_blade_body(g);
 }
 
 void run_all(benchmark::State& state, bool with_blade) {
