@@ -92,8 +92,7 @@ class Collider : public Component {
   // (see Physics::place_own).
   bool parked_ = false;
   int touching_ = 0;  // trigger contacts of its fixtures that are counted (see Physics::pairs_)
-  // The farthest point of its fixtures from its own body's origin, per unit of its object's stretch
-  // when they were built.
+  // How far its shape reaches from its object's origin, in the object's local units (at most).
   float reach_ = 0;
 };
 

@@ -61,9 +61,14 @@ std::uint32_t serial_of(b2Fixture* f) { return static_cast<std::uint32_t>(f->Get
 constexpr float unpark_margin = 0.5f;
 constexpr float park_margin = 1.0f;
 
-/// The most a map stretches any length.
-double stretch_of(const Affine& m) {
-  return std::sqrt(std::max(m.a * m.a + m.b * m.b, m.c * m.c + m.d * m.d));
+/// The most and the least a map's linear part stretches a length (its singular values).
+struct Stretch {
+  double most, least;
+};
+Stretch stretch_of(const Affine& m) {
+  const double e = (m.a + m.d) / 2, f = (m.a - m.d) / 2, g = (m.b + m.c) / 2, h = (m.b - m.c) / 2;
+  const double q = std::sqrt(e * e + h * h), r = std::sqrt(f * f + g * g);
+  return {q + r, std::abs(q - r)};
 }
 
 /// The farthest point of the shapes from their frame's origin.
@@ -394,8 +399,10 @@ void Physics::sync_collider(Collider& c) {
     c.synced_x_ = x;
     c.synced_y_ = y;
     c.synced_rot_ = rot;
-    const double stretch = stretch_of(world);
-    c.reach_ = stretch > 0 ? static_cast<float>(farthest(shapes) / stretch) : 0.0f;
+    // In the object's own units, so that any later scale, turn or shear of it bounds it again.
+    const double least = stretch_of(world).least;
+    c.reach_ =
+        least > 0 ? static_cast<float>(farthest(shapes) / least) : std::numeric_limits<float>::infinity();
   }
   b2FixtureDef fd;
   fd.isSensor = c.is_trigger_;
@@ -465,12 +472,12 @@ void Physics::gather_reaches() {
 }
 
 void Physics::place_own(Collider& c) {
-  if (!c.dirty_ && c.own_body_ && reaches_known_) {
+  if (!c.dirty_ && c.own_body_ && reaches_known_ && std::isfinite(c.reach_)) {
     float gap = std::numeric_limits<float>::infinity();
     if (!reaches_.empty()) {
       const Affine& w = c.transform().world_matrix();
       const float x = static_cast<float>(w.tx), y = static_cast<float>(w.ty);
-      const float reach = c.reach_ * static_cast<float>(stretch_of(w));
+      const float reach = c.reach_ * static_cast<float>(stretch_of(w).most);
       for (const b2AABB& box : reaches_) gap = std::min(gap, distance_to(box, x, y) - reach);
     }
     if (c.parked_ && gap > unpark_margin) return;
