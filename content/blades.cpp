@@ -65,17 +65,7 @@ GameObject& aim_guide(GameObject& blade, bool fast_variant) {
 
 void build_blade(GameObject& root, int index) {
   root.set_tag("knife");
-  engine::Body& body = root.add_component<engine::Body>();
-  body.set_mass(blade_mass);
-  body.set_gravity_scale(0);
-  body.set_fixed_rotation(true);
-
-  auto& press = root.add_component<engine::CircleCollider>();
-  press.set_radius(0.6f);
-  press.set_trigger(true);
-  auto& capsule = root.add_component<engine::CapsuleCollider>();
-  capsule.set_size({blade_capsule_width, blade_capsule_length});
-  capsule.set_trigger(true);
+  const BladeColliders colliders = add_blade_body(root);
   root.add_component<engine::AudioSource>(launch_sound());
 
   GameObject& art = engine::World::current().create_object("art", &root);
@@ -83,8 +73,8 @@ void build_blade(GameObject& root, int index) {
 
   knife& k = root.add_component<knife>();
   k.maxDistance = blade_reach;
-  k.tuchCol = &press;
-  k.bodyCol = &capsule;
+  k.tuchCol = colliders.press;
+  k.bodyCol = colliders.capsule;
   k.points = aim_guide(root, index % 2 == 1);
   k.flyingscore = &flying_score_template();
   k.PScometEffect = &comet_puff_template();
@@ -94,6 +84,20 @@ void build_blade(GameObject& root, int index) {
 }
 
 }  // namespace
+
+BladeColliders add_blade_body(GameObject& root) {
+  engine::Body& body = root.add_component<engine::Body>();
+  body.set_mass(blade_mass);
+  body.set_gravity_scale(0);
+  body.set_fixed_rotation(true);
+  auto& press = root.add_component<engine::CircleCollider>();
+  press.set_radius(0.6f);
+  press.set_trigger(true);
+  auto& capsule = root.add_component<engine::CapsuleCollider>();
+  capsule.set_size({blade_capsule_width, blade_capsule_length});
+  capsule.set_trigger(true);
+  return {&press, &capsule};
+}
 
 std::vector<engine::Template> blade_templates() {
   std::vector<engine::Template> out;

@@ -18,6 +18,8 @@
 
 #include <vector>
 
+#include "engine/physics/capsule_collider.h"
+#include "engine/physics/circle_collider.h"
 #include "engine/scene/template.h"
 
 namespace content {
@@ -28,6 +30,15 @@ inline constexpr float blade_mass = 0.5f;
 inline constexpr float blade_capsule_width = 0.26f, blade_capsule_length = 1.45f;
 /// The camera's z; blades, fruits and bombs live at z = 0.
 inline constexpr float camera_z = -1.0f;
+
+/// The colliders a blade's body carries: the circle it is pressed by, the capsule that slices.
+struct BladeColliders {
+  engine::CircleCollider* press;
+  engine::CapsuleCollider* capsule;
+};
+/// Makes `root` the blade's body: dynamic, of blade_mass, without gravity or turning, with its two
+/// trigger colliders.
+BladeColliders add_blade_body(engine::GameObject& root);
 
 /// The sixteen blade templates, in shop order (blade 1 first). Each root carries the tag "knife";
 /// the templates they use (shadow, comet, texts, bursts) last for the whole program.

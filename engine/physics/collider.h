@@ -88,6 +88,12 @@ class Collider : public Component {
   bool pose_known_ = false;
   std::uint32_t seen_version_ = 0;  // its transform's version at the last look
   Affine pose_inverse_;
+  // Its own static body is taken out of Box2D's broad phase while no dynamic body comes near it
+  // (see Physics::place_own).
+  bool parked_ = false;
+  int touching_ = 0;  // trigger contacts of its fixtures that are counted (see Physics::pairs_)
+  // How far its shape reaches from its object's origin, in the object's local units (at most).
+  float reach_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/behaviour.h"
@@ -53,6 +54,39 @@ b2BodyType to_b2(BodyType t) {
 }
 
 std::uint32_t serial_of(b2Fixture* f) { return static_cast<std::uint32_t>(f->GetUserData().pointer); }
+
+// How far a parked collider's fixtures may come to a dynamic body's reach before it is placed again,
+// and how far they must be for it to be parked (units): the gap keeps a collider at the edge from
+// going in and out of the broad phase every step.
+constexpr float unpark_margin = 0.5f;
+constexpr float park_margin = 1.0f;
+
+/// The most and the least a map's linear part stretches a length (its singular values).
+struct Stretch {
+  double most, least;
+};
+Stretch stretch_of(const Affine& m) {
+  const double e = (m.a + m.d) / 2, f = (m.a - m.d) / 2, g = (m.b + m.c) / 2, h = (m.b - m.c) / 2;
+  const double q = std::sqrt(e * e + h * h), r = std::sqrt(f * f + g * g);
+  return {q + r, std::abs(q - r)};
+}
+
+/// The farthest point of the shapes from their frame's origin.
+float farthest(const ShapeSet& shapes) {
+  float r = 0;
+  for (const b2CircleShape& c : shapes.circles) r = std::max(r, c.m_p.Length() + c.m_radius);
+  for (const b2PolygonShape& p : shapes.polygons) {
+    for (int i = 0; i < p.m_count; ++i) r = std::max(r, p.m_vertices[i].Length() + p.m_radius);
+  }
+  return r;
+}
+
+/// Distance from a point to a box (0 inside).
+float distance_to(const b2AABB& box, float x, float y) {
+  const float dx = std::max({box.lowerBound.x - x, 0.0f, x - box.upperBound.x});
+  const float dy = std::max({box.lowerBound.y - y, 0.0f, y - box.upperBound.y});
+  return std::sqrt(dx * dx + dy * dy);
+}
 }  // namespace
 
 /// Box2D's contact callbacks run inside Step, where the world must not change: they only count.
@@ -124,8 +158,9 @@ void Physics::add_body(Body& b) {
   b.synced_y_ = p.y;
   b.synced_rot_ = rot;
   bodies_.push_back(&b);
-  bodies_changed_ = true;
+  body_on_.emplace(&b.game_object(), &b);  // a second body on one object is not looked at
   apply_mass(b);
+  rebind_colliders(&b.game_object());
 }
 
 void Physics::body_activation(Body& b, bool active) {
@@ -133,7 +168,7 @@ void Physics::body_activation(Body& b, bool active) {
   if (!b.b2_) return;
   if (active) {
     sync_body(b);
-    b.b2_->SetEnabled(true);
+    b.b2_->SetEnabled(!b.free_);
   } else {
     b.b2_->SetEnabled(false);  // ends its contacts
     deliver(b.game_object().destroy_pending());
@@ -141,9 +176,10 @@ void Physics::body_activation(Body& b, bool active) {
 }
 
 void Physics::remove_body(Body& b) {
+  if (auto it = body_on_.find(&b.game_object()); it != body_on_.end() && it->second == &b) body_on_.erase(it);
   for (Collider* c : colliders_) {
     if (c->body_ != &b) continue;
-    c->body_ = nullptr;
+    c->body_ = body_above(c->game_object());  // the next body up, if any
     c->dirty_ = true;
     if (c->b2_body_ == b.b2_) {
       c->fixtures_.clear();  // freed with the body below
@@ -155,7 +191,6 @@ void Physics::remove_body(Body& b) {
     b.b2_ = nullptr;
   }
   std::erase(bodies_, &b);
-  bodies_changed_ = true;
   deliver(true);
 }
 
@@ -238,9 +273,9 @@ const Affine& Physics::pose_inverse(Collider& c, double x, double y, double deg)
   return c.pose_inverse_;
 }
 
-Body* Physics::body_above(GameObject& g) {
-  for (GameObject* o = &g; o; o = o->parent()) {
-    if (Body* b = o->get_component<Body>(); b && b->b2_) return b;
+Body* Physics::body_above(const GameObject& g) const {
+  for (const GameObject* o = &g; o; o = o->parent()) {
+    if (auto it = body_on_.find(o); it != body_on_.end()) return it->second;
   }
   return nullptr;
 }
@@ -288,6 +323,7 @@ void Physics::destroy_fixtures(Collider& c) {
   if (c.own_body_) {
     b2world_.DestroyBody(c.own_body_);  // its fixtures and contacts go with it
     c.own_body_ = nullptr;
+    c.parked_ = false;
   } else if (c.b2_body_) {
     for (b2Fixture* f : c.fixtures_) c.b2_body_->DestroyFixture(f);
     if (c.body_ && c.body_->b2_ == c.b2_body_) apply_mass(*c.body_);
@@ -296,8 +332,13 @@ void Physics::destroy_fixtures(Collider& c) {
   c.b2_body_ = nullptr;
 }
 
-void Physics::rebind_colliders() {
+void Physics::rebind_colliders(const GameObject* top) {
   for (Collider* c : colliders_) {
+    if (top) {
+      const GameObject* o = &c->game_object();
+      while (o && o != top) o = o->parent();
+      if (!o) continue;  // not below it: its body stays
+    }
     Body* b = body_above(c->game_object());
     if (b != c->body_) {
       c->body_ = b;
@@ -358,6 +399,10 @@ void Physics::sync_collider(Collider& c) {
     c.synced_x_ = x;
     c.synced_y_ = y;
     c.synced_rot_ = rot;
+    // In the object's own units, so that any later scale, turn or shear of it bounds it again.
+    const double least = stretch_of(world).least;
+    c.reach_ =
+        least > 0 ? static_cast<float>(farthest(shapes) / least) : std::numeric_limits<float>::infinity();
   }
   b2FixtureDef fd;
   fd.isSensor = c.is_trigger_;
@@ -385,6 +430,123 @@ void Physics::physics_phase(double dt) {
   }
 }
 
+void Physics::gather_reaches() {
+  reaches_.clear();
+  reaches_known_ = true;
+  for (const Collider* c : colliders_) {
+    // A collider of a body being built or rebuilt has no fixtures to measure yet.
+    if (c->active_ && c->body_ && c->dirty_) reaches_known_ = false;
+  }
+  if (!reaches_known_) return;
+  const float h = static_cast<float>(fixed_step);
+  const b2Vec2 g = b2world_.GetGravity();
+  for (const Body* b : bodies_) {
+    if (!b->active_ || b->type_ != BodyType::Dynamic || !b->b2_->GetFixtureList()) continue;
+    const b2Transform& xf = b->b2_->GetTransform();
+    b2AABB box;
+    bool first = true;
+    for (const b2Fixture* f = b->b2_->GetFixtureList(); f; f = f->GetNext()) {
+      const b2Shape* shape = f->GetShape();
+      for (int i = 0; i < shape->GetChildCount(); ++i) {
+        b2AABB a;
+        shape->ComputeAABB(&a, xf, i);
+        if (first) {
+          box = a;
+          first = false;
+        } else {
+          box.Combine(a);
+        }
+      }
+    }
+    // Where its fixtures can be by the end of the step: the speed it will have (with this step's
+    // force and gravity), and its turn about its centre.
+    const b2Vec2 push{b->pending_force_.x * h / b->mass_, b->pending_force_.y * h / b->mass_};
+    const b2Vec2 v = b->b2_->GetLinearVelocity() + push + (h * b->gravity_scale_) * g;
+    const b2Vec2 centre = b->b2_->GetWorldCenter();
+    const float arm = std::max((box.lowerBound - centre).Length(), (box.upperBound - centre).Length());
+    const float travel = h * (v.Length() + std::abs(b->b2_->GetAngularVelocity()) * arm);
+    box.lowerBound -= b2Vec2(travel, travel);
+    box.upperBound += b2Vec2(travel, travel);
+    reaches_.push_back(box);
+  }
+}
+
+void Physics::place_own(Collider& c) {
+  if (!c.dirty_ && c.own_body_ && reaches_known_ && std::isfinite(c.reach_)) {
+    float gap = std::numeric_limits<float>::infinity();
+    if (!reaches_.empty()) {
+      const Affine& w = c.transform().world_matrix();
+      const float x = static_cast<float>(w.tx), y = static_cast<float>(w.ty);
+      const float reach = c.reach_ * static_cast<float>(stretch_of(w).most);
+      for (const b2AABB& box : reaches_) gap = std::min(gap, distance_to(box, x, y) - reach);
+    }
+    if (c.parked_ && gap > unpark_margin) return;
+    if (!c.parked_ && gap > park_margin && c.touching_ == 0) {
+      c.own_body_->SetEnabled(false);  // leaves the broad phase; it has no contact that touches
+      c.parked_ = true;
+      return;
+    }
+  }
+  sync_collider(c);  // a rebuild gives it a new body, in the broad phase
+  if (c.parked_) {
+    c.own_body_->SetEnabled(true);  // its proxies at the pose of this step
+    c.parked_ = false;
+  }
+}
+
+bool Physics::at_rest() const {
+  const b2Vec2 g = b2world_.GetGravity();
+  for (const Body* b : bodies_) {
+    if (!b->active_ || b->type_ == BodyType::Static || b->free_) continue;
+    const b2Body& x = *b->b2_;
+    const b2Vec2 v = x.GetLinearVelocity();
+    if (v.x != 0 || v.y != 0 || x.GetAngularVelocity() != 0 || x.GetJointList()) return false;
+    if (b->type_ == BodyType::Dynamic && (b->gravity_scale_ * g.x != 0 || b->gravity_scale_ * g.y != 0)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool Physics::touches_solid() const {
+  for (const Body* b : bodies_) {
+    if (!b->active_ || b->type_ == BodyType::Static) continue;
+    for (const b2ContactEdge* e = b->b2_->GetContactList(); e; e = e->next) {
+      const b2Contact& c = *e->contact;
+      if (c.IsTouching() && !c.GetFixtureA()->IsSensor() && !c.GetFixtureB()->IsSensor()) return true;
+    }
+  }
+  return false;
+}
+
+void Physics::move_free(b2Body& x, float h) const {
+  // Box2D's island solver for a body alone, operation by operation (a body without fixtures has its
+  // centre at its origin and no inertia; forces reach it as impulses, so none is pending).
+  assert(x.GetLocalCenter().x == 0 && x.GetLocalCenter().y == 0);
+  const b2Vec2 force(0.0f, 0.0f);
+  const float torque = 0.0f;
+  const float mass = x.GetMass(), inertia = x.GetInertia();
+  const float inv_mass = mass > 0 ? 1.0f / mass : 0.0f, inv_i = inertia > 0 ? 1.0f / inertia : 0.0f;
+  b2Vec2 c = x.GetWorldCenter();
+  float a = x.GetAngle();
+  b2Vec2 v = x.GetLinearVelocity();
+  float w = x.GetAngularVelocity();
+  v += h * inv_mass * (x.GetGravityScale() * mass * b2world_.GetGravity() + force);
+  w += h * inv_i * torque;
+  v *= 1.0f / (1.0f + h * x.GetLinearDamping());
+  w *= 1.0f / (1.0f + h * x.GetAngularDamping());
+  const b2Vec2 translation = h * v;
+  if (b2Dot(translation, translation) > b2_maxTranslationSquared)
+    v *= b2_maxTranslation / translation.Length();
+  const float rotation = h * w;
+  if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+  c += h * v;
+  a += h * w;
+  x.SetLinearVelocity(v);
+  x.SetAngularVelocity(w);
+  x.SetTransform(c, a);
+}
+
 int Physics::substeps_for_step() const {
   const b2Vec2 g = b2world_.GetGravity();
   const float h = static_cast<float>(fixed_step);
@@ -399,16 +561,29 @@ int Physics::substeps_for_step() const {
 }
 
 void Physics::fixed_step_once() {
-  if (bodies_changed_ || world().reparent_count() != seen_reparents_) {
-    rebind_colliders();
-    bodies_changed_ = false;
+  if (world().reparent_count() != seen_reparents_) {
+    rebind_colliders(nullptr);
     seen_reparents_ = world().reparent_count();
   }
   for (Body* b : bodies_) {
     if (b->active_) sync_body(*b);
   }
+  gather_reaches();
   for (Collider* c : colliders_) {
-    if (c->active_) sync_collider(*c);
+    if (!c->active_) continue;
+    if (c->body_) {
+      sync_collider(*c);
+    } else {
+      place_own(*c);
+    }
+  }
+  for (Body* b : bodies_) {
+    if (!b->active_) continue;
+    const bool free = b->type_ == BodyType::Dynamic && !b->b2_->GetFixtureList() && !b->b2_->GetJointList();
+    if (free != b->free_) {
+      b->free_ = free;
+      b->b2_->SetEnabled(!free);
+    }
   }
   const float h = static_cast<float>(fixed_step);
   for (Body* b : bodies_) {
@@ -429,10 +604,30 @@ void Physics::fixed_step_once() {
   const bool anything_moves = std::any_of(bodies_.begin(), bodies_.end(), [](const Body* b) {
     return b->active_ && b->type_ != BodyType::Static;
   });
-  if (anything_moves) {
+  if (anything_moves && at_rest()) {
+    // Nothing to integrate: unless a solid contact needs solving, a Step would change no pose, and
+    // what is left of it is looking for new pairs before and after updating the contacts (done here
+    // without its profile timers, which cost more than the rest of it). Otherwise the Step's own
+    // contact update finds them as they are and reports nothing again.
+    contacts.FindNewContacts();
+    narrow_phase_ = true;
+    contacts.Collide();
+    narrow_phase_ = false;
+    if (touches_solid()) {
+      b2world_.Step(h, velocity_iterations, position_iterations);
+    } else {
+      contacts.FindNewContacts();
+    }
+  } else if (anything_moves) {
     for (int i = 0; i < last_substeps_; ++i) {
       b2world_.Step(h / static_cast<float>(last_substeps_), velocity_iterations, position_iterations);
     }
+  }
+  for (Body* b : bodies_) {
+    if (!b->active_ || !b->free_) continue;
+    for (int i = 0; i < last_substeps_; ++i) move_free(*b->b2_, h / static_cast<float>(last_substeps_));
+  }
+  if (anything_moves) {
     // Contacts at the final positions are reported in this step, not one step late: the narrow
     // phase that the next Step would begin with runs now. (What a Step of zero length would do,
     // without its timers; the world counts as locked meanwhile, see contact_ended.)
@@ -465,12 +660,16 @@ void Physics::contact_began(b2Contact* c) {
   if (sa == sb) return;
   const PairKey k{std::min(sa, sb), std::max(sa, sb)};
   counted_.insert(c);
+  touched(sa, 1);
+  touched(sb, 1);
   if (++pairs_[k] == 1 && limbo_.erase(k) == 0) events_.push_back({true, k});
 }
 
 void Physics::contact_ended(b2Contact* c) {
   if (counted_.erase(c) == 0) return;
   const std::uint32_t sa = serial_of(c->GetFixtureA()), sb = serial_of(c->GetFixtureB());
+  touched(sa, -1);
+  touched(sb, -1);
   const PairKey k{std::min(sa, sb), std::max(sa, sb)};
   auto it = pairs_.find(k);
   assert(it != pairs_.end() && it->second > 0);
@@ -491,6 +690,13 @@ void Physics::contact_ended(b2Contact* c) {
     }
   }
   events_.push_back({false, k});
+}
+
+void Physics::touched(std::uint32_t serial, int change) {
+  auto it = by_serial_.find(serial);
+  if (it == by_serial_.end()) return;
+  it->second->touching_ += change;
+  assert(it->second->touching_ >= 0);
 }
 
 void Physics::settle_limbo() {

@@ -22,6 +22,12 @@
 // Box2D also caps a body at 2 units per substep; substepping lifts that cap too.
 //
 // Sleeping is off: a resting body still meets a trigger moved onto it.
+//
+// Colliders without a body above them only ever meet dynamic bodies' fixtures. While none of those
+// comes near (its fixtures plus the distance it can travel in the step, with a margin of
+// park_margin, see below), such a collider is left out of Box2D's broad phase, where placing it
+// every step is most of a level's physics; it is placed again, at the pose of the step, before it
+// could touch one. Contacts begin and end in the same steps as if it had been placed all along.
 
 #include <box2d/box2d.h>
 
@@ -98,8 +104,14 @@ class Physics : public System {
   void remove_collider(Collider& c);
 
   void fixed_step_once();
-  static Body* body_above(GameObject& g);
-  void rebind_colliders();
+  /// What the dynamic bodies with fixtures can reach in the coming step: one box each.
+  void gather_reaches();
+  /// Places a collider of its own static body, or parks it while nothing can reach it.
+  void place_own(Collider& c);
+  /// The body on `g` or on its nearest ancestor that has one.
+  Body* body_above(const GameObject& g) const;
+  /// Colliders below `top` (all, when null) look for their body again.
+  void rebind_colliders(const GameObject* top);
   void sync_body(Body& b);
   void sync_collider(Collider& c);
   /// The inverse of the pose frame (x, y, deg), remembered on the collider while the pose stays.
@@ -108,11 +120,18 @@ class Physics : public System {
   void destroy_fixtures(Collider& c);
   void apply_mass(Body& b);
   int substeps_for_step() const;
+  /// One substep of `h` seconds of a free body (see Body::free_).
+  void move_free(b2Body& x, float h) const;
+  /// No body moves or turns and none falls: a Step would integrate nothing.
+  bool at_rest() const;
+  /// A dynamic or kinematic body touches a solid fixture: a Step would push them apart.
+  bool touches_solid() const;
   void write_back(Body& b);
 
   // Contacts (ContactRecorder calls these from inside Box2D).
   void contact_began(b2Contact* c);
   void contact_ended(b2Contact* c);
+  void touched(std::uint32_t serial, int change);  // a counted contact of the collider began (+1) or ended
   void settle_limbo();
   void end_contacts_of(Collider& c);
   void deliver(bool skip_dying);
@@ -133,13 +152,15 @@ class Physics : public System {
   std::array<TurnInverse, 4> turn_inverses_{};
   std::size_t next_turn_inverse_ = 0;
   int last_substeps_ = 0;
+  std::vector<b2AABB> reaches_;  // of this step, see gather_reaches
+  bool reaches_known_ = false;   // false: a body's fixtures change this step, so nothing is parked
 
   std::vector<Body*> bodies_;
   std::vector<Collider*> colliders_;  // creation order
   std::unordered_map<std::uint32_t, Collider*> by_serial_;
   std::uint32_t next_serial_ = 1;
   std::uint64_t seen_reparents_ = 0;
-  bool bodies_changed_ = true;  // a body came or went: colliders look for theirs again
+  std::unordered_map<const GameObject*, Body*> body_on_;  // the body of each object that has one
 
   std::unordered_map<PairKey, int, PairHash> pairs_;  // touching fixture contacts per collider pair
   std::unordered_set<b2Contact*> counted_;            // fixture contacts counted in pairs_

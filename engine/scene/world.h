@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -108,9 +109,7 @@ class World {
   /// The world's system of type T, created (as T(World&)) at the first request.
   template <class T>
   T& system() {
-    for (auto& s : systems_) {
-      if (auto* t = dynamic_cast<T*>(s.get())) return *t;
-    }
+    if (T* t = find_system<T>()) return *t;
     auto s = std::make_unique<T>(*this);
     T& ref = *s;
     systems_.push_back(std::move(s));
@@ -118,6 +117,12 @@ class World {
   }
   template <class T>
   T* find_system() const {
+    // Lookups name a system's own class: comparing the type's identity first spares a cast that
+    // walks the bases (and compares type names) of every system in the list.
+    for (auto& s : systems_) {
+      const System& sys = *s;
+      if (&typeid(sys) == &typeid(T)) return static_cast<T*>(s.get());
+    }
     for (auto& s : systems_) {
       if (auto* t = dynamic_cast<T*>(s.get())) return t;
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/physics_scene.h"
 
 namespace {
@@ -113,6 +115,57 @@ TEST(PhysicsBody, KinematicAndStaticBodiesFollowTheirTransforms) {
   kb.set_velocity({1, 0});  // a kinematic body also moves by its own velocity
   world.run_for(0.5);
   EXPECT_NEAR(k.transform().position().x, 1.5, 0.03);
+}
+
+// A body without colliders is moved by the physics system itself instead of Box2D's solver: to the
+// bit the same path, speed and turn as a body with a collider, alone and while a fast body makes
+// the steps substeps.
+TEST(PhysicsBody, ABodyWithoutCollidersMovesExactlyAsOneWithAColliderDoes) {
+  struct Case {
+    const char* name;
+    Vec2 velocity;
+    float spin, gravity_scale, damping;
+    bool fast_neighbour;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"falling",             {1.5f, 4}, 0,   1,    0,    false},
+      {"spinning and damped", {-3, 2},   720, 0.5f, 0.8f, false},
+      {"during substeps",     {2, 7},    90,  1,    0.1f, true},
+      {"faster than a step",  {0, 9000}, 0,   0,    0,    false},
+  };
+  // clang-format on
+  struct Pose {
+    Vec2 position, velocity;
+    double rotation;
+    bool operator==(const Pose&) const = default;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Pose> path[2];  // with a collider, without
+    for (int k = 0; k < 2; ++k) {
+      World world;
+      engine::GameObject& g = world.create_object("half");
+      g.transform().set_position({0.3f, 1.7f, 0});
+      Body& b = g.add_component<Body>();
+      b.set_mass(0.35f);
+      b.set_gravity_scale(c.gravity_scale);
+      b.set_linear_damping(c.damping);
+      b.set_angular_damping(c.damping);
+      b.set_velocity(c.velocity);
+      b.set_angular_velocity(c.spin);
+      if (k == 0) g.add_component<engine::CircleCollider>().set_radius(0.05f);
+      if (c.fast_neighbour) test::flyer(world, "blade", {-50, 0, 0}, {150, 0}).set_radius(0.05f);
+      for (int frame = 0; frame < 120; ++frame) {
+        world.step_frame();
+        path[k].push_back({b.position(), b.velocity(), b.rotation()});
+      }
+      if (c.fast_neighbour) {
+        EXPECT_GT(world.system<Physics>().last_substeps(), 1);
+      }
+    }
+    for (std::size_t f = 0; f < path[0].size(); ++f) ASSERT_TRUE(path[0][f] == path[1][f]) << "frame " << f;
+  }
 }
 
 }  // namespace
