@@ -91,6 +91,33 @@ TEST(TransformCache, EveryReadAfterAChangeMatchesAWalkUpTheChain) {
   }
 }
 
+// Rotations read while the matrices are stale are summed without them: every later change up the
+// chain, before any matrix is read, must show in the next read.
+TEST(TransformCache, RotationsReadWithoutMatricesFollowLaterChanges) {
+  engine::World world;
+  GameObject& root = world.create_object("root");
+  GameObject& mid = world.create_object("mid", &root);
+  GameObject& leaf = world.create_object("leaf", &mid);
+  GameObject& other = world.create_object("other");
+  other.transform().set_local_rotation(100);
+  leaf.transform().set_local_rotation(300);
+  // clang-format off
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"root turned", [&] { root.transform().set_local_rotation(250.25); }},
+      {"mid turned", [&] { mid.transform().rotate(123.5); }},
+      {"leaf given a world rotation", [&] { leaf.transform().set_rotation(10); }},
+      {"mid moved under other", [&] { mid.set_parent(&other); }},
+      {"other turned", [&] { other.transform().set_local_rotation(359.5); }},
+  };
+  // clang-format on
+  for (const auto& [name, change] : steps) {
+    change();
+    for (GameObject* g : {&leaf, &mid, &root, &other})
+      EXPECT_EQ(g->transform().rotation(), walk_rotation(*g)) << g->name() << " after " << name;
+  }
+  for (GameObject* g : {&root, &mid, &leaf, &other}) expect_fresh(*g, "the last change");
+}
+
 TEST(TransformCache, TheVersionGrowsWhenAParentMovesAndStaysWhenNothingDoes) {
   engine::World world;
   GameObject& root = world.create_object("root");
