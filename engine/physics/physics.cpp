@@ -494,6 +494,14 @@ void Physics::place_own(Collider& c) {
   }
 }
 
+void Physics::update_contacts() {
+  // What a Step of zero length would do, without its timers; the world counts as locked meanwhile,
+  // see contact_ended.
+  narrow_phase_ = true;
+  const_cast<b2ContactManager&>(b2world_.GetContactManager()).Collide();
+  narrow_phase_ = false;
+}
+
 bool Physics::at_rest() const {
   const b2Vec2 g = b2world_.GetGravity();
   for (const Body* b : bodies_) {
@@ -577,16 +585,15 @@ void Physics::fixed_step_once() {
       place_own(*c);
     }
   }
-  for (Body* b : bodies_) {
-    if (!b->active_) continue;
-    const bool free = b->type_ == BodyType::Dynamic && !b->b2_->GetFixtureList() && !b->b2_->GetJointList();
-    if (free != b->free_) {
-      b->free_ = free;
-      b->b2_->SetEnabled(!free);
-    }
-  }
   const float h = static_cast<float>(fixed_step);
   for (Body* b : bodies_) {
+    if (b->active_) {
+      const bool free = b->type_ == BodyType::Dynamic && !b->b2_->GetFixtureList() && !b->b2_->GetJointList();
+      if (free != b->free_) {
+        b->free_ = free;
+        b->b2_->SetEnabled(!free);
+      }
+    }
     // A force for one step gives the body, at the step's start, the speed it would have at its
     // end: exactly what Box2D's own integration of a force over one step does to the position.
     if (b->active_ && b->type_ == BodyType::Dynamic &&
@@ -600,46 +607,40 @@ void Physics::fixed_step_once() {
     b->pre_angle_ = b->b2_->GetAngle();
   }
   last_substeps_ = substeps_for_step();
+  const float substep = h / static_cast<float>(last_substeps_);
   b2ContactManager& contacts = const_cast<b2ContactManager&>(b2world_.GetContactManager());
   const bool anything_moves = std::any_of(bodies_.begin(), bodies_.end(), [](const Body* b) {
     return b->active_ && b->type_ != BodyType::Static;
   });
-  if (anything_moves && at_rest()) {
-    // Nothing to integrate: unless a solid contact needs solving, a Step would change no pose, and
-    // what is left of it is looking for new pairs before and after updating the contacts (done here
-    // without its profile timers, which cost more than the rest of it). Otherwise the Step's own
-    // contact update finds them as they are and reports nothing again.
-    contacts.FindNewContacts();
-    narrow_phase_ = true;
-    contacts.Collide();
-    narrow_phase_ = false;
-    if (touches_solid()) {
-      b2world_.Step(h, velocity_iterations, position_iterations);
-    } else {
-      contacts.FindNewContacts();
-    }
-  } else if (anything_moves) {
-    for (int i = 0; i < last_substeps_; ++i) {
-      b2world_.Step(h / static_cast<float>(last_substeps_), velocity_iterations, position_iterations);
-    }
-  }
-  for (Body* b : bodies_) {
-    if (!b->active_ || !b->free_) continue;
-    for (int i = 0; i < last_substeps_; ++i) move_free(*b->b2_, h / static_cast<float>(last_substeps_));
-  }
   if (anything_moves) {
+    bool resting = false;
+    if (at_rest()) {
+      // Nothing to integrate: unless a solid contact needs solving, a Step would change no pose, and
+      // what is left of it is looking for new pairs before and after updating the contacts (done
+      // here without its profile timers, which cost more than the rest of it). Otherwise the Steps'
+      // own contact update finds them as they are and reports nothing again.
+      contacts.FindNewContacts();
+      update_contacts();
+      resting = !touches_solid();
+      if (resting) contacts.FindNewContacts();
+    }
+    if (!resting) {
+      for (int i = 0; i < last_substeps_; ++i)
+        b2world_.Step(substep, velocity_iterations, position_iterations);
+    }
     // Contacts at the final positions are reported in this step, not one step late: the narrow
-    // phase that the next Step would begin with runs now. (What a Step of zero length would do,
-    // without its timers; the world counts as locked meanwhile, see contact_ended.)
-    narrow_phase_ = true;
-    contacts.Collide();
-    narrow_phase_ = false;
+    // phase that the next Step would begin with runs now.
+    update_contacts();
   } else {
     // Without a dynamic or kinematic body nothing integrates and no contact can exist (Box2D pairs
     // only fixtures of which one is on a dynamic body): a Step would only look for new pairs among
     // the fixtures that were moved (and find none), behind its timers. Looking keeps the broad
     // phase's queue of moved fixtures as short as stepping would.
     contacts.FindNewContacts();
+  }
+  for (Body* b : bodies_) {
+    if (!b->active_ || !b->free_) continue;
+    for (int i = 0; i < last_substeps_; ++i) move_free(*b->b2_, substep);
   }
   ++steps_;
   for (Body* b : bodies_) {

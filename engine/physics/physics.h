@@ -122,6 +122,8 @@ class Physics : public System {
   int substeps_for_step() const;
   /// One substep of `h` seconds of a free body (see Body::free_).
   void move_free(b2Body& x, float h) const;
+  /// Updates every contact where the fixtures are now (Box2D's narrow phase), outside a Step.
+  void update_contacts();
   /// No body moves or turns and none falls: a Step would integrate nothing.
   bool at_rest() const;
   /// A dynamic or kinematic body touches a solid fixture: a Step would push them apart.
