@@ -4,20 +4,15 @@
 
 #include <cstdint>
 #include <deque>
-
-#include "engine/mersenne_twister.h"
+#include <random>
 
 namespace engine {
 
 class Random {
  public:
-  /// Draws what std::mt19937_64(seed) would give, turned into floats as below.
   explicit Random(std::uint64_t seed = 1) : gen_(seed) {}
 
-  void seed(std::uint64_t s) {
-    gen_.seed(s);
-    next_ = MersenneTwister64::block;
-  }
+  void seed(std::uint64_t s) { gen_.seed(s); }
 
   /// Uniform float in [0, 1).
   float value() { return next_unit(); }
@@ -45,17 +40,12 @@ class Random {
     ++draws_;
     if (!scripted_.empty()) [[unlikely]]
       return next_scripted();
-    if (next_ == MersenneTwister64::block) [[unlikely]] {
-      gen_.next_block();
-      next_ = 0;
-    }
     // 24 random bits give every float in [0, 1) that is a multiple of 2^-24, uniformly.
-    return static_cast<float>(gen_.output(next_++) >> 40) * 0x1.0p-24f;
+    return static_cast<float>(gen_() >> 40) * 0x1.0p-24f;
   }
   float next_scripted();
 
-  MersenneTwister64 gen_;
-  std::size_t next_ = MersenneTwister64::block;  // the generator's next output to draw
+  std::mt19937_64 gen_;
   std::deque<float> scripted_;
   std::uint64_t draws_ = 0;
 };
