@@ -1,7 +1,6 @@
 #include "engine/tween/tween_system.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <cmath>
 
@@ -44,12 +43,7 @@ Vec3 shake_offsets(Random& random, Vec3 amplitude, float p) {
 
 }  // namespace
 
-TweenSystem::TweenSystem(World& world) : System(world) {
-  for (int e = 0; e < ease_count; ++e) {
-    curve_values_[static_cast<std::size_t>(e)] = {std::bit_cast<std::uint32_t>(0.0f),
-                                                  ease_at(static_cast<Ease>(e), 0.0f)};
-  }
-}
+TweenSystem::TweenSystem(World& world) : System(world) {}
 
 // ---------------------------------------------------------------- requests
 
@@ -266,53 +260,23 @@ void TweenSystem::begin_running(Track& track, std::size_t index, std::uint64_t f
   apply(object, t, t.p);
   t.stepped_frame = frame;
   t.elapsed += dt;
-  t.p = progress(t.elapsed, t.time);
+  t.p = t.time > 0 ? static_cast<float>(t.elapsed / static_cast<double>(t.time)) : 1.0f;
   // Whether the next frame is its end frame: decided here, where elapsed last changes.
   t.due = time_reached(t.elapsed, t.time);
   return t.due;
-}
-
-float TweenSystem::progress(double elapsed, float time) {
-  const auto bits = std::bit_cast<std::uint64_t>(elapsed);
-  if (bits != progress_elapsed_bits_ ||
-      std::bit_cast<std::uint32_t>(time) != std::bit_cast<std::uint32_t>(progress_time_)) {
-    progress_elapsed_bits_ = bits;
-    progress_time_ = time;
-    progress_ = time > 0 ? static_cast<float>(elapsed / static_cast<double>(time)) : 1.0f;
-  }
-  return progress_;
-}
-
-float TweenSystem::curve_at(const Tween& t, float p) {
-  CurveValue& v = curve_values_[static_cast<std::size_t>(t.ease)];
-  const auto bits = std::bit_cast<std::uint32_t>(p);
-  if (v.p_bits != bits) {
-    v.p_bits = bits;
-    v.value = t.curve(p);
-  }
-  return v.value;
-}
-
-const PunchFactors& TweenSystem::punch_at(float p) {
-  const auto bits = std::bit_cast<std::uint32_t>(p);
-  if (punch_p_bits_ != bits) {
-    punch_p_bits_ = bits;
-    punch_ = punch_factors(p);
-  }
-  return punch_;
 }
 
 [[gnu::always_inline]] inline void TweenSystem::apply(GameObject& object, Tween& t, float p) {
   Transform& tr = object.transform();
   switch (t.kind) {
     case TweenKind::move: {
-      const Vec3 v = ease3(t.start, t.end, curve_at(t, p));
+      const Vec3 v = ease3(t.start, t.end, t.curve(p));
       // Without a parent the world position is the local one: the inline setter, not the call.
       object.parent() ? tr.set_position(v) : tr.set_local_position(v);
       break;
     }
     case TweenKind::rotate: {
-      const float e = ease_by(t.start.z, t.end.z, curve_at(t, p));
+      const float e = ease_by(t.start.z, t.end.z, t.curve(p));
       if (t.op == TweenOp::add) {
         tr.rotate(static_cast<double>(e - t.applied_z));
         t.applied_z = e;
@@ -321,9 +285,9 @@ const PunchFactors& TweenSystem::punch_at(float p) {
       }
       break;
     }
-    case TweenKind::scale: tr.set_local_scale(ease3(t.start, t.end, curve_at(t, p))); break;
+    case TweenKind::scale: tr.set_local_scale(ease3(t.start, t.end, t.curve(p))); break;
     case TweenKind::punch: {
-      const PunchFactors f = punch_at(p);
+      const PunchFactors f = punch_factors(p);
       tr.set_local_scale({t.start.x + punch_offset(t.vector.x, f), t.start.y + punch_offset(t.vector.y, f),
                           t.start.z + punch_offset(t.vector.z, f)});
       break;

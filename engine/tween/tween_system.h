@@ -51,7 +51,6 @@
 //
 // Shake draws from the world's one random generator, three draws (x, y, z) per running frame.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -131,24 +130,6 @@ class TweenSystem : public System {
   void finish(GameObject& object, Tween& t);
   static bool same_arguments(const Tween& a, const Tween& b);
   void sweep();
-  float progress(double elapsed, float time);
-  float curve_at(const Tween& t, float p);
-  const PunchFactors& punch_at(float p);
-
-  // The values below are pure functions of the progress (and of the elapsed time and `time`), kept
-  // for the last progress seen: the tweens that one step requests together share their time, curve
-  // and progress frame after frame, and work each out once. Keyed by the bit pattern, so a hit gives
-  // exactly what the computation would.
-  struct CurveValue {
-    std::uint32_t p_bits;
-    float value;
-  };
-  std::array<CurveValue, ease_count> curve_values_;  // per curve: f(p) of the last p it ran at
-  std::uint32_t punch_p_bits_ = 0;                   // 0.0f
-  PunchFactors punch_ = punch_factors(0.0f);
-  std::uint64_t progress_elapsed_bits_ = 0;  // 0.0
-  float progress_time_ = 0;
-  float progress_ = 1;  // progress(0, 0)
 
   std::vector<Track> tracks_;
   std::vector<std::uint32_t> track_of_;  // object slot index -> track index + 1 (0: none)

@@ -94,46 +94,6 @@ TEST(TweenSystem, StepsFromZeroAndEndsOneFrameAfterTimeIsReached) {
   }
 }
 
-// Tweens on many objects at once, some sharing their curve and progress, some only one of the two,
-// interleaved: each object must show exactly the value of its own curve at its own progress.
-TEST(TweenSystem, TweensSharingACurveOrAProgressEachApplyTheirOwnValue) {
-  struct Case {
-    Ease ease;
-    float time;
-    int first_frame;  // frame of the request, counted from the first
-  };
-  // clang-format off
-  const Case cases[] = {
-      {Ease::spring, 1.0f, 0},       {Ease::in_out_sine, 1.0f, 0}, {Ease::spring, 1.0f, 0},
-      {Ease::spring, 1.5f, 0},       {Ease::spring, 1.0f, 2},      {Ease::in_out_sine, 1.0f, 2},
-      {Ease::out_bounce, 1.0f, 0},   {Ease::spring, 1.0f, 0},      {Ease::out_bounce, 0.75f, 2},
-  };
-  // clang-format on
-  TweenWorld w;
-  std::vector<GameObject*> objects;
-  for (std::size_t i = 0; i < std::size(cases); ++i) objects.push_back(&w.object());
-  std::vector<double> elapsed(std::size(cases), 0.0);
-  const double dt = w.world.clock().step();
-  for (int frame = 0; frame < 30; ++frame) {
-    w.in_next_frame([&] {
-      for (std::size_t i = 0; i < std::size(cases); ++i) {
-        if (cases[i].first_frame != frame) continue;
-        w.move_to(*objects[i], {10, 0, 0}, cases[i].time, 0, cases[i].ease);
-        w.request(*objects[i], TweenKind::punch, TweenOp::to, {0.5f, 0, 0}, cases[i].time, 0, std::nullopt);
-      }
-    });
-    for (std::size_t i = 0; i < std::size(cases); ++i) {
-      if (frame < cases[i].first_frame) continue;
-      const float p = static_cast<float>(elapsed[i] / static_cast<double>(cases[i].time));
-      elapsed[i] += dt;
-      const Vec3 scale = objects[i]->transform().local_scale();
-      ASSERT_EQ(x_of(*objects[i]), engine::ease_between(engine::ease_curve(cases[i].ease), 0, 10, p))
-          << "object " << i << ", frame " << frame;
-      ASSERT_EQ(scale.x, 1 + engine::punch_offset(0.5f, p)) << "object " << i << ", frame " << frame;
-    }
-  }
-}
-
 // A delay is counted like a routine wait that began in the frame of the request.
 TEST(TweenSystem, DelayCountsFromTheRequest) {
   TweenWorld w;
