@@ -1,10 +1,13 @@
 #pragma once
 // Small value types of the engine: 2D and 3D vectors in world units, colours.
 
-#include <cassert>
 #include <cmath>
+#include <numbers>
 
 namespace engine {
+
+/// Degrees to radians.
+inline constexpr double deg_to_rad = std::numbers::pi / 180.0;
 
 struct Vec2 {
   float x = 0, y = 0;
@@ -25,22 +28,13 @@ struct Vec3 {
   Vec2 xy() const { return {x, y}; }
 };
 
-/// std::fmod(deg, 360.0), bit for bit (fmod is exact), without the library's bit-by-bit loop where
-/// |deg| < 2^40. The rounded quotient never crosses a whole number (360 k / 360 is exact, and
-/// below 360 (k + 1) the gap to k + 1 is over half its spacing), so its floor is the k of the k
-/// whole turns in |deg|; |deg| then lies within a factor of two of 360 k, and the difference is
-/// exact.
+/// std::fmod(deg, 360.0), bit for bit, without the library's loop for the angles of a turn or two
+/// (the subtraction is exact there, and keeps the sign of deg, a zero too).
 inline double fmod_360(double deg) {
   const double a = std::fabs(deg);
-  if (!(a < 0x1p40)) return std::fmod(deg, 360.0);  // also infinities and NaN
-  double r = a;  // within a turn or two, k is 0 or 1 and the division is spared
-  if (a >= 720.0) {
-    r = a - std::floor(a / 360.0) * 360.0;
-  } else if (a >= 360.0) {
-    r = a - 360.0;
-  }
-  assert(r >= 0.0 && r < 360.0);
-  return std::copysign(r, deg);  // fmod has the sign of deg, a zero too
+  if (a < 360.0) return deg;
+  if (a < 720.0) return std::copysign(a - 360.0, deg);
+  return std::fmod(deg, 360.0);  // also infinities and NaN
 }
 
 /// Folds an angle in degrees into [0, 360).

@@ -1,16 +1,11 @@
 #include "engine/physics/body.h"
 
 #include <cassert>
-#include <numbers>
 
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 
 namespace engine {
-
-namespace {
-constexpr double deg_to_rad = std::numbers::pi / 180.0;
-}
 
 void Body::set_type(BodyType type) {
   type_ = type;

@@ -4,7 +4,6 @@
 #include <cassert>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 #include "engine/behaviour.h"
 #include "engine/physics/body.h"
@@ -16,7 +15,6 @@
 namespace engine {
 
 namespace {
-constexpr double deg_to_rad = std::numbers::pi / 180.0;
 constexpr int velocity_iterations = 8;
 constexpr int position_iterations = 3;
 
