@@ -98,9 +98,6 @@ class Body : public Component {
   Physics* physics_ = nullptr;
   b2Body* b2_ = nullptr;
   bool active_ = false;
-  // A dynamic body without fixtures meets nothing: Physics moves it itself, as Box2D's solver would,
-  // and keeps its Box2D body out of the Step (where each body alone is an island with timers).
-  bool free_ = false;
   // The object's pose when body and transform last agreed; a difference means the transform moved.
   float synced_x_ = 0, synced_y_ = 0;
   double synced_rot_ = 0;

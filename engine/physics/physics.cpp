@@ -166,7 +166,7 @@ void Physics::body_activation(Body& b, bool active) {
   if (!b.b2_) return;
   if (active) {
     sync_body(b);
-    b.b2_->SetEnabled(!b.free_);
+    b.b2_->SetEnabled(true);
   } else {
     b.b2_->SetEnabled(false);  // ends its contacts
     deliver(b.game_object().destroy_pending());
@@ -492,67 +492,6 @@ void Physics::place_own(Collider& c) {
   }
 }
 
-void Physics::update_contacts() {
-  // What a Step of zero length would do, without its timers; the world counts as locked meanwhile,
-  // see contact_ended.
-  narrow_phase_ = true;
-  const_cast<b2ContactManager&>(b2world_.GetContactManager()).Collide();
-  narrow_phase_ = false;
-}
-
-bool Physics::at_rest() const {
-  const b2Vec2 g = b2world_.GetGravity();
-  for (const Body* b : bodies_) {
-    if (!b->active_ || b->type_ == BodyType::Static || b->free_) continue;
-    const b2Body& x = *b->b2_;
-    const b2Vec2 v = x.GetLinearVelocity();
-    if (v.x != 0 || v.y != 0 || x.GetAngularVelocity() != 0 || x.GetJointList()) return false;
-    if (b->type_ == BodyType::Dynamic && (b->gravity_scale_ * g.x != 0 || b->gravity_scale_ * g.y != 0)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-bool Physics::touches_solid() const {
-  for (const Body* b : bodies_) {
-    if (!b->active_ || b->type_ == BodyType::Static) continue;
-    for (const b2ContactEdge* e = b->b2_->GetContactList(); e; e = e->next) {
-      const b2Contact& c = *e->contact;
-      if (c.IsTouching() && !c.GetFixtureA()->IsSensor() && !c.GetFixtureB()->IsSensor()) return true;
-    }
-  }
-  return false;
-}
-
-void Physics::move_free(b2Body& x, float h) const {
-  // Box2D's island solver for a body alone, operation by operation (a body without fixtures has its
-  // centre at its origin and no inertia; forces reach it as impulses, so none is pending).
-  assert(x.GetLocalCenter().x == 0 && x.GetLocalCenter().y == 0);
-  const b2Vec2 force(0.0f, 0.0f);
-  const float torque = 0.0f;
-  const float mass = x.GetMass(), inertia = x.GetInertia();
-  const float inv_mass = mass > 0 ? 1.0f / mass : 0.0f, inv_i = inertia > 0 ? 1.0f / inertia : 0.0f;
-  b2Vec2 c = x.GetWorldCenter();
-  float a = x.GetAngle();
-  b2Vec2 v = x.GetLinearVelocity();
-  float w = x.GetAngularVelocity();
-  v += h * inv_mass * (x.GetGravityScale() * mass * b2world_.GetGravity() + force);
-  w += h * inv_i * torque;
-  v *= 1.0f / (1.0f + h * x.GetLinearDamping());
-  w *= 1.0f / (1.0f + h * x.GetAngularDamping());
-  const b2Vec2 translation = h * v;
-  if (b2Dot(translation, translation) > b2_maxTranslationSquared)
-    v *= b2_maxTranslation / translation.Length();
-  const float rotation = h * w;
-  if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
-  c += h * v;
-  a += h * w;
-  x.SetLinearVelocity(v);
-  x.SetAngularVelocity(w);
-  x.SetTransform(c, a);
-}
-
 int Physics::substeps_for_step() const {
   const b2Vec2 g = b2world_.GetGravity();
   const float h = static_cast<float>(fixed_step);
@@ -585,13 +524,6 @@ void Physics::fixed_step_once() {
   }
   const float h = static_cast<float>(fixed_step);
   for (Body* b : bodies_) {
-    if (b->active_) {
-      const bool free = b->type_ == BodyType::Dynamic && !b->b2_->GetFixtureList() && !b->b2_->GetJointList();
-      if (free != b->free_) {
-        b->free_ = free;
-        b->b2_->SetEnabled(!free);
-      }
-    }
     // A force for one step gives the body, at the step's start, the speed it would have at its
     // end: exactly what Box2D's own integration of a force over one step does to the position.
     if (b->active_ && b->type_ == BodyType::Dynamic &&
@@ -606,40 +538,10 @@ void Physics::fixed_step_once() {
   }
   last_substeps_ = substeps_for_step();
   const float substep = h / static_cast<float>(last_substeps_);
-  b2ContactManager& contacts = const_cast<b2ContactManager&>(b2world_.GetContactManager());
-  const bool anything_moves = std::any_of(bodies_.begin(), bodies_.end(), [](const Body* b) {
-    return b->active_ && b->type_ != BodyType::Static;
-  });
-  if (anything_moves) {
-    bool resting = false;
-    if (at_rest()) {
-      // Nothing to integrate: unless a solid contact needs solving, a Step would change no pose, and
-      // what is left of it is looking for new pairs before and after updating the contacts (done
-      // here without its profile timers, which cost more than the rest of it). Otherwise the Steps'
-      // own contact update finds them as they are and reports nothing again.
-      contacts.FindNewContacts();
-      update_contacts();
-      resting = !touches_solid();
-      if (resting) contacts.FindNewContacts();
-    }
-    if (!resting) {
-      for (int i = 0; i < last_substeps_; ++i)
-        b2world_.Step(substep, velocity_iterations, position_iterations);
-    }
-    // Contacts at the final positions are reported in this step, not one step late: the narrow
-    // phase that the next Step would begin with runs now.
-    update_contacts();
-  } else {
-    // Without a dynamic or kinematic body nothing integrates and no contact can exist (Box2D pairs
-    // only fixtures of which one is on a dynamic body): a Step would only look for new pairs among
-    // the fixtures that were moved (and find none), behind its timers. Looking keeps the broad
-    // phase's queue of moved fixtures as short as stepping would.
-    contacts.FindNewContacts();
-  }
-  for (Body* b : bodies_) {
-    if (!b->active_ || !b->free_) continue;
-    for (int i = 0; i < last_substeps_; ++i) move_free(*b->b2_, substep);
-  }
+  for (int i = 0; i < last_substeps_; ++i) b2world_.Step(substep, velocity_iterations, position_iterations);
+  // Contacts at the final positions are reported in this step, not one step late: a Step of no
+  // length runs only the narrow phase that the next Step would begin with.
+  b2world_.Step(0.0f, velocity_iterations, position_iterations);
   ++steps_;
   for (Body* b : bodies_) {
     if (b->active_ && b->type_ != BodyType::Static) write_back(*b);
@@ -678,7 +580,7 @@ void Physics::contact_ended(b2Contact* c) {
     limbo_.insert(k);
     return;
   }
-  if (!b2world_.IsLocked() && !narrow_phase_) {
+  if (!b2world_.IsLocked()) {
     // Ended by a handler that disabled, hid or destroyed a collider while the begin of this same
     // contact still waits to be delivered: neither is told.
     for (std::size_t i = deliver_pos_; i < events_.size(); ++i) {

@@ -120,14 +120,6 @@ class Physics : public System {
   void destroy_fixtures(Collider& c);
   void apply_mass(Body& b);
   int substeps_for_step() const;
-  /// One substep of `h` seconds of a free body (see Body::free_).
-  void move_free(b2Body& x, float h) const;
-  /// Updates every contact where the fixtures are now (Box2D's narrow phase), outside a Step.
-  void update_contacts();
-  /// No body moves or turns and none falls: a Step would integrate nothing.
-  bool at_rest() const;
-  /// A dynamic or kinematic body touches a solid fixture: a Step would push them apart.
-  bool touches_solid() const;
   void write_back(Body& b);
 
   // Contacts (ContactRecorder calls these from inside Box2D).
@@ -170,7 +162,6 @@ class Physics : public System {
   // if no fixture of the rebuilt collider touches again in the next step.
   std::unordered_set<PairKey, PairHash> limbo_;
   bool rebuilding_ = false;
-  bool narrow_phase_ = false;  // contacts are being updated outside a Step
   std::vector<Event> events_;
   std::size_t deliver_pos_ = 0;  // events_ before this one have been delivered
   bool delivering_ = false;
