@@ -1,26 +1,14 @@
 #include "engine/physics/polygon_collider.h"
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
+#include "engine/geometry.h"
 #include "engine/log.h"
 #include "engine/physics/shape_set.h"
 
 namespace engine {
 
 namespace {
-float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-float signed_area(const std::vector<Vec2>& p) {
-  float twice = 0;
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    const Vec2 a = p[i], b = p[(i + 1) % p.size()];
-    twice += a.x * b.y - b.x * a.y;
-  }
-  return 0.5f * twice;
-}
-
 bool is_convex(const std::vector<Vec2>& p) {
   int sign = 0;
   for (std::size_t i = 0; i < p.size(); ++i) {
@@ -32,39 +20,10 @@ bool is_convex(const std::vector<Vec2>& p) {
   }
   return true;
 }
-
-bool inside_triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-  return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
-}
-
-/// Cuts a simple polygon, counterclockwise, into triangles by clipping ears.
-std::vector<std::array<Vec2, 3>> triangulate(std::vector<Vec2> p) {
-  std::vector<std::array<Vec2, 3>> out;
-  while (p.size() > 3) {
-    bool clipped = false;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-      const std::size_t ip = (i + p.size() - 1) % p.size(), in = (i + 1) % p.size();
-      const Vec2 a = p[ip], b = p[i], c = p[in];
-      if (cross(a, b, c) <= 0) continue;  // reflex corner
-      bool empty = true;
-      for (std::size_t j = 0; j < p.size() && empty; ++j) {
-        if (j != ip && j != i && j != in && inside_triangle(p[j], a, b, c)) empty = false;
-      }
-      if (!empty) continue;
-      out.push_back({a, b, c});
-      p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
-      clipped = true;
-      break;
-    }
-    if (!clipped) return out;  // an outline that crosses itself: keep what was cut
-  }
-  if (p.size() == 3) out.push_back({p[0], p[1], p[2]});
-  return out;
-}
 }  // namespace
 
 void PolygonCollider::set_points(std::vector<Vec2> points) {
-  if (points.size() < 3 || std::abs(signed_area(points)) < 1e-6f) {
+  if (points.size() < 3 || std::abs(signed_area(points)) < 1e-6) {
     log_line(
         LogLevel::error,
         "PolygonCollider: the outline needs three or more corners enclosing some area; it collides with nothing");
@@ -82,9 +41,11 @@ void PolygonCollider::build_shapes(const Affine& m, ShapeSet& out) const {
     for (Vec2 p : local) mapped.push_back(map_point(m, p));
     if (out.add_convex(mapped.data(), static_cast<int>(mapped.size()))) return;
   }
-  if (signed_area(local) < 0) std::reverse(local.begin(), local.end());
-  for (const auto& t : triangulate(std::move(local))) {
-    const b2Vec2 tri[3] = {map_point(m, t[0]), map_point(m, t[1]), map_point(m, t[2])};
+  std::vector<Vec2> corners;
+  triangulate(local, corners);
+  for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+    const b2Vec2 tri[3] = {map_point(m, corners[i]), map_point(m, corners[i + 1]),
+                           map_point(m, corners[i + 2])};
     out.add_convex(tri, 3);
   }
 }

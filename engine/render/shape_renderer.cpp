@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/geometry.h"
+
 namespace engine {
 
 namespace {
@@ -29,12 +31,6 @@ void arc_fan(std::vector<Vec2>& out, Vec2 c, float r, float a0, float a1, int n)
     push(out, c, prev, p);
     prev = p;
   }
-}
-
-float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-bool inside_triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-  return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
 }
 
 // FNV-1a over the bytes of the values, after a tag naming the kind of shape.
@@ -138,45 +134,6 @@ void RingRenderer::tessellate(std::vector<Vec2>& out, float ppu) const {
   }
 }
 
-void PolygonRenderer::tessellate(std::vector<Vec2>& out, float) const { triangulate_polygon(points, out); }
-
-void triangulate_polygon(const std::vector<Vec2>& points, std::vector<Vec2>& out) {
-  const std::size_t n = points.size();
-  if (n < 3) return;
-  // Work counter-clockwise.
-  double area2 = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const Vec2 a = points[i], b = points[(i + 1) % n];
-    area2 += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
-  }
-  std::vector<std::size_t> idx(n);
-  for (std::size_t i = 0; i < n; ++i) idx[i] = area2 >= 0 ? i : n - 1 - i;
-
-  std::size_t guard = 0;
-  while (idx.size() > 3 && guard < 2 * n * n) {
-    bool clipped = false;
-    for (std::size_t k = 0; k < idx.size(); ++k, ++guard) {
-      const std::size_t m = idx.size();
-      const Vec2 a = points[idx[(k + m - 1) % m]], b = points[idx[k]], c = points[idx[(k + 1) % m]];
-      if (cross(a, b, c) <= 0) continue;  // reflex (or flat) corner: not an ear
-      bool empty = true;
-      for (std::size_t j = 0; j < m && empty; ++j) {
-        if (j == k || j == (k + m - 1) % m || j == (k + 1) % m) continue;
-        const Vec2 p = points[idx[j]];
-        if (p == a || p == b || p == c) continue;
-        if (inside_triangle(p, a, b, c)) empty = false;
-      }
-      if (!empty) continue;
-      push(out, a, b, c);
-      idx.erase(idx.begin() + static_cast<std::ptrdiff_t>(k));
-      clipped = true;
-      break;
-    }
-    // A degenerate outline (all flat corners, say) has no ear left: fan the rest and stop.
-    if (!clipped) break;
-  }
-  for (std::size_t k = 1; k + 1 < idx.size(); ++k)
-    push(out, points[idx[0]], points[idx[k]], points[idx[k + 1]]);
-}
+void PolygonRenderer::tessellate(std::vector<Vec2>& out, float) const { triangulate(points, out); }
 
 }  // namespace engine

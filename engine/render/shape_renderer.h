@@ -86,8 +86,4 @@ class PolygonRenderer : public ShapeRenderer {
   ShapeLook look(float pixels_per_unit) const override;
 };
 
-/// Splits a simple polygon into triangles (ear clipping); appends n - 2 triangles, or nothing for
-/// fewer than three points.
-void triangulate_polygon(const std::vector<Vec2>& points, std::vector<Vec2>& out);
-
 }  // namespace engine

@@ -1,25 +1,16 @@
+#include "engine/geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "engine/render/shape_renderer.h"
 
 namespace {
 
 using engine::Vec2;
 
-double signed_area(const std::vector<Vec2>& p) {
-  double a = 0;
-  for (std::size_t i = 0; i < p.size(); ++i) {
-    const Vec2 u = p[i], v = p[(i + 1) % p.size()];
-    a += static_cast<double>(u.x) * v.y - static_cast<double>(v.x) * u.y;
-  }
-  return a / 2;
-}
-
 // Ear clipping covers the outline exactly: n - 2 triangles, all counter-clockwise, whose areas sum
 // to the polygon's, for convex and concave outlines in either winding.
-TEST(TriangulatePolygon, CoversConvexAndConcaveOutlines) {
+TEST(Triangulate, CoversConvexAndConcaveOutlines) {
   const std::vector<std::vector<Vec2>> outlines = {
       {{0, 0}, {1, 0}, {1, 1}, {0, 1}},                                  // square, counter-clockwise
       {{0, 0}, {0, 1}, {1, 1}, {1, 0}},                                  // the same, clockwise
@@ -29,18 +20,18 @@ TEST(TriangulatePolygon, CoversConvexAndConcaveOutlines) {
   };
   for (const auto& outline : outlines) {
     std::vector<Vec2> tris;
-    engine::triangulate_polygon(outline, tris);
+    engine::triangulate(outline, tris);
     ASSERT_EQ(tris.size(), 3 * (outline.size() - 2));
     double sum = 0;
     for (std::size_t i = 0; i < tris.size(); i += 3) {
-      const double a = signed_area({tris[i], tris[i + 1], tris[i + 2]});
+      const double a = engine::signed_area({tris[i], tris[i + 1], tris[i + 2]});
       EXPECT_GT(a, 0);
       sum += a;
     }
-    EXPECT_NEAR(sum, std::abs(signed_area(outline)), 1e-5);
+    EXPECT_NEAR(sum, std::abs(engine::signed_area(outline)), 1e-5);
   }
   std::vector<Vec2> none;
-  engine::triangulate_polygon({{0, 0}, {1, 1}}, none);
+  engine::triangulate({{0, 0}, {1, 1}}, none);
   EXPECT_TRUE(none.empty());
 }
 
