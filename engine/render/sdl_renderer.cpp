@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/sdl_color.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/span_fill.h"
 
@@ -13,10 +14,6 @@ namespace engine {
 namespace {
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color to_sdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
-Uint32 rgba_of(SDL_Color c) {
-  return static_cast<Uint32>(c.r) << 24 | static_cast<Uint32>(c.g) << 16 | static_cast<Uint32>(c.b) << 8 |
-         c.a;
-}
 
 // FNV-1a over the bytes of values: the keys of recorded calls.
 class CallHash {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/render/sdl_color.h"
+
 namespace engine {
 
 namespace {
@@ -73,13 +75,6 @@ SdlText::Line SdlText::make(const std::string& text, int px, bool bold, int alig
   }
   return made;
 }
-
-namespace {
-std::uint32_t rgba_of(SDL_Color c) {
-  return static_cast<std::uint32_t>(c.r) << 24 | static_cast<std::uint32_t>(c.g) << 16 |
-         static_cast<std::uint32_t>(c.b) << 8 | c.a;
-}
-}  // namespace
 
 const SdlText::Line& SdlText::line(const std::string& text, int px, bool bold, int align) {
   Key key{text, px, bold, align, 0xffffffffu};
