@@ -44,19 +44,20 @@ struct Design {
 };
 
 constexpr Color steel{0.78f, 0.82f, 0.86f, 1}, shine{0.95f, 0.97f, 1, 1}, black{0.12f, 0.12f, 0.14f, 1};
-constexpr Color wood{0.52f, 0.33f, 0.18f, 1}, brass{0.95f, 0.75f, 0.2f, 1}, lacquer{0.8f, 0.15f, 0.15f, 1};
+constexpr Color handle_wood{0.52f, 0.33f, 0.18f, 1}, brass{0.95f, 0.75f, 0.2f, 1},
+    lacquer{0.8f, 0.15f, 0.15f, 1};
 
 // clang-format off
 const Design designs[blade_count] = {
     {"Kitchen Knife", Shape::kitchen, steel, shine, black, black, 0, false, false},
     {"Dagger", Shape::dagger, steel, shine, lacquer, brass, 0.3f, false, false},
-    {"Cleaver", Shape::cleaver, {0.6f, 0.64f, 0.68f, 1}, shine, wood, wood, 0, false, false},
+    {"Cleaver", Shape::cleaver, {0.6f, 0.64f, 0.68f, 1}, shine, handle_wood, handle_wood, 0, false, false},
     {"Katana", Shape::katana, {0.85f, 0.87f, 0.9f, 1}, shine, {0.15f, 0.2f, 0.45f, 1}, brass, 0.18f, true, false},
     {"Kunai", Shape::kunai, {0.35f, 0.37f, 0.4f, 1}, {0.6f, 0.62f, 0.66f, 1}, {0.55f, 0.45f, 0.35f, 1}, black, 0, true, true},
     {"Machete", Shape::machete, {0.7f, 0.72f, 0.7f, 1}, shine, {0.2f, 0.45f, 0.2f, 1}, black, 0, false, false},
     {"Saw Tooth", Shape::serrated, steel, shine, {0.95f, 0.5f, 0.1f, 1}, black, 0.22f, false, false},
     {"Scimitar", Shape::scimitar, {0.88f, 0.88f, 0.82f, 1}, shine, brass, brass, 0.32f, false, false},
-    {"Hunter", Shape::bowie, steel, shine, wood, {0.7f, 0.55f, 0.3f, 1}, 0.28f, false, false},
+    {"Hunter", Shape::bowie, steel, shine, handle_wood, {0.7f, 0.55f, 0.3f, 1}, 0.28f, false, false},
     {"Crystal", Shape::crystal, {0.4f, 0.85f, 0.95f, 1}, {0.8f, 1, 1, 1}, {0.25f, 0.3f, 0.6f, 1}, {0.6f, 0.9f, 1, 1}, 0.26f, false, false},
     {"Flame", Shape::kris, {0.95f, 0.35f, 0.1f, 1}, {1, 0.85f, 0.2f, 1}, {0.3f, 0.1f, 0.05f, 1}, lacquer, 0.24f, true, false},
     {"Royal", Shape::broad, brass, {1, 0.95f, 0.6f, 1}, {0.45f, 0.1f, 0.5f, 1}, brass, 0.34f, false, false},

@@ -12,7 +12,7 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr Color wood{0.68f, 0.44f, 0.24f, 1};
+constexpr Color plank_wood{0.68f, 0.44f, 0.24f, 1};
 constexpr Color wood_dark{0.44f, 0.27f, 0.14f, 1};
 constexpr Color wood_light{0.85f, 0.62f, 0.38f, 1};
 constexpr Color bolt{0.62f, 0.64f, 0.68f, 1};
@@ -36,7 +36,7 @@ void plank(engine::GameObject& g, Vec2 size) {
   const float rim = thick * 0.16f;
   const auto oriented = [along_x](float l, float t) { return along_x ? Vec2{l, t} : Vec2{t, l}; };
   shape<engine::CapsuleRenderer>(g, 0, size, wood_dark);
-  shape<engine::CapsuleRenderer>(g, 1, oriented(length - 2 * rim, thick - 2 * rim), wood);
+  shape<engine::CapsuleRenderer>(g, 1, oriented(length - 2 * rim, thick - 2 * rim), plank_wood);
   const float streak = thick * 0.14f;
   shape<engine::CapsuleRenderer>(g, 2, oriented(length - thick, streak), wood_light).center =
       oriented(0, (thick - 2 * rim - streak) * 0.5f - streak * 0.3f);
@@ -52,7 +52,7 @@ void plank(engine::GameObject& g, Vec2 size) {
 void hub(engine::GameObject& g, Vec2 size) {
   const float r = std::min(size.x, size.y) * 0.5f;
   shape<engine::CircleRenderer>(g, 0, r, wood_dark);
-  shape<engine::CircleRenderer>(g, 1, r * 0.8f, wood);
+  shape<engine::CircleRenderer>(g, 1, r * 0.8f, plank_wood);
   shape<engine::RingRenderer>(g, 2, r * 0.62f, r * 0.08f, wood_light);
   shape<engine::CircleRenderer>(g, 3, r * 0.3f, bolt);
   shape<engine::CircleRenderer>(g, 3, r * 0.12f, bolt_dark);

@@ -28,7 +28,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-GameObject& child(GameObject& parent, const char* name, Vec2 pos = {}) {
+GameObject& shop_part(GameObject& parent, const char* name, Vec2 pos = {}) {
   GameObject& g = engine::World::current().create_object(name, &parent);
   g.transform().set_local_position({pos.x, pos.y, 0});
   return g;
@@ -42,11 +42,11 @@ std::vector<Vec2> ray(float length, float half_angle_deg, float turn_deg) {
 
 // A padlock of about 40 x 50 pixels around the origin.
 void padlock(GameObject& parent) {
-  GameObject& shackle = child(parent, "shackle", {0, 14});
+  GameObject& shackle = shop_part(parent, "shackle", {0, 14});
   shackle.add_component<engine::RingRenderer>(13, 5, Color{0.85f, 0.85f, 0.9f, 1}).sorting_order = 11;
-  GameObject& body = child(parent, "body", {0, -2});
+  GameObject& body = shop_part(parent, "body", {0, -2});
   body.add_component<engine::RectRenderer>(Vec2{38, 28}, Color{0.95f, 0.75f, 0.2f, 1}).sorting_order = 11;
-  child(body, "hole", {0, 2})
+  shop_part(body, "hole", {0, 2})
       .add_component<engine::CircleRenderer>(4, Color{0.3f, 0.2f, 0.05f, 1})
       .sorting_order = 12;
 }
@@ -74,22 +74,22 @@ Knifes_Pannel& build_shop(GameObject& panel) {
   ui::gradient(panel, "Backdrop", {0.36f, 0.20f, 0.52f, 1}, {0.10f, 0.08f, 0.26f, 1});
   ui::text(panel, "Title", "BLADES", {0, 355}, 48, ui::gold);
 
-  GameObject& rays = child(panel, "rays", {0, 225});
+  GameObject& rays = shop_part(panel, "rays", {0, 225});
   for (int k = 0; k < 12; ++k) {
-    child(rays, "ray")
+    shop_part(rays, "ray")
         .add_component<engine::PolygonRenderer>(ray(150, 7, 30.0f * static_cast<float>(k)),
                                                 Color{1, 0.95f, 0.6f, 0.16f});
   }
   for (int i = 0; i < blade_count; ++i) {
-    GameObject& icon = child(panel, "icon", {0, 225});
+    GameObject& icon = shop_part(panel, "icon", {0, 225});
     icon.transform().set_local_scale({4, 4, 1});
-    GameObject& art = child(icon, "art");
+    GameObject& art = shop_part(icon, "art");
     art.transform().set_local_scale({26, 26, 1});
     art.transform().set_local_rotation(-35);
     draw_blade(art, i, 0);
     icons.emplace_back(icon);
 
-    GameObject& name = child(panel, "name", {0, 95});
+    GameObject& name = shop_part(panel, "name", {0, 95});
     auto& label = name.add_component<engine::TextLabel>(blade_name(i), 34, Color{1, 1, 1, 1});
     label.bold = true;
     names.emplace_back(name);
@@ -98,7 +98,7 @@ Knifes_Pannel& build_shop(GameObject& panel) {
   // A locked blade the coins cannot buy only sounds: say so just above its button.
   engine::Ref<Notice> notice(&build_notice(panel));
   for (int i = 0; i < blade_count; ++i) {
-    GameObject& b = child(panel, "blade_button", shop_button_position(i));
+    GameObject& b = shop_part(panel, "blade_button", shop_button_position(i));
     const Handler h = handlers[i];
     const auto press = [owner, h, i, notice] {
       if (!*owner) return;
@@ -110,19 +110,19 @@ Knifes_Pannel& build_shop(GameObject& panel) {
     };
     engine::Button& button =
         engine::add_button(b, {shop_button_size, shop_button_size}, Knifes_Pannel::other_color, press);
-    GameObject& thumb = child(b, "thumb");
+    GameObject& thumb = shop_part(b, "thumb");
     thumb.transform().set_local_scale({56, 56, 1});
     thumb.transform().set_local_rotation(-45);
     draw_blade(thumb, i, 0);
     buttons.emplace_back(&button);
     if (i > 0) {
-      GameObject& lock = child(b, "lock");
+      GameObject& lock = shop_part(b, "lock");
       // Over the button's picture (drawn from order 0 up).
       lock.add_component<engine::RectRenderer>(Vec2{shop_button_size, shop_button_size},
                                                Color{0, 0, 0, 0.62f})
           .sorting_order = 10;
-      padlock(child(lock, "padlock", {0, 12}));
-      auto& price = child(lock, "price", {0, -38})
+      padlock(shop_part(lock, "padlock", {0, 12}));
+      auto& price = shop_part(lock, "price", {0, -38})
                         .add_component<engine::TextLabel>(std::to_string(Knifes_Pannel::price(i + 1)), 24,
                                                           Color{1, 0.85f, 0.3f, 1});
       price.bold = true;

@@ -12,7 +12,7 @@
 
 namespace {
 
-void show(const engine::ObjectRef& o, bool shown) {
+void show_item(const engine::ObjectRef& o, bool shown) {
   if (engine::GameObject* g = o.get()) g->set_active(shown);
 }
 
@@ -33,13 +33,13 @@ void Knifes_Pannel::on_enable() {
   const std::size_t k = static_cast<std::size_t>(GameData::knifeToSpawn());
   ClearIcons();
   ClearNames();
-  show(knifeIcons[k], true);
-  show(knifeNames[k], true);
+  show_item(knifeIcons[k], true);
+  show_item(knifeNames[k], true);
   start_routine(IconChangeScaleRutine());
   GetColored();
   respawner::with_i(&respawner::SetBackGround);
   for (int blade = 2; blade <= 16; ++blade) {
-    if (GameData::ButtonEnable(blade)) show(negativs[index_of(blade) - 1], false);
+    if (GameData::ButtonEnable(blade)) show_item(negativs[index_of(blade) - 1], false);
   }
 }
 
@@ -48,11 +48,11 @@ void Knifes_Pannel::update() {
 }
 
 void Knifes_Pannel::ClearIcons() {
-  for (const engine::ObjectRef& o : knifeIcons) show(o, false);
+  for (const engine::ObjectRef& o : knifeIcons) show_item(o, false);
 }
 
 void Knifes_Pannel::ClearNames() {
-  for (const engine::ObjectRef& o : knifeNames) show(o, false);
+  for (const engine::ObjectRef& o : knifeNames) show_item(o, false);
 }
 
 void Knifes_Pannel::GetColored() {
@@ -83,8 +83,8 @@ void Knifes_Pannel::select(int blade) {
   GameData::knifeToSpawn(blade - 1);
   ClearIcons();
   ClearNames();
-  show(knifeIcons[index_of(blade)], true);
-  show(knifeNames[index_of(blade)], true);
+  show_item(knifeIcons[index_of(blade)], true);
+  show_item(knifeNames[index_of(blade)], true);
   start_routine(IconChangeScaleRutine());
   GetBackColored();
   GetColored();
@@ -97,7 +97,7 @@ void Knifes_Pannel::buy_or_select(int blade) {
       if (ui.Coins_text) ui.Coins_text->text = std::to_string(GameData::Coins());
     });
     GameData::ButtonEnable(blade, true);
-    show(negativs[index_of(blade) - 1], false);
+    show_item(negativs[index_of(blade) - 1], false);
     GetBackColored();
     if (const engine::Ref<engine::Button>& b = buttons[index_of(blade)]; b && b->image)
       b->image->set_color(selected_color);

@@ -18,7 +18,7 @@ namespace {
 
 engine::World& world() { return engine::World::current(); }
 
-void show(const engine::ObjectRef& o, bool shown) {
+void show_panel(const engine::ObjectRef& o, bool shown) {
   if (GameObject* g = o.get()) g->set_active(shown);
 }
 
@@ -43,7 +43,7 @@ std::int32_t next_level_slot() {
 // ---------------------------------------------------------------- set-up and per frame
 
 void respawner::awake() {
-  show(MainPannel, true);
+  show_panel(MainPannel, true);
   Score = 0;
   UI_manager::with_i([this](UI_manager& u) {
     if (u.Score_text) u.Score_text->text = std::to_string(Score);
@@ -68,7 +68,7 @@ void respawner::ShowCoins() {
 void respawner::PlayClick() { UI_manager::with_i(&UI_manager::PlayButtonClick); }
 
 engine::Routine respawner::KnifeRespaunerRutine() {
-  show(GPbackButton, true);
+  show_panel(GPbackButton, true);
   for (;;) {
     if (!world().find_first_with_tag("knife")) {
       std::int32_t k = GameData::knifeToSpawn();
@@ -88,20 +88,20 @@ void respawner::LoadLevel() {
 }
 
 void respawner::SetBackGround() {
-  for (std::size_t k = 0; k < 7 && k < timeBackGrounds.size(); ++k) show(timeBackGrounds[k], false);
+  for (std::size_t k = 0; k < 7 && k < timeBackGrounds.size(); ++k) show_panel(timeBackGrounds[k], false);
   int r = world().random().range(0, 7);
   if (static_cast<std::size_t>(r) < timeBackGrounds.size())
-    show(timeBackGrounds[static_cast<std::size_t>(r)], true);
+    show_panel(timeBackGrounds[static_cast<std::size_t>(r)], true);
 }
 
 void respawner::ClearBackGround() {
-  for (const engine::ObjectRef& b : timeBackGrounds) show(b, false);
+  for (const engine::ObjectRef& b : timeBackGrounds) show_panel(b, false);
 }
 
 // ---------------------------------------------------------------- screen handlers
 
 void respawner::startFirstLevel() {
-  show(MainPannel, false);
+  show_panel(MainPannel, false);
   start_routine(KnifeRespaunerRutine());
   LoadLevel();
   SetBackGround();
@@ -114,14 +114,14 @@ void respawner::startLevels() {
   Score = 0;
   const std::int32_t next = next_level_slot();
   GameData::Level(next);
-  show(LevelCompletePannel, false);
+  show_panel(LevelCompletePannel, false);
   PlayClick();
   if (next != 0) {
     start_routine(KnifeRespaunerRutine());
     LoadLevel();
     SetBackGround();
   } else {
-    show(MainPannel, true);
+    show_panel(MainPannel, true);
     ClearBackGround();
   }
   UI_manager::with_i([](UI_manager& u) {
@@ -134,8 +134,8 @@ void respawner::weaponsFromLCP() {
   Score = 0;
   GameData::Level(next_level_slot());
   ClearBackGround();
-  show(LevelCompletePannel, false);
-  show(KnifesPannel, true);
+  show_panel(LevelCompletePannel, false);
+  show_panel(KnifesPannel, true);
   PlayClick();
   UI_manager::with_i([](UI_manager& u) {
     u.ShowLevelNum();
@@ -146,7 +146,7 @@ void respawner::weaponsFromLCP() {
 void respawner::Restart() {
   destroy_tagged("level");
   Score = 0;
-  show(GameOverPannel, false);
+  show_panel(GameOverPannel, false);
   UI_manager::with_i(&UI_manager::ShowScoreSum);
   LoadLevel();
   start_routine(KnifeRespaunerRutine());
@@ -157,7 +157,7 @@ void respawner::CoinsMinus() {
   if (GameData::Coins() >= 50 && !fruits.empty()) {
     GameData::Coins(GameData::Coins() - 50);
     ShowCoins();
-    show(GameOverPannel, false);
+    show_panel(GameOverPannel, false);
     start_routine(KnifeRespaunerRutine());
     PlayClick();
   } else {
@@ -166,49 +166,49 @@ void respawner::CoinsMinus() {
 }
 
 void respawner::Resume() {
-  show(QuitPannel, false);
+  show_panel(QuitPannel, false);
   start_routine(KnifeRespaunerRutine());
   PlayClick();
 }
 
 void respawner::Back() {
   stop_all_routines();
-  show(QuitPannel, false);
-  show(LevelCompletePannel, false);
-  show(GameOverPannel, false);
+  show_panel(QuitPannel, false);
+  show_panel(LevelCompletePannel, false);
+  show_panel(GameOverPannel, false);
   destroy_tagged("knife");
   destroy_tagged("level");
   Score = 0;
   UI_manager::with_i([](UI_manager& u) {
     if (u.Score_text) u.Score_text->text = "0";
   });
-  show(MainPannel, true);
+  show_panel(MainPannel, true);
   PlayClick();
   ClearBackGround();
 }
 
 void respawner::From_StartPannel_to_KnifesPannel() {
-  show(MainPannel, false);
-  show(KnifesPannel, true);
+  show_panel(MainPannel, false);
+  show_panel(KnifesPannel, true);
   PlayClick();
 }
 
 void respawner::From_KnifesPannel_to_StartPannel() {
-  show(MainPannel, true);
-  show(KnifesPannel, false);
+  show_panel(MainPannel, true);
+  show_panel(KnifesPannel, false);
   ClearBackGround();
   PlayClick();
 }
 
 void respawner::From_StartPannel_to_SettingsPannel() {
-  show(MainPannel, false);
-  show(SettingsPannel, true);
+  show_panel(MainPannel, false);
+  show_panel(SettingsPannel, true);
   PlayClick();
 }
 
 void respawner::From_SettingsPannel_to_StartPannel() {
-  show(MainPannel, true);
-  show(SettingsPannel, false);
+  show_panel(MainPannel, true);
+  show_panel(SettingsPannel, false);
   PlayClick();
 }
 
@@ -227,7 +227,7 @@ engine::Routine respawner::ChekFruitsRutine() {
   co_await engine::wait(0.01);
   if (!world().find_first_with_tag("fruit")) {
     ShowLevelCompletePannel();
-    show(GPbackButton, false);
+    show_panel(GPbackButton, false);
   }
 }
 
@@ -238,11 +238,11 @@ void respawner::ShowLevelCompletePannel() {
 
 engine::Routine respawner::ScoreCountDownRoutine() {
   co_await engine::wait(1.25);
-  show(nextButton, false);
-  show(weaponButtonLCP, false);
-  show(LevelCompletePannel, true);
+  show_panel(nextButton, false);
+  show_panel(weaponButtonLCP, false);
+  show_panel(LevelCompletePannel, true);
   destroy_tagged("level");
-  show(BackButtonOfLevelCompletePannel, false);
+  show_panel(BackButtonOfLevelCompletePannel, false);
   GameData::Coins(GameData::CoinsPlus(Score));
   UI_manager::with_i(&UI_manager::PlayArrowInGoal);
   TweenExtensions::ShakeScale(target, {0.002f, 0.002f, 1}, 1.5f, 0);
@@ -262,9 +262,9 @@ engine::Routine respawner::ScoreCountDownRoutine() {
   UI_manager::with_i(&UI_manager::PlayCoins);
   TweenExtensions::PunchScale(CoinsObject, {0.25f, 0.25f, 0}, 0.75f, 0);
   co_await engine::wait(0.8);
-  show(BackButtonOfLevelCompletePannel, true);
-  show(nextButton, true);
-  show(weaponButtonLCP, true);
+  show_panel(BackButtonOfLevelCompletePannel, true);
+  show_panel(nextButton, true);
+  show_panel(weaponButtonLCP, true);
   for (;;) {
     punch(nextButton, 0);
     punch(weaponButtonLCP, 0.25f);
@@ -275,8 +275,8 @@ engine::Routine respawner::ScoreCountDownRoutine() {
 // ---------------------------------------------------------------- game over
 
 void respawner::GameOver() {
-  show(GPbackButton, false);
-  show(QuitPannel, false);
+  show_panel(GPbackButton, false);
+  show_panel(QuitPannel, false);
   stop_all_routines();
   destroy_tagged("knife");
   start_routine(GameOverRoutine());
@@ -286,16 +286,16 @@ engine::Routine respawner::GameOverRoutine() {
   if (isBomb) {
     isBomb = false;
     co_await engine::wait(0.6);
-    show(missfon, true);
+    show_panel(missfon, true);
     co_await engine::wait(0.6);
   } else {
-    show(missfon, true);
+    show_panel(missfon, true);
     co_await engine::wait(0.15);
     UI_manager::with_i(&UI_manager::PlayMiss);
     co_await engine::wait(0.6);
   }
-  show(missfon, false);
-  show(GameOverPannel, true);
+  show_panel(missfon, false);
+  show_panel(GameOverPannel, true);
   co_await engine::wait(0.5);
   for (;;) {
     punch(GOPrestartButton, 0);
@@ -316,12 +316,12 @@ void respawner::ShowQuitPannel() {
 }
 
 engine::Routine respawner::QuitPannelRoutine() {
-  show(QuitPannel, true);
-  show(QP_QuitButton, false);
-  show(QP_ResumeButton, false);
+  show_panel(QuitPannel, true);
+  show_panel(QP_QuitButton, false);
+  show_panel(QP_ResumeButton, false);
   co_await engine::wait(0.35);
-  show(QP_QuitButton, true);
-  show(QP_ResumeButton, true);
+  show_panel(QP_QuitButton, true);
+  show_panel(QP_ResumeButton, true);
   punch(QP_QuitButton, 0);
   punch(QP_ResumeButton, 0);
   co_await engine::wait(5);

@@ -38,7 +38,7 @@ std::vector<Point> walk_of(const LevelScript& s, const std::string& object) {
 }
 
 // The turn angle of `object` in each step of the cycles of the running routines.
-std::vector<float> turns_of(const LevelScript& s, const std::string& object) {
+std::vector<float> cycle_turns_of(const LevelScript& s, const std::string& object) {
   for (const RoutineTable* r : s.running_routines()) {
     std::vector<float> turns;
     for (const Step* st : spelled_out(r->cycle_for(s.flag())))
@@ -109,7 +109,7 @@ TEST_P(CornerWalkers, EveryStepTakesEachWalkerOneCornerOnToCornersAllDifferent) 
       const Layout& ring = w.rings[g];
       std::vector<std::vector<Point>> walks;
       for (const std::string& o : w.groups[g]) walks.push_back(walk_of(s, o));
-      const std::vector<float> turns = w.turner ? turns_of(s, w.turner) : std::vector<float>{};
+      const std::vector<float> turns = w.turner ? cycle_turns_of(s, w.turner) : std::vector<float>{};
       for (std::size_t i = 0; i < walks[0].size(); ++i) {
         SCOPED_TRACE("C" + std::to_string(i + 1));
         std::set<int> corners;
@@ -215,7 +215,7 @@ TEST(CornerWalkers, Level54DrawsItsPairAndTheSecondMirrorsTheFirst) {
   };
   auto pair_of = [](float v) {
     LevelRun run(54, v);  // one world at a time
-    Pair p{turns_of(*run.script, "mover3"), {}};
+    Pair p{cycle_turns_of(*run.script, "mover3"), {}};
     for (const char* o : {"mover1", "mover2", "mover3", "mover4"}) p.walks[o] = walk_of(*run.script, o);
     return p;
   };
