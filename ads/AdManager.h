@@ -18,9 +18,9 @@
 #include "ads/sdk/error.h"
 #include "ads/sdk/full_screen_ad.h"
 #include "engine/routine/routine.h"
-#include "shared/Singleton.h"
+#include "engine/scene/singleton.h"
 
-class AdManager : public Singleton<AdManager> {
+class AdManager : public engine::Singleton<AdManager> {
  public:
   AdManager();
 

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
-#include "shared/Singleton.h"
+#include "engine/scene/singleton.h"
 
-class GameData : public Singleton<GameData> {
+class GameData : public engine::Singleton<GameData> {
  public:
   /// Level slots are 0 to this; blades are 1 to blade_count (knifeToSpawn 0 to blade_count - 1).
   static constexpr std::int32_t last_level_slot = 300;

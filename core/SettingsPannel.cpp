@@ -19,11 +19,11 @@ void SettingsPannel::ApplySound() {
 void SettingsPannel::Mute() {
   GameData::Muted(!GameData::Muted());
   ApplySound();
-  Singleton<UI_manager>::with_i([](UI_manager& ui) { ui.ButtonClic->play(); });
+  UI_manager::with_i([](UI_manager& ui) { ui.ButtonClic->play(); });
 }
 
 void SettingsPannel::offVibrate() {
   GameData::Vibration(!GameData::Vibration());
   vibroIcon->set_active(GameData::Vibration());
-  Singleton<UI_manager>::with_i([](UI_manager& ui) { ui.ButtonClic->play(); });
+  UI_manager::with_i([](UI_manager& ui) { ui.ButtonClic->play(); });
 }

@@ -3,9 +3,9 @@
 // setting to the master volume and shows each icon while its setting is on.
 
 #include "engine/scene/ref.h"
-#include "shared/Singleton.h"
+#include "engine/scene/singleton.h"
 
-class SettingsPannel : public Singleton<SettingsPannel> {
+class SettingsPannel : public engine::Singleton<SettingsPannel> {
  public:
   /// Shown while the sound is on.
   engine::ObjectRef soundIcon;

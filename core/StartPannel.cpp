@@ -7,7 +7,7 @@
 #include "engine/scene/world.h"
 
 void StartPannel::on_enable() {
-  Singleton<UI_manager>::with_i([](UI_manager& ui) {
+  UI_manager::with_i([](UI_manager& ui) {
     ui.ShowLevelNum();
     ui.ShowScoreSum();
   });

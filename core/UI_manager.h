@@ -4,9 +4,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/render/text_label.h"
-#include "shared/Singleton.h"
+#include "engine/scene/singleton.h"
 
-class UI_manager : public Singleton<UI_manager> {
+class UI_manager : public engine::Singleton<UI_manager> {
  public:
   engine::Ref<engine::TextLabel> Level_text;
   engine::Ref<engine::TextLabel> Coins_text;

@@ -9,10 +9,10 @@
 
 #include "engine/routine/routine.h"
 #include "engine/scene/ref.h"
+#include "engine/scene/singleton.h"
 #include "engine/scene/template.h"
-#include "shared/Singleton.h"
 
-class respawner : public Singleton<respawner> {
+class respawner : public engine::Singleton<respawner> {
  public:
   // --- set by the scene ---
   std::vector<const engine::Template*> knifes;     // the sixteen blades, indexed by GameData::knifeToSpawn

@@ -45,7 +45,8 @@ void triangulate(const std::vector<Vec2>& points, std::vector<Vec2>& out) {
     }
     if (!clipped) break;  // no ear left (all corners flat, say)
   }
-  for (std::size_t k = 1; k + 1 < idx.size(); ++k) out.insert(out.end(), {points[idx[0]], points[idx[k]], points[idx[k + 1]]});
+  for (std::size_t k = 1; k + 1 < idx.size(); ++k)
+    out.insert(out.end(), {points[idx[0]], points[idx[k]], points[idx[k + 1]]});
 }
 
 }  // namespace engine

@@ -142,7 +142,7 @@ TEST_F(Pacing, CancelledRequestKeepsTheLastShow) {
 // With no controller in the scene, the first request creates one that only then starts the SDK.
 TEST_F(Pacing, ControllerCreatedByTheFirstRequestShowsNothingThen) {
   clock->advance(100);
-  Singleton<AdManager>::i()->ShowInterstitial(0);
+  AdManager::i()->ShowInterstitial(0);
   settle();
   EXPECT_FALSE(presenter.card());
   EXPECT_EQ(count(kInterOpened), 0);

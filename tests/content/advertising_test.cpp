@@ -12,7 +12,7 @@ TEST(SceneAdvertising, TheGameReachesTheSceneController) {
   mediation::SdkConfig no_start;
   no_start.init_fails = true;
   AdManager& placed = content::add_ad_manager(world, no_start);
-  EXPECT_EQ(Singleton<AdManager>::i(), &placed);
+  EXPECT_EQ(AdManager::i(), &placed);
   EXPECT_EQ(placed.MaxDeltaTimeSec, 60);
   world.run_for(1);
   EXPECT_FALSE(mediation::Sdk::get().is_initialized());

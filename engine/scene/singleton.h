@@ -1,11 +1,8 @@
 #pragma once
-// Generic base of the behaviour classes of which the game has exactly one live instance.
+// Generic base of the behaviour classes of which a run has exactly one live instance.
 // `i()` returns the live instance: the one found in the scene, or a new one on a new object named
 // "(singleton) " + the class name that survives scene loads. Once any instance of T has been
 // destroyed, `i()` returns null for T for the rest of the run.
-//
-// It sits below the game core and advertising, which both derive from it, so that neither layer
-// needs the other for it.
 //
 // The one rule for a caller: a step that needs the instance is skipped when there is none. That
 // happens only at the end of a run, when the engine destroys every object; `with_i()` is that rule.
@@ -19,8 +16,10 @@
 #include "engine/scene/world.h"
 #include "engine/type_name.h"
 
+namespace engine {
+
 template <class T>
-class Singleton : public engine::Behaviour {
+class Singleton : public Behaviour {
  public:
   /// The one live instance of T, or null once an instance of T has been destroyed.
   static T* i() {
@@ -66,3 +65,5 @@ class Singleton : public engine::Behaviour {
   };
   static State& state() { return engine::World::current().per_run<State>(); }
 };
+
+}  // namespace engine

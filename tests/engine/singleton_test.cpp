@@ -1,16 +1,16 @@
-#include "shared/Singleton.h"
+#include "engine/scene/singleton.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/world.h"
 
 // At namespace scope: the object's name carries the class's full name.
-class Hub : public Singleton<Hub> {
+class Hub : public engine::Singleton<Hub> {
  public:
   int touched = 0;
   void touch() { ++touched; }
 };
-class Other : public Singleton<Other> {};
+class Other : public engine::Singleton<Other> {};
 
 namespace {
 
