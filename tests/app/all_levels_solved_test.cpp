@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/level_solver.h"
+#include "app/solver/level_solver.h"
 
 namespace {
 

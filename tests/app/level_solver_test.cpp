@@ -1,5 +1,5 @@
 // The level solver's model against the real game, and its plans played as a person would play them.
-#include "app/level_solver.h"
+#include "app/solver/level_solver.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "app/level_session.h"
-#include "app/shot_model.h"
-#include "app/target_tracks.h"
+#include "app/solver/level_session.h"
+#include "app/solver/shot_model.h"
+#include "app/solver/target_tracks.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 #include "levels/level_script.h"

@@ -1,4 +1,4 @@
-#include "app/shot_model.h"
+#include "app/solver/shot_model.h"
 
 #include <algorithm>
 #include <cmath>

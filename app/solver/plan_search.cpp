@@ -1,4 +1,4 @@
-#include "app/plan_search.h"
+#include "app/solver/plan_search.h"
 
 #include <algorithm>
 #include <bit>

@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-#include "app/target_tracks.h"
+#include "app/solver/target_tracks.h"
 #include "engine/math.h"
 
 /// A shot as the solver plans it.

@@ -1,4 +1,4 @@
-#include "app/level_session.h"
+#include "app/solver/level_session.h"
 
 #include <cassert>
 #include <cstdio>

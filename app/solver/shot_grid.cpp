@@ -1,4 +1,4 @@
-#include "app/shot_grid.h"
+#include "app/solver/shot_grid.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/level_solver.h"
-#include "app/shot_grid.h"
+#include "app/solver/level_solver.h"
+#include "app/solver/shot_grid.h"
 
 class PlanSearch {
  public:

@@ -3,7 +3,7 @@
 
 #include "app/commands.h"
 #include "app/game_setup.h"
-#include "app/level_solver.h"
+#include "app/solver/level_solver.h"
 #include "content/levels/level_templates.h"
 
 int run_solve(const SolveOptions& options) {

@@ -1,4 +1,4 @@
-#include "app/target_tracks.h"
+#include "app/solver/target_tracks.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/shot_model.h"
-#include "app/target_tracks.h"
+#include "app/solver/shot_model.h"
+#include "app/solver/target_tracks.h"
 
 class ShotGrid {
  public:

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "app/level_session.h"
-#include "app/shot_model.h"
-#include "app/target_tracks.h"
+#include "app/solver/level_session.h"
+#include "app/solver/shot_model.h"
+#include "app/solver/target_tracks.h"
 
 struct SolverOptions {
   /// The level-complete screen must show within this much game time from the level's start.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/level_session.h"
+#include "app/solver/level_session.h"
 #include "engine/math.h"
 #include "engine/scene/ref.h"
 

@@ -1,4 +1,4 @@
-#include "app/level_solver.h"
+#include "app/solver/level_solver.h"
 
 #include <algorithm>
 #include <bit>
@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <sstream>
 
-#include "app/plan_search.h"
 #include "app/script.h"
-#include "app/shot_grid.h"
+#include "app/solver/plan_search.h"
+#include "app/solver/shot_grid.h"
 #include "engine/scene/game_object.h"
 #include "levels/level_script.h"
 
