@@ -492,6 +492,16 @@ void Physics::place_own(Collider& c) {
   }
 }
 
+bool Physics::box2d_has_work() const {
+  for (const Body* b : bodies_) {
+    if (b->active_ && b->type_ != BodyType::Static) return true;
+  }
+  for (const Collider* c : colliders_) {
+    if (c->active_ && (c->body_ || !c->parked_)) return true;
+  }
+  return false;
+}
+
 int Physics::substeps_for_step() const {
   const b2Vec2 g = b2world_.GetGravity();
   const float h = static_cast<float>(fixed_step);
@@ -537,11 +547,13 @@ void Physics::fixed_step_once() {
     b->pre_angle_ = b->b2_->GetAngle();
   }
   last_substeps_ = substeps_for_step();
-  const float substep = h / static_cast<float>(last_substeps_);
-  for (int i = 0; i < last_substeps_; ++i) b2world_.Step(substep, velocity_iterations, position_iterations);
-  // Contacts at the final positions are reported in this step, not one step late: a Step of no
-  // length runs only the narrow phase that the next Step would begin with.
-  b2world_.Step(0.0f, velocity_iterations, position_iterations);
+  if (box2d_has_work()) {
+    const float substep = h / static_cast<float>(last_substeps_);
+    for (int i = 0; i < last_substeps_; ++i) b2world_.Step(substep, velocity_iterations, position_iterations);
+    // Contacts at the final positions are reported in this step, not one step late: a Step of no
+    // length runs only the narrow phase that the next Step would begin with.
+    b2world_.Step(0.0f, velocity_iterations, position_iterations);
+  }
   ++steps_;
   for (Body* b : bodies_) {
     if (b->active_ && b->type_ != BodyType::Static) write_back(*b);

@@ -120,6 +120,11 @@ class Physics : public System {
   void destroy_fixtures(Collider& c);
   void apply_mass(Body& b);
   int substeps_for_step() const;
+  /// Whether a Step could do anything: integrate a dynamic or kinematic body, or find the pairs of
+  /// fixtures that were placed in the broad phase. Without either (a level run without the blade,
+  /// every collider parked) Steps are left out: their profile timers, a dozen clock reads each,
+  /// were most of such a frame and a third of the test suite's time.
+  bool box2d_has_work() const;
   void write_back(Body& b);
 
   // Contacts (ContactRecorder calls these from inside Box2D).
