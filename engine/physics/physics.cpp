@@ -245,23 +245,7 @@ void Physics::write_back(Body& b) {
 
 const Affine& Physics::pose_inverse(Collider& c, double x, double y, double deg) {
   if (!c.pose_known_ || x != c.pose_x_ || y != c.pose_y_ || deg != c.pose_rot_) {
-    // The turn's part depends on the angle alone, and the colliders below one turning parent
-    // mostly share it: it is remembered for the last few angles. The shift is worked out as
-    // Affine::inverse does, so the result is the same to the bit.
-    TurnInverse* t = nullptr;
-    for (TurnInverse& k : turn_inverses_) {
-      if (k.known && k.deg == deg) t = &k;
-    }
-    if (!t) {
-      t = &turn_inverses_[next_turn_inverse_];
-      next_turn_inverse_ = (next_turn_inverse_ + 1) % turn_inverses_.size();
-      t->inverse = pose_frame(0, 0, deg).inverse();
-      t->deg = deg;
-      t->known = true;
-    }
-    Affine r = t->inverse;
-    r.tx = -(r.a * x + r.c * y);
-    r.ty = -(r.b * x + r.d * y);
+    const Affine r = pose_frame(x, y, deg).inverse();
     c.pose_inverse_ = r;
     c.pose_x_ = x;
     c.pose_y_ = y;

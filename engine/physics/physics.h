@@ -31,7 +31,6 @@
 
 #include <box2d/box2d.h>
 
-#include <array>
 #include <compare>
 #include <cstdint>
 #include <memory>
@@ -143,13 +142,6 @@ class Physics : public System {
   float max_substep_travel_ = 0.25f;
   int max_substeps_ = 16;
   std::uint64_t steps_ = 0;
-  struct TurnInverse {
-    bool known = false;
-    double deg = 0;
-    Affine inverse;  // of the pose (0, 0, deg)
-  };
-  std::array<TurnInverse, 4> turn_inverses_{};
-  std::size_t next_turn_inverse_ = 0;
   int last_substeps_ = 0;
   std::vector<b2AABB> reaches_;  // of this step, see gather_reaches
   bool reaches_known_ = false;   // false: a body's fixtures change this step, so nothing is parked
