@@ -149,7 +149,9 @@ void RenderSystem::draw(Renderer& out) {
       if (label->text.empty() || label->size * ppu < 0.5f) continue;
       TextShadow shadow = label->shadow;
       shadow.color.a *= color.a;
-      out.draw_text({label->text, label->size, label->bold, label->align, m, color, shadow});
+      TextOutline outline = label->outline;
+      outline.color.a *= color.a;
+      out.draw_text({label->text, label->size, label->bold, label->align, m, color, shadow, outline});
       ++stats_.texts;
     }
   }

@@ -1,6 +1,7 @@
 #include "engine/render/sdl_renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -61,6 +62,17 @@ int ttf_align(TextAlign a) {
   return a == TextAlign::left    ? TTF_WRAPPED_ALIGN_LEFT
          : a == TextAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
                                  : TTF_WRAPPED_ALIGN_CENTER;
+}
+// Whether a text has an outline to draw, and the shifts (local units) of the copies that make it:
+// twelve around a circle of its width, close enough that no gap shows between them.
+bool has_outline(const TextRun& run) { return run.outline.width > 0 && run.outline.color.a > 0; }
+std::array<Vec2, 12> outline_shifts(float width) {
+  std::array<Vec2, 12> out{};
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double a = static_cast<double>(i) * (2 * 3.14159265358979 / 12);
+    out[i] = {static_cast<float>(width * std::cos(a)), static_cast<float>(width * std::sin(a))};
+  }
+  return out;
 }
 // Upright and shown at the size it is rasterised at: copied in its own size, at whole pixels.
 bool upright(const Affine& m, double shown_px, int px) {
@@ -226,6 +238,8 @@ std::uint64_t SdlRenderer::outlook(std::size_t i) const {
   std::uint64_t v = text_->coloured_outlook(text, px, run.bold, align, to_sdl(run.color)) + 2;
   if (run.shadow.color.a > 0)
     v = v * 4 + text_->coloured_outlook(text, px, run.bold, align, to_sdl(run.shadow.color));
+  if (has_outline(run))
+    v = v * 4 + text_->coloured_outlook(text, px, run.bold, align, to_sdl(run.outline.color));
   return v;
 }
 
@@ -242,6 +256,7 @@ void SdlRenderer::finish_frame() {
   bool whole = !last_valid_ || last_frame_key_ != frame_key_;
   if (!whole) {
     rects = changed_rects(last_calls_, calls_, view);
+    whole_texts(rects);
     long long area = 0;
     for (const PixelRect& r : rects) area += r.area();
     // Redrawing most of the view in pieces costs more than drawing it whole.
@@ -299,6 +314,44 @@ void SdlRenderer::finish_frame() {
   call_sprite_keys_.clear();
   call_texts_.clear();
   call_strings_.clear();
+}
+
+// A text cut by a changed rectangle is blended there by SDL's blitters from another start pixel
+// than when drawn whole, which into a window's frame buffer can round its edges a step apart: each
+// rectangle is widened to hold every text it touches whole, and rectangles that then meet are
+// joined (the rectangles stay disjoint, so nothing is drawn twice).
+void SdlRenderer::whole_texts(std::vector<PixelRect>& rects) const {
+  const auto join = [](PixelRect& a, const PixelRect& b) {
+    a = {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+  };
+  const PixelRect view{view_.x, view_.y, view_.x + view_.w, view_.y + view_.h};
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+      if (call_args_[i].kind != 2) continue;
+      PixelRect box = calls_[i].box;
+      box = {std::max(box.x0, view.x0), std::max(box.y0, view.y0), std::min(box.x1, view.x1),
+             std::min(box.y1, view.y1)};
+      for (PixelRect& r : rects) {
+        if (!r.overlaps(box)) continue;
+        if (box.x0 >= r.x0 && box.y0 >= r.y0 && box.x1 <= r.x1 && box.y1 <= r.y1) continue;
+        join(r, box);
+        changed = true;
+      }
+    }
+    for (std::size_t a = 0; a < rects.size(); ++a) {
+      for (std::size_t b = a + 1; b < rects.size();) {
+        if (rects[a].overlaps(rects[b])) {
+          join(rects[a], rects[b]);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+          b = a + 1;
+          changed = true;
+        } else {
+          ++b;
+        }
+      }
+    }
+  }
 }
 
 void SdlRenderer::fill_background() { fill_background_rows(view_.y, view_.y + view_.h); }
@@ -554,10 +607,16 @@ void SdlRenderer::draw_text(const TextRun& run) {
   const float k = run.size / static_cast<float>(px);
   const float w = line.width * k, h = line.height * k;
   const float x0 = run.align == TextAlign::left ? 0 : run.align == TextAlign::right ? -w : -w * 0.5f;
+  // The outline widens the text's own box on every side.
+  const float rim = has_outline(run) ? run.outline.width : 0;
   Vec2 corners[8];
   for (int s = 0; s < 2; ++s) {
     const Vec2 shift = s ? run.shadow.offset : Vec2{0, 0};
-    const Vec2 local[4] = {{x0, h * 0.5f}, {x0 + w, h * 0.5f}, {x0 + w, -h * 0.5f}, {x0, -h * 0.5f}};
+    const float e = s ? 0 : rim;
+    const Vec2 local[4] = {{x0 - e, h * 0.5f + e},
+                           {x0 + w + e, h * 0.5f + e},
+                           {x0 + w + e, -h * 0.5f - e},
+                           {x0 - e, -h * 0.5f - e}};
     for (int i = 0; i < 4; ++i) {
       const Vec3 q = run.to_view.apply({local[i].x + shift.x, local[i].y + shift.y, 0});
       corners[s * 4 + i] = {q.x, q.y};
@@ -573,6 +632,8 @@ void SdlRenderer::draw_text(const TextRun& run) {
                                 .add_color(run.shadow.color)
                                 .add(run.shadow.offset.x)
                                 .add(run.shadow.offset.y)
+                                .add(rim)
+                                .add_color(run.outline.color)
                                 .value();
   record(key, output_box(std::span<const Vec2>(corners, run.shadow.color.a > 0 ? 8 : 4)), 2,
          call_texts_.size());
@@ -613,6 +674,9 @@ void SdlRenderer::draw_text_now(const TextRun& run) {
       SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
     };
     if (run.shadow.color.a > 0) copy(run.shadow.offset, run.shadow.color);
+    if (has_outline(run)) {
+      for (Vec2 shift : outline_shifts(run.outline.width)) copy(shift, run.outline.color);
+    }
     copy({}, run.color);
     return;
   }
@@ -643,6 +707,9 @@ void SdlRenderer::draw_text_now(const TextRun& run) {
     SDL_RenderGeometry(renderer_, line.texture, v, 4, order, 6);
   };
   if (run.shadow.color.a > 0) quad(run.shadow.offset, run.shadow.color);
+  if (has_outline(run)) {
+    for (Vec2 shift : outline_shifts(run.outline.width)) quad(shift, run.outline.color);
+  }
   quad({}, run.color);
 }
 
