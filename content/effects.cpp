@@ -52,7 +52,8 @@ void Puff::update() {
     world().destroy(game_object());
     return;
   }
-  apply(static_cast<float>(age_ / life));
+  const float p = static_cast<float>(age_ / life);
+  apply(steps > 0 ? std::floor(p * static_cast<float>(steps)) / static_cast<float>(steps) : p);
 }
 
 void Puff::apply(float p) {
@@ -86,9 +87,9 @@ void AlongFlight::awake() {
   const float step = static_cast<float>(std::max(world().delta_time(), engine::Physics::fixed_step));
   const float flown = blade->get_component<engine::Body>()->velocity().length() * step;
   const float width = std::min(streak->size.x, streak->size.y);
-  // Back to where the puff before it lies, meeting it end to end (a hair over, so that no seam
-  // shows between them): overlapped, the translucent streaks would show brighter joints.
-  streak->size = {width, flown + 0.02f};
+  // Back to where the puff before it lies, its round ends meeting the next ones' (overlapped
+  // further, the translucent streaks would show brighter joints).
+  streak->size = {width, flown + width * 0.5f};
   streak->center = {0, -flown * 0.5f};
 }
 
@@ -99,9 +100,10 @@ void ClearOfOthers::awake() {
   if (!blade) return;
   const double a = blade->transform().rotation() * 3.14159265358979 / 180;
   const Vec2 along{static_cast<float>(-std::sin(a)), static_cast<float>(std::cos(a))};
-  const auto overlaps = [this](Vec3 p) {
-    for (ClearOfOthers* o : world().find_all_of_type<ClearOfOthers>()) {
-      if (o == this) continue;
+  std::vector<ClearOfOthers*> others = world().find_all_of_type<ClearOfOthers>();
+  std::erase(others, this);
+  const auto overlaps = [this, &others](Vec3 p) {
+    for (ClearOfOthers* o : others) {
       const Vec3 q = o->transform().position();
       if (std::abs(p.x - q.x) < (size.x + o->size.x) * 0.5f &&
           std::abs(p.y - q.y) < (size.y + o->size.y) * 0.5f)
@@ -231,12 +233,11 @@ const engine::Template& shadow_template() {
 
 const engine::Template& comet_puff_template() {
   static const engine::Template t{"comet", [](GameObject& root) {
-                                    // A band of two triangles: blended as they are, with no overlap inside, whatever its turn.
-                                    auto& streak = root.add_component<engine::RectRenderer>(
+                                    auto& streak = root.add_component<engine::CapsuleRenderer>(
                                         Vec2{0.18f, 0.18f}, Color{1, 1, 0.85f, 0.55f});
                                     streak.sorting_order = 8;
                                     root.add_component<AlongFlight>().streak = &streak;
-                                    root.add_component<Puff>(0.3f, 1.0f, 0.15f, true);
+                                    root.add_component<Puff>(0.3f, 1.0f, 0.15f, true, 6);
                                   }};
   return t;
 }

@@ -17,12 +17,15 @@ namespace content {
 /// template alpha to zero, and the object is destroyed at the end.
 class Puff : public engine::Behaviour {
  public:
-  Puff(float life, float from_scale, float to_scale, bool across_only = false)
-      : life(life), from_scale(from_scale), to_scale(to_scale), across_only(across_only) {}
+  Puff(float life, float from_scale, float to_scale, bool across_only = false, int steps = 0)
+      : life(life), from_scale(from_scale), to_scale(to_scale), across_only(across_only), steps(steps) {}
   float life, from_scale, to_scale;
   /// Only the local x scale changes: a streak along its y axis thins but keeps its length, so that
   /// streaks laid end to end stay joined while they fade.
   bool across_only;
+  /// With steps > 0 the puff changes in that many steps rather than every frame: puffs of one look
+  /// then share the renderer's kept pictures of each step, which a trail of many puffs needs.
+  int steps;
 
   void awake() override;
   void update() override;
@@ -43,7 +46,7 @@ class Puff : public engine::Behaviour {
 /// shot read as one line. A puff made before the blade moves stays a dot.
 class AlongFlight : public engine::Behaviour {
  public:
-  engine::Ref<engine::RectRenderer> streak;
+  engine::Ref<engine::CapsuleRenderer> streak;
   void awake() override;
 };
 

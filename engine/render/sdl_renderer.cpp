@@ -1,7 +1,6 @@
 #include "engine/render/sdl_renderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -63,16 +62,11 @@ int ttf_align(TextAlign a) {
          : a == TextAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
                                  : TTF_WRAPPED_ALIGN_CENTER;
 }
-// Whether a text has an outline to draw, and the shifts (local units) of the copies that make it:
-// twelve around a circle of its width, close enough that no gap shows between them.
+// Whether a text has an outline to draw, and its width in the pixels of a line rasterised at `px`
+// (at least one): the outline is one line of the glyphs' rim, drawn under the text.
 bool has_outline(const TextRun& run) { return run.outline.width > 0 && run.outline.color.a > 0; }
-std::array<Vec2, 12> outline_shifts(float width) {
-  std::array<Vec2, 12> out{};
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const double a = static_cast<double>(i) * (2 * 3.14159265358979 / 12);
-    out[i] = {static_cast<float>(width * std::cos(a)), static_cast<float>(width * std::sin(a))};
-  }
-  return out;
+int outline_px(const TextRun& run, int px) {
+  return std::max(1, static_cast<int>(std::lround(run.outline.width * static_cast<float>(px) / run.size)));
 }
 // Upright and shown at the size it is rasterised at: copied in its own size, at whole pixels.
 bool upright(const Affine& m, double shown_px, int px) {
@@ -239,7 +233,8 @@ std::uint64_t SdlRenderer::outlook(std::size_t i) const {
   if (run.shadow.color.a > 0)
     v = v * 4 + text_->coloured_outlook(text, px, run.bold, align, to_sdl(run.shadow.color));
   if (has_outline(run))
-    v = v * 4 + text_->coloured_outlook(text, px, run.bold, align, to_sdl(run.outline.color));
+    v = v * 4 +
+        text_->coloured_outlook(text, px, run.bold, align, to_sdl(run.outline.color), outline_px(run, px));
   return v;
 }
 
@@ -649,19 +644,20 @@ void SdlRenderer::draw_text_now(const TextRun& run) {
   if (px == 0) return;
   const int align = ttf_align(run.align);
   const std::string text(run.text);
-  // Upright: copied in its own size, at whole pixels, untinted once it has kept its colour.
+  // Upright: copied in its own size, at whole pixels, untinted once it has kept its colour. An
+  // outline's line is `rim` pixels larger on every side than the text's.
   if (keeping_ && upright(m, shown_px, px)) {
-    const auto copy = [&](Vec2 shift, Color color) {
+    const auto copy = [&](Vec2 shift, Color color, int rim) {
       const SDL_Color c = to_sdl(color);
       const SdlText::Line* coloured =
-          pictures_ ? text_->coloured_line(text, px, run.bold, align, c) : nullptr;
-      const SdlText::Line& line = coloured ? *coloured : text_->line(text, px, run.bold, align);
+          pictures_ ? text_->coloured_line(text, px, run.bold, align, c, rim) : nullptr;
+      const SdlText::Line& line = coloured ? *coloured : text_->line(text, px, run.bold, align, rim);
       if (!line.texture) return;
       // The line's box in output pixels: centred vertically on its origin, placed by the alignment.
       const Vec3 o = m.apply({shift.x, shift.y, 0});
       const Vec2 at = box_.to_output({o.x, o.y});
-      const double left = run.align == TextAlign::left    ? 0
-                          : run.align == TextAlign::right ? -line.width
+      const double left = run.align == TextAlign::left    ? -rim
+                          : run.align == TextAlign::right ? rim - line.width
                                                           : -line.width * 0.5;
       // Snapped towards zero, as the renderers snap the corners of the turned quad below.
       const SDL_Rect dst{static_cast<int>(at.x + left), static_cast<int>(at.y - line.height * 0.5),
@@ -673,23 +669,22 @@ void SdlRenderer::draw_text_now(const TextRun& run) {
       SDL_SetTextureAlphaMod(line.texture, tint.a);
       SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
     };
-    if (run.shadow.color.a > 0) copy(run.shadow.offset, run.shadow.color);
-    if (has_outline(run)) {
-      for (Vec2 shift : outline_shifts(run.outline.width)) copy(shift, run.outline.color);
-    }
-    copy({}, run.color);
+    if (run.shadow.color.a > 0) copy(run.shadow.offset, run.shadow.color, 0);
+    if (has_outline(run)) copy({}, run.outline.color, outline_px(run, px));
+    copy({}, run.color, 0);
     return;
   }
-  const SdlText::Line& line = text_->line(text, px, run.bold, align);
-  if (!line.texture || !output_) return;
-  // The texture's box in the label's local space (y up): one texture pixel is size / px units.
+  // One textured quad of a line (the text's, or its outline's `rim` pixels wider each side),
+  // shifted by `shift` (local units): the shadow, the outline, then the text over them. One texture
+  // pixel is size / px local units.
   const float k = run.size / static_cast<float>(px);
-  const float w = line.width * k, h = line.height * k;
-  const float x0 = run.align == TextAlign::left ? 0 : run.align == TextAlign::right ? -w : -w * 0.5f;
-  SDL_SetTextureColorMod(line.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(line.texture, 255);
-  // One textured quad, shifted by `shift` (local units): the shadow, then the text over it.
-  const auto quad = [&](Vec2 shift, Color color) {
+  const auto quad = [&](Vec2 shift, Color color, int rim) {
+    const SdlText::Line& line = text_->line(text, px, run.bold, align, rim);
+    if (!line.texture || !output_) return;
+    const float w = line.width * k, h = line.height * k, r = static_cast<float>(rim) * k;
+    const float x0 = run.align == TextAlign::left ? -r : run.align == TextAlign::right ? r - w : -w * 0.5f;
+    SDL_SetTextureColorMod(line.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(line.texture, 255);
     const Vec3 local[4] = {{x0 + shift.x, h * 0.5f + shift.y, 0},
                            {x0 + w + shift.x, h * 0.5f + shift.y, 0},
                            {x0 + w + shift.x, -h * 0.5f + shift.y, 0},
@@ -706,11 +701,9 @@ void SdlRenderer::draw_text_now(const TextRun& run) {
     fill_background_under(v);
     SDL_RenderGeometry(renderer_, line.texture, v, 4, order, 6);
   };
-  if (run.shadow.color.a > 0) quad(run.shadow.offset, run.shadow.color);
-  if (has_outline(run)) {
-    for (Vec2 shift : outline_shifts(run.outline.width)) quad(shift, run.outline.color);
-  }
-  quad({}, run.color);
+  if (run.shadow.color.a > 0) quad(run.shadow.offset, run.shadow.color, 0);
+  if (has_outline(run)) quad({}, run.outline.color, outline_px(run, px));
+  quad({}, run.color, 0);
 }
 
 void SdlRenderer::present() {

@@ -209,7 +209,8 @@ TEST(ReadableScreens, TheQuitCardIsLaidOutAtOnceAndDimsTheBackButton) {
   s.world.run_for(0.3);
   const engine::Camera& cam = *engine::Camera::main();
   const test::PixelRect back = test::drawn_rect(s.object("GPbackButton"), cam);
-  const int cx = static_cast<int>((back.left + back.right) / 2), cy = static_cast<int>((back.top + back.bottom) / 2);
+  const int cx = static_cast<int>((back.left + back.right) / 2),
+            cy = static_cast<int>((back.top + back.bottom) / 2);
   const int bright = luma(test::picture(s.world).at(cx, cy));
   s.tap("GPbackButton");
   ASSERT_FALSE(s.shown("QP_ResumeButton")) << "the buttons come 0.35 s after the card";
