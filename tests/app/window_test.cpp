@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/render/image.h"
+#include "support/temp_path.h"
 
 namespace {
 
@@ -24,9 +25,7 @@ struct WindowRun {
 
 // Runs the program with `args` (and environment assignments in front), capturing standard error.
 WindowRun run_window(const std::string& env, const std::string& args) {
-  const auto err_file =
-      std::filesystem::path(::testing::TempDir()) /
-      (std::string("zandoro_err_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  const auto err_file = testing_support::own_temp("err");
   const std::string cmd = env + " '" + program() + "' " + args + " 2>'" + err_file.string() + "'";
   const int status = std::system(cmd.c_str());
   WindowRun r;
@@ -57,7 +56,7 @@ TEST(Window, ABadScriptIsRefusedBeforeTheWindowOpens) {
   EXPECT_EQ(missing.code, 2);
   EXPECT_NE(missing.err.find("cannot read the script /nonexistent-dir/script.txt"), std::string::npos)
       << missing.err;
-  const auto file = std::filesystem::path(::testing::TempDir()) / "zandoro_window_script.txt";
+  const auto file = testing_support::own_temp("window_script.txt");
   std::ofstream(file) << "at 0 tap startFirstLevel\nat 1 fly 2\n";
   const WindowRun bad = run_window("SDL_VIDEODRIVER=dummy", "--script '" + file.string() + "'");
   EXPECT_EQ(bad.code, 2);
@@ -66,7 +65,7 @@ TEST(Window, ABadScriptIsRefusedBeforeTheWindowOpens) {
 
 TEST(Window, ScreenshotWritesTheSceneToAPortraitPng) {
   if (program().empty()) GTEST_SKIP() << "ZANDORO_BIN is not set";
-  const auto file = std::filesystem::path(::testing::TempDir()) / "zandoro_screenshot_cmd.png";
+  const auto file = testing_support::own_temp("screenshot_cmd.png");
   std::filesystem::remove(file);
   const WindowRun r = run_window("", "--screenshot '" + file.string() + "' --frames 5");
   ASSERT_EQ(r.code, 0) << r.err;
@@ -97,7 +96,7 @@ TEST(Window, ScreenshotToAnUnwritablePlaceFailsWithAMessage) {
 TEST(Window, WithoutDirectRenderingTheWindowDrawsInSoftware) {
   if (program().empty()) GTEST_SKIP() << "ZANDORO_BIN is not set";
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  const auto prefs = std::filesystem::path(::testing::TempDir()) / "zandoro_window_drawing";
+  const auto prefs = testing_support::own_temp("window_drawing");
   std::filesystem::create_directories(prefs);
   const struct {
     const char* env;
