@@ -9,7 +9,9 @@ namespace engine {
 
 int PrefsFiles::create_temporary(char* name_template) const { return ::mkostemp(name_template, O_CLOEXEC); }
 
-ssize_t PrefsFiles::write(int fd, const void* data, std::size_t size) const { return ::write(fd, data, size); }
+ssize_t PrefsFiles::write(int fd, const void* data, std::size_t size) const {
+  return ::write(fd, data, size);
+}
 
 int PrefsFiles::sync(int fd) const { return ::fsync(fd); }
 
