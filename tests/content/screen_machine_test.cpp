@@ -84,6 +84,7 @@ TEST(ScreenMachine, LevelCompleteTimelineCreditsAtOnceAndCountsDownOnePointPerWa
   const int points = static_cast<int>(fruits * (fruits + 1) / 2);
   s.shot(fruits);
   EXPECT_EQ(s.r().Score, points);
+  EXPECT_TRUE(s.shown("GPbackButton")) << "the check waits 0.01 s: not in the frame of the burst";
   // The check runs in the next frame and stops the respawn routine at once.
   s.world.step_frame();
   EXPECT_FALSE(s.shown("GPbackButton"));
@@ -149,25 +150,42 @@ TEST(ScreenMachine, BackFromLevelCompleteOffersTheSameLevelAgainAndWinningItPays
   EXPECT_EQ(GameData::Coins(), 2 * first);
 }
 
+// The slot after 299 is 300, the last (level 301); only the one after 300 wraps to 0.
 TEST(ScreenMachine, SlotThreeHundredWrapsToZeroByNextAndByTheShopButton) {
-  {
-    GameScene s({{"Level", 300}});
+  struct Case {
+    int slot;
+    const char* button;
+    int next;
+    const char* screen;  // shown after the press
+  };
+  // clang-format off
+  const Case cases[] = {
+      {299, "nextButton",      300, nullptr},
+      {299, "weaponButtonLCP", 300, "KnifesPannel"},
+      {300, "nextButton",      0,   "MainPannel"},
+      {300, "weaponButtonLCP", 0,   "KnifesPannel"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "slot " << c.slot << ", " << c.button);
+    GameScene s({{"Level", c.slot}});
     win_level(s);
-    s.tap("nextButton");
-    EXPECT_EQ(GameData::Level(), 0);
-    EXPECT_TRUE(s.shown("MainPannel"));
-    EXPECT_EQ(s.world.find_first_with_tag("level"), nullptr);
-    EXPECT_EQ(shown_backgrounds(s), 0);
-    EXPECT_EQ(s.text("Level_text"), "Level 1");
-  }
-  {
-    GameScene s({{"Level", 300}});
-    win_level(s);
-    s.tap("weaponButtonLCP");
-    EXPECT_EQ(GameData::Level(), 0);
-    EXPECT_TRUE(s.shown("KnifesPannel"));
+    s.tap(c.button);
+    EXPECT_EQ(GameData::Level(), c.next);
+    EXPECT_EQ(s.text("Level_text"), "Level " + std::to_string(c.next + 1));
     EXPECT_FALSE(s.shown("LevelCompletePannel"));
-    EXPECT_EQ(s.text("Level_text"), "Level 1");
+    if (c.screen) {
+      EXPECT_TRUE(s.shown(c.screen));
+      EXPECT_EQ(s.world.find_first_with_tag("level"), nullptr);
+      if (std::string(c.screen) == "MainPannel") {
+        EXPECT_EQ(shown_backgrounds(s), 0);
+      }
+    } else {
+      ASSERT_NE(s.world.find_first_with_tag("level"), nullptr);
+      EXPECT_EQ(s.world.find_first_with_tag("level")->name(), s.r().Levels[300]->name);
+      EXPECT_FALSE(s.shown("MainPannel"));
+      EXPECT_EQ(s.count("knife"), 1u);
+    }
   }
 }
 
@@ -303,7 +321,8 @@ TEST(ScreenMachine, GameOverBackAndQuitScreenBackReturnToTheStartScreen) {
   EXPECT_TRUE(s.shown("QuitPannel"));
   EXPECT_EQ(s.count("knife"), 0u);
   EXPECT_FALSE(s.shown("QP_QuitButton")) << "the buttons come after 0.35 s";
-  s.world.run_for(0.4);
+  EXPECT_EQ(s.frames_until([&] { return s.shown("QP_QuitButton"); }), 21);
+  EXPECT_TRUE(s.shown("QP_ResumeButton"));
   s.tap("QP_QuitButton");
   EXPECT_TRUE(s.shown("MainPannel"));
   EXPECT_FALSE(s.shown("QuitPannel"));
