@@ -2,7 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "engine/tween/tween_system.h"
 #include "support/game_scene.h"
 
 namespace {
@@ -412,6 +418,110 @@ TEST(ScreenMachine, DeveloperKeysSetTheSlotAndTheTextWaitsForTheNextRefresh) {
   EXPECT_EQ(s.text("Level_text"), "Level 1");
   s.tap("startFirstLevel");
   EXPECT_EQ(s.world.find_first_with_tag("level")->name(), s.r().Levels[299]->name);
+}
+
+// ---------------------------------------------------------------- the sequences' animations
+
+// A tween that a sequence started: the frame, counted from the sequence's start, and its arguments.
+struct Tweened {
+  int frame;
+  std::string caller, object;
+  engine::Vec3 v;
+  float time, delay;
+  std::optional<engine::Ease> ease;
+  friend bool operator==(const Tweened&, const Tweened&) = default;
+};
+std::ostream& operator<<(std::ostream& o, const Tweened& t) {
+  return o << "{" << t.frame << ", " << t.caller << ", " << t.object << ", (" << t.v.x << ", " << t.v.y
+           << ", " << t.v.z << "), " << t.time << ", " << t.delay
+           << (t.ease ? ", ease " + std::to_string(static_cast<int>(*t.ease)) : "") << "}";
+}
+
+// Every tween request on the named objects, from now on.
+struct Tweens {
+  std::vector<Tweened> seen;
+  std::uint64_t start;
+  Tweens(GameScene& s, std::set<std::string> names) : start(s.world.clock().frame() + 1) {
+    s.world.system<engine::TweenSystem>().set_observer(
+        [this, &s, names = std::move(names)](const engine::TweenRequest& r) {
+          engine::GameObject* g = s.world.get(r.object);
+          if (!g || !names.count(g->name())) return;
+          seen.push_back({static_cast<int>(s.world.clock().frame() - start), std::string(r.caller), g->name(),
+                          r.vector, r.time, r.delay, r.ease});
+        });
+  }
+};
+
+// Each sequence starts its animations on their frames (at 60 a second), with their arguments, and
+// repeats its button punches every 4 s: not a frame sooner or later.
+TEST(ScreenMachine, EachSequenceAnimatesOnItsFrames) {
+  const engine::Vec3 button{0.2f, 0.2f, 0};
+  {
+    SCOPED_TRACE("level complete");
+    GameScene s;
+    s.world.step_frame();
+    s.tap("startFirstLevel");
+    const int fruits = static_cast<int>(s.count("fruit"));
+    const int points = fruits * (fruits + 1) / 2;
+    s.shot(static_cast<std::size_t>(fruits));
+    Tweens t(s, {"target", "apple_half_1", "apple_half_2", "apple_half_3", "CoinsObject", "nextButton",
+                 "weaponButtonLCP"});
+    s.world.step_frames(500 + points);  // frame 0: the fruit check
+    const int shown = 75;               // 1.25 s
+    const int coins = shown + 1 + points + 30;
+    const int buttons = coins + 48;
+    const auto bounce = engine::Ease::out_bounce;
+    const std::vector<Tweened> want{
+        {shown, "ShakeScale", "target", {0.002f, 0.002f, 1}, 1.5f, 0, std::nullopt},
+        {shown, "RotateFrom", "apple_half_1", {0, 0, -48}, 1.05f, 0, bounce},
+        {shown, "RotateFrom", "apple_half_2", {0, 0, 37}, 1.05f, 0, bounce},
+        {shown, "RotateFrom", "apple_half_3", {0, 0, -34}, 1.05f, 0, bounce},
+        {coins, "PunchScale", "CoinsObject", {0.25f, 0.25f, 0}, 0.75f, 0, std::nullopt},
+        {buttons, "PunchScale", "nextButton", button, 1, 0, std::nullopt},
+        {buttons, "PunchScale", "weaponButtonLCP", button, 1, 0.25f, std::nullopt},
+        {buttons + 240, "PunchScale", "nextButton", button, 1, 0, std::nullopt},
+        {buttons + 240, "PunchScale", "weaponButtonLCP", button, 1, 0.25f, std::nullopt},
+    };
+    EXPECT_EQ(t.seen, want);
+  }
+  {
+    SCOPED_TRACE("game over");
+    GameScene s;
+    s.world.step_frame();
+    s.tap("startFirstLevel");
+    Tweens t(s, {"GOPrestartButton", "GOPcontinueButton", "GOPbackButton"});
+    s.in_frame([&] { s.decide(0); });  // frame 0
+    s.world.step_frames(500);
+    const int loop = 45 + 30;  // the screen at 0.75 s, the first punches 0.5 s later
+    const std::vector<Tweened> want{
+        {loop, "PunchScale", "GOPrestartButton", button, 1, 0, std::nullopt},
+        {loop, "PunchScale", "GOPcontinueButton", button, 1, 0.5f, std::nullopt},
+        {loop, "PunchScale", "GOPbackButton", button, 1, 0.25f, std::nullopt},
+        {loop + 240, "PunchScale", "GOPrestartButton", button, 1, 0, std::nullopt},
+        {loop + 240, "PunchScale", "GOPcontinueButton", button, 1, 0.5f, std::nullopt},
+        {loop + 240, "PunchScale", "GOPbackButton", button, 1, 0.25f, std::nullopt},
+    };
+    EXPECT_EQ(t.seen, want);
+  }
+  {
+    SCOPED_TRACE("quit screen");
+    GameScene s;
+    s.world.step_frame();
+    s.tap("startFirstLevel");
+    Tweens t(s, {"QP_QuitButton", "QP_ResumeButton"});
+    s.in_frame([&] { s.r().ShowQuitPannel(); });  // frame 0
+    s.world.step_frames(700);
+    const int first = 21, loop = first + 300;  // 0.35 s, then 5 s
+    const std::vector<Tweened> want{
+        {first, "PunchScale", "QP_QuitButton", button, 1, 0, std::nullopt},
+        {first, "PunchScale", "QP_ResumeButton", button, 1, 0, std::nullopt},
+        {loop, "PunchScale", "QP_QuitButton", button, 1, 0, std::nullopt},
+        {loop, "PunchScale", "QP_ResumeButton", button, 1, 0.5f, std::nullopt},
+        {loop + 240, "PunchScale", "QP_QuitButton", button, 1, 0, std::nullopt},
+        {loop + 240, "PunchScale", "QP_ResumeButton", button, 1, 0.5f, std::nullopt},
+    };
+    EXPECT_EQ(t.seen, want);
+  }
 }
 
 }  // namespace
