@@ -452,10 +452,16 @@ struct Tweens {
   }
 };
 
+// The punches of a screen's buttons in one frame, each with its delay.
+void punches(std::vector<Tweened>& out, int frame,
+             std::initializer_list<std::pair<const char*, float>> buttons) {
+  for (const auto& [name, delay] : buttons)
+    out.push_back({frame, "PunchScale", name, {0.2f, 0.2f, 0}, 1, delay, std::nullopt});
+}
+
 // Each sequence starts its animations on their frames (at 60 a second), with their arguments, and
 // repeats its button punches every 4 s: not a frame sooner or later.
 TEST(ScreenMachine, EachSequenceAnimatesOnItsFrames) {
-  const engine::Vec3 button{0.2f, 0.2f, 0};
   {
     SCOPED_TRACE("level complete");
     GameScene s;
@@ -471,17 +477,15 @@ TEST(ScreenMachine, EachSequenceAnimatesOnItsFrames) {
     const int coins = shown + 1 + points + 30;
     const int buttons = coins + 48;
     const auto bounce = engine::Ease::out_bounce;
-    const std::vector<Tweened> want{
+    std::vector<Tweened> want{
         {shown, "ShakeScale", "target", {0.002f, 0.002f, 1}, 1.5f, 0, std::nullopt},
         {shown, "RotateFrom", "apple_half_1", {0, 0, -48}, 1.05f, 0, bounce},
         {shown, "RotateFrom", "apple_half_2", {0, 0, 37}, 1.05f, 0, bounce},
         {shown, "RotateFrom", "apple_half_3", {0, 0, -34}, 1.05f, 0, bounce},
         {coins, "PunchScale", "CoinsObject", {0.25f, 0.25f, 0}, 0.75f, 0, std::nullopt},
-        {buttons, "PunchScale", "nextButton", button, 1, 0, std::nullopt},
-        {buttons, "PunchScale", "weaponButtonLCP", button, 1, 0.25f, std::nullopt},
-        {buttons + 240, "PunchScale", "nextButton", button, 1, 0, std::nullopt},
-        {buttons + 240, "PunchScale", "weaponButtonLCP", button, 1, 0.25f, std::nullopt},
     };
+    for (int loop : {buttons, buttons + 240})
+      punches(want, loop, {{"nextButton", 0}, {"weaponButtonLCP", 0.25f}});
     EXPECT_EQ(t.seen, want);
   }
   {
@@ -492,15 +496,10 @@ TEST(ScreenMachine, EachSequenceAnimatesOnItsFrames) {
     Tweens t(s, {"GOPrestartButton", "GOPcontinueButton", "GOPbackButton"});
     s.in_frame([&] { s.decide(0); });  // frame 0
     s.world.step_frames(500);
-    const int loop = 45 + 30;  // the screen at 0.75 s, the first punches 0.5 s later
-    const std::vector<Tweened> want{
-        {loop, "PunchScale", "GOPrestartButton", button, 1, 0, std::nullopt},
-        {loop, "PunchScale", "GOPcontinueButton", button, 1, 0.5f, std::nullopt},
-        {loop, "PunchScale", "GOPbackButton", button, 1, 0.25f, std::nullopt},
-        {loop + 240, "PunchScale", "GOPrestartButton", button, 1, 0, std::nullopt},
-        {loop + 240, "PunchScale", "GOPcontinueButton", button, 1, 0.5f, std::nullopt},
-        {loop + 240, "PunchScale", "GOPbackButton", button, 1, 0.25f, std::nullopt},
-    };
+    const int first = 45 + 30;  // the screen at 0.75 s, the first punches 0.5 s later
+    std::vector<Tweened> want;
+    for (int loop : {first, first + 240})
+      punches(want, loop, {{"GOPrestartButton", 0}, {"GOPcontinueButton", 0.5f}, {"GOPbackButton", 0.25f}});
     EXPECT_EQ(t.seen, want);
   }
   {
@@ -512,14 +511,9 @@ TEST(ScreenMachine, EachSequenceAnimatesOnItsFrames) {
     s.in_frame([&] { s.r().ShowQuitPannel(); });  // frame 0
     s.world.step_frames(700);
     const int first = 21, loop = first + 300;  // 0.35 s, then 5 s
-    const std::vector<Tweened> want{
-        {first, "PunchScale", "QP_QuitButton", button, 1, 0, std::nullopt},
-        {first, "PunchScale", "QP_ResumeButton", button, 1, 0, std::nullopt},
-        {loop, "PunchScale", "QP_QuitButton", button, 1, 0, std::nullopt},
-        {loop, "PunchScale", "QP_ResumeButton", button, 1, 0.5f, std::nullopt},
-        {loop + 240, "PunchScale", "QP_QuitButton", button, 1, 0, std::nullopt},
-        {loop + 240, "PunchScale", "QP_ResumeButton", button, 1, 0.5f, std::nullopt},
-    };
+    std::vector<Tweened> want;
+    punches(want, first, {{"QP_QuitButton", 0}, {"QP_ResumeButton", 0}});
+    for (int at : {loop, loop + 240}) punches(want, at, {{"QP_QuitButton", 0}, {"QP_ResumeButton", 0.5f}});
     EXPECT_EQ(t.seen, want);
   }
 }

@@ -486,27 +486,20 @@ TEST(TweenSystem, ConflictRuleTellsEachArgumentKindAndOperationApart) {
 // operation met first stops it (a later one of its own operation is not cancelled), and after an
 // equal tween it goes on (a later differing one is still cancelled).
 TEST(TweenSystem, ConflictCheckStopsAtAnotherOperationAndGoesOnPastAnEqualTween) {
-  {
+  // A new turn-to meets the add first (the check stops: all three run) or the older turn-to first
+  // (cancelled: two run).
+  for (bool add_first : {true, false}) {
+    SCOPED_TRACE(add_first ? "add first" : "turn-to first");
     TweenWorld w;
     GameObject& g = w.object();
     w.in_next_frame([&] {
-      w.rotate_add(g, 90, 1.0f);
+      if (add_first) w.rotate_add(g, 90, 1.0f);
       w.rotate_to(g, 45, 1.0f);
+      if (!add_first) w.rotate_add(g, 90, 1.0f);
     });
     w.world.step_frames(2);
-    w.in_next_frame([&] { w.rotate_to(g, 60, 1.0f); });  // meets the add first: the check stops
-    EXPECT_EQ(w.tweens().running_count(), 3u);
-  }
-  {
-    TweenWorld w;
-    GameObject& g = w.object();
-    w.in_next_frame([&] {
-      w.rotate_to(g, 45, 1.0f);
-      w.rotate_add(g, 90, 1.0f);
-    });
-    w.world.step_frames(2);
-    w.in_next_frame([&] { w.rotate_to(g, 60, 1.0f); });  // meets the older turn-to first: cancels it
-    EXPECT_EQ(w.tweens().running_count(), 2u);
+    w.in_next_frame([&] { w.rotate_to(g, 60, 1.0f); });
+    EXPECT_EQ(w.tweens().running_count(), add_first ? 3u : 2u);
   }
   {
     TweenWorld w;
