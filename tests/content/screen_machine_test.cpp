@@ -1,6 +1,7 @@
 // The game's screens and the moves between them, played on the real scene with synthetic input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <ostream>
@@ -515,6 +516,47 @@ TEST(ScreenMachine, EachSequenceAnimatesOnItsFrames) {
     punches(want, first, {{"QP_QuitButton", 0}, {"QP_ResumeButton", 0}});
     for (int at : {loop, loop + 240}) punches(want, at, {{"QP_QuitButton", 0}, {"QP_ResumeButton", 0.5f}});
     EXPECT_EQ(t.seen, want);
+  }
+}
+
+// The count-down waits once per point, none for a score of 0: the coin punch comes 0.51 s plus one
+// frame per point after the screen, and the score never goes below 0.
+TEST(ScreenMachine, TheCountDownWaitsOncePerPointAndNotAtAllForNone) {
+  for (int points : {0, 1, 2}) {
+    SCOPED_TRACE(testing::Message() << points << " points");
+    GameScene s;
+    s.world.step_frame();
+    s.tap("startFirstLevel");
+    s.r().Score = points;
+    Tweens t(s, {"CoinsObject"});
+    s.in_frame([&] { s.r().ShowLevelCompletePannel(); });  // frame 0
+    int lowest = points;
+    for (int k = 0; k < 200; ++k) {
+      s.world.step_frame();
+      lowest = std::min(lowest, s.r().Score);
+    }
+    EXPECT_EQ(lowest, 0);
+    ASSERT_EQ(t.seen.size(), 1u);
+    EXPECT_EQ(t.seen[0].frame, 75 + 1 + points + 30);
+    EXPECT_EQ(GameData::Coins(), points);
+  }
+}
+
+// One background of the seven, the first and the last alike.
+TEST(ScreenMachine, ABackgroundIsDrawnFromAllSeven) {
+  struct Case {
+    float draw;
+    const char* shown;
+  };
+  for (const Case& c : {Case{0.0f, "BackGround_1"}, Case{0.14f, "BackGround_1"}, Case{0.15f, "BackGround_2"},
+                        Case{0.999f, "BackGround_7"}}) {
+    SCOPED_TRACE(c.draw);
+    GameScene s;
+    s.world.step_frame();
+    s.world.random().script(c.draw);
+    s.r().SetBackGround();
+    EXPECT_TRUE(s.shown(c.shown));
+    EXPECT_EQ(shown_backgrounds(s), 1);
   }
 }
 
