@@ -19,6 +19,7 @@
 #include "engine/log.h"
 #include "engine/prefs_files.h"
 #include "engine/scene/world.h"
+#include "support/step_files.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ namespace fs = std::filesystem;
 using engine::Log;
 using engine::LogLevel;
 using engine::Prefs;
+using testing_support::Step;
+using testing_support::step_name;
+using testing_support::StepFiles;
 
 struct TempDir {
   fs::path path;
@@ -205,52 +209,6 @@ TEST(Prefs, InMemoryStoreWritesNothing) {
 }
 
 // ---------------------------------------------------------------- one step of a commit at a time
-
-enum class Step { create, write, sync, close, rename, sync_folder };
-const char* step_name(Step s) {
-  static const char* names[] = {"create", "write", "sync", "close", "rename", "sync folder"};
-  return names[static_cast<int>(s)];
-}
-
-// The plain calls, except at one step: there `at` runs first and, when it returns true, the step
-// fails with errno as `at` left it. With `short_write`, the write step first writes half.
-struct StepFiles : engine::PrefsFiles {
-  Step step = Step::create;
-  std::function<bool()> at;
-  bool short_write = false;
-  mutable int fired = 0;
-
-  bool fail_here(Step s) const {
-    if (s != step || !at) return false;
-    ++fired;
-    return at();
-  }
-  int create_temporary(char* name) const override {
-    return fail_here(Step::create) ? -1 : PrefsFiles::create_temporary(name);
-  }
-  ssize_t write(int fd, const void* data, std::size_t size) const override {
-    if (step == Step::write && at && short_write && fired == 0) {
-      const ssize_t n = PrefsFiles::write(fd, data, size / 2);
-      if (fail_here(Step::write)) return -1;
-      return n;
-    }
-    return fail_here(Step::write) ? -1 : PrefsFiles::write(fd, data, size);
-  }
-  int sync(int fd) const override { return fail_here(Step::sync) ? -1 : PrefsFiles::sync(fd); }
-  int close(int fd) const override {
-    if (fail_here(Step::close)) {
-      PrefsFiles::close(fd);  // as the system does: the descriptor is gone whatever close says
-      return -1;
-    }
-    return PrefsFiles::close(fd);
-  }
-  int rename(const char* from, const char* to) const override {
-    return fail_here(Step::rename) ? -1 : PrefsFiles::rename(from, to);
-  }
-  int sync_folder(const char* folder) const override {
-    return fail_here(Step::sync_folder) ? -1 : PrefsFiles::sync_folder(folder);
-  }
-};
 
 std::string contents(const fs::path& p) {
   std::stringstream s;
