@@ -28,7 +28,7 @@ engine::Image shoot(GameScene& s, const std::string& name) {
   return img;
 }
 
-bool near(engine::Rgba p, engine::Color c) {
+bool looks_like(engine::Rgba p, engine::Color c) {
   const auto close = [](std::uint8_t v, float f) {
     return std::abs(static_cast<int>(v) - static_cast<int>(f * 255)) <= 30;
   };
@@ -49,19 +49,19 @@ TEST(Screenshots, LevelsInPlayShowTheirPlatformsBehindFruitsAndBombs) {
     const engine::Camera& cam = *engine::Camera::main();
     const int before = wood;
     for (int y = 0; y < img.height; ++y) {
-      for (int x = 0; x < img.width; ++x) wood += near(img.at(x, y), {0.68f, 0.44f, 0.24f, 1});
+      for (int x = 0; x < img.width; ++x) wood += looks_like(img.at(x, y), {0.68f, 0.44f, 0.24f, 1});
     }
     std::printf("level %d: %d pixels of plank\n", level, wood - before);
     for (engine::GameObject* g : s.world.find_with_tag("fruit")) {
       const engine::Vec2 p = cam.world_to_screen(g->transform().position());
       if (p.x < 0 || p.y < 0 || p.x >= img.width || p.y >= img.height) continue;
-      EXPECT_TRUE(near(img.at(static_cast<int>(p.x), static_cast<int>(p.y)), {0.98f, 0.5f, 0.05f, 1}))
+      EXPECT_TRUE(looks_like(img.at(static_cast<int>(p.x), static_cast<int>(p.y)), {0.98f, 0.5f, 0.05f, 1}))
           << g->name();
     }
     for (bomb* b : s.world.find_all_of_type<bomb>()) {
       const engine::Vec2 p = cam.world_to_screen(b->transform().position());
       if (p.x < 0 || p.y < 0 || p.x >= img.width || p.y >= img.height) continue;
-      EXPECT_TRUE(near(img.at(static_cast<int>(p.x), static_cast<int>(p.y)), {0.13f, 0.13f, 0.16f, 1}))
+      EXPECT_TRUE(looks_like(img.at(static_cast<int>(p.x), static_cast<int>(p.y)), {0.13f, 0.13f, 0.16f, 1}))
           << b->game_object().name();
     }
   }
