@@ -144,7 +144,9 @@ TEST(Screenshots, FirstLevelHintAndTheGameOverCardOfEachCause) {
     }
     return n;
   };
-  EXPECT_GT(differing(250, 415), 5000) << "the title, the line and the badge's lower half";
+  const int cause = differing(250, 415);
+  std::printf("game-over card: %d pixels differ between the two causes\n", cause);
+  EXPECT_GT(cause, 5000) << "the title, the line and the badge's lower half";
   EXPECT_EQ(differing(425, 790), 0) << "the buttons";
 }
 
