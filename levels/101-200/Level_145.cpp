@@ -2,7 +2,6 @@
 // without rest; the cycle nets 0.
 #include "levels/families/counter_rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_145 : public LevelScript {
@@ -11,11 +10,8 @@ class Level_145 : public LevelScript {
     using namespace counter_rotors;
     LevelDefinition& head = define(145, {"mover1", "mover2"});
     head.draw_dir(-1, 1);
-    swings(head, {.first = "mover1", .second = "mover2", .a = a, .b = b});
+    swings(head, {.first = "mover1", .second = "mover2", .a = 1.05, .b = 0.88});
   }
-
- private:
-  Seconds a = 1.05, b = 0.88;
 };
 
 LEVEL_SCRIPT(Level_145)

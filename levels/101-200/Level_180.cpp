@@ -2,7 +2,6 @@
 // half and three-quarter turns on a spring, each turn undone by the next; the cycle nets 0.
 #include "levels/families/counter_rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_180 : public LevelScript {
@@ -10,11 +9,8 @@ class Level_180 : public LevelScript {
   Level_180() {
     using namespace counter_rotors;
     half_and_three_quarter_turns(
-        define(180, half_and_three_quarter_turns_references), {.a = a, .b = b, .c = c, .d = d});
+        define(180, half_and_three_quarter_turns_references), {.a = 1.8, .b = 2.6, .c = 2.7, .d = 3.5});
   }
-
- private:
-  Seconds a = 1.8, b = 2.6, c = 2.7, d = 3.5;
 };
 
 LEVEL_SCRIPT(Level_180)
