@@ -18,14 +18,11 @@ class Level_32 : public LevelScript {
          .short_back = dir / -3,
          .full_back = -dir,
          .full_on = dir,
-         .a = a,
-         .b = b,
-         .c = c,
-         .d = d});
+         .a = 0.85,
+         .b = 1.05,
+         .c = 1.3,
+         .d = 1.75});
   }
-
- private:
-  Seconds a = 0.85, b = 1.05, c = 1.3, d = 1.75;
 };
 
 LEVEL_SCRIPT(Level_32)

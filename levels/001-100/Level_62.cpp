@@ -7,11 +7,8 @@ class Level_62 : public LevelScript {
   Level_62() {
     using namespace rotors;
     rocker(define(62, {"mover", "moverPl"}),
-           {.objects = {"mover", "moverPl"}, .time = time, .dir_low = -115, .dir_high = 115, .k = 2.12});
+           {.objects = {"mover", "moverPl"}, .time = 0.85, .dir_low = -115, .dir_high = 115, .k = 2.12});
   }
-
- private:
-  steps::Seconds time = 0.85;
 };
 
 LEVEL_SCRIPT(Level_62)

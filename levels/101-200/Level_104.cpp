@@ -3,7 +3,6 @@
 // / 2.4). Each short turn starts while the long turn before it still runs and cuts it short.
 #include "levels/families/rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_104 : public LevelScript {
@@ -15,14 +14,11 @@ class Level_104 : public LevelScript {
         {.objects = {"mover1", "mover2", "mover3"},
          .low = -180,
          .high = 180,
-         .long_time = a,
+         .long_time = 0.9,
          .long_wait = 0.85,
          .short_time = 0.375,
          .short_wait = 0.375});
   }
-
- private:
-  Seconds a = 0.9;
 };
 
 LEVEL_SCRIPT(Level_104)

@@ -18,14 +18,11 @@ class Level_108 : public LevelScript {
          .short_back = dir / -3,
          .full_back = -dir,
          .full_on = dir,
-         .a = a,
-         .b = b,
-         .c = c,
-         .d = d});
+         .a = 0.7,
+         .b = 0.98,
+         .c = 1.3,
+         .d = 1.35});
   }
-
- private:
-  Seconds a = 0.7, b = 0.98, c = 1.3, d = 1.35;
 };
 
 LEVEL_SCRIPT(Level_108)

@@ -17,14 +17,11 @@ class Level_117 : public LevelScript {
          .short_back = dir * -120,
          .full_back = dir * -360,
          .full_on = dir * 360,
-         .a = a,
-         .b = b,
-         .c = c,
-         .d = d});
+         .a = 0.75,
+         .b = 0.875,
+         .c = 1.15,
+         .d = 1.5});
   }
-
- private:
-  Seconds a = 0.75, b = 0.875, c = 1.15, d = 1.5;
 };
 
 LEVEL_SCRIPT(Level_117)

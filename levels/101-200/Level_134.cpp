@@ -16,14 +16,11 @@ class Level_134 : public LevelScript {
          .dir_high = 1,
          .long_turn = dir * -220,
          .kick = dir * 80,
-         .long_time = a,
-         .long_wait = a,
-         .kick_time = b,
-         .kick_wait = b});
+         .long_time = 1.1,
+         .long_wait = 1.1,
+         .kick_time = 0.435,
+         .kick_wait = 0.435});
   }
-
- private:
-  Seconds a = 1.1, b = 0.435;
 };
 
 LEVEL_SCRIPT(Level_134)

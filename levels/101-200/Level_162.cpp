@@ -18,14 +18,11 @@ class Level_162 : public LevelScript {
          .long_turn = dir * -180,
          .wind_ease = easeInExpo,
          .long_ease = easeOutBounce,
-         .a = a,
-         .b = b,
-         .c = c,
-         .d = d});
+         .a = 0.5,
+         .b = 0.725,
+         .c = 1.45,
+         .d = 1.7});
   }
-
- private:
-  Seconds a = 0.5, b = 0.725, c = 1.45, d = 1.7;
 };
 
 LEVEL_SCRIPT(Level_162)

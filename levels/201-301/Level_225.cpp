@@ -18,14 +18,11 @@ class Level_225 : public LevelScript {
          .long_turn = dir * -180,
          .wind_ease = easeInExpo,
          .long_ease = easeOutBounce,
-         .a = a,
-         .b = b,
-         .c = c,
-         .d = d});
+         .a = 0.5,
+         .b = 0.75,
+         .c = 1.75,
+         .d = 1.9});
   }
-
- private:
-  Seconds a = 0.5, b = 0.75, c = 1.75, d = 1.9;
 };
 
 LEVEL_SCRIPT(Level_225)
