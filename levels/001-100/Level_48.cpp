@@ -2,7 +2,6 @@
 // between runs.
 #include "levels/families/sliders.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_48 : public LevelScript {
@@ -11,17 +10,14 @@ class Level_48 : public LevelScript {
     using namespace sliders;
     shuttles(define(48, {"mover1", "mover2"}),
              {.one_routine = false,
-              .shift_time = c,
+              .shift_time = 0.7,
               .shift_ease = easeInOutBack,
-              .shift_wait = d,
-              .run_time = a,
+              .shift_wait = 0.71,
+              .run_time = 0.8,
               .run_ease = easeInExpo,
-              .before_shift_wait = b,
-              .run_wait = b});
+              .before_shift_wait = 0.825,
+              .run_wait = 0.825});
   }
-
- private:
-  Seconds a = 0.8, b = 0.825, c = 0.7, d = 0.71;
 };
 
 LEVEL_SCRIPT(Level_48)
