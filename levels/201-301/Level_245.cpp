@@ -9,14 +9,11 @@ class Level_245 : public LevelScript {
     flipping_arms(define(245, flipping_arms_references),
                   {.spinner_routine = "rotateMoverRutine",
                    .arms_routine = "rotateMovers1234Rutine",
-                   .a = a,
-                   .b = b,
+                   .a = 1.3,
+                   .b = 2,
                    .spin = 540,
-                   .pause = c});
+                   .pause = 0.4});
   }
-
- private:
-  steps::Seconds a = 1.3, b = 2, c = 0.4;
 };
 
 LEVEL_SCRIPT(Level_245)
