@@ -11,8 +11,7 @@ class Level_58 : public LevelScript {
     using namespace counter_rotors;
     spring_turns_with_and_against(
         define(58, {"mover1", "mover2"}),
-        {.routine = "mover1Routine",
-         .objects = {{"mover1", 1}, {"mover2", -1}},
+        {.objects = {{"mover1", 1}, {"mover2", -1}},
          .long_time = 2.55,
          .long_wait = 3.15,
          .short_time = 1.7,

@@ -8,7 +8,7 @@ class Level_141 : public LevelScript {
  public:
   Level_141() {
     using namespace counter_rotors;
-    three_rings(define(141, three_rings_references), {.a = 1.65, .b = 2, .c = 2.75, .d = 3.15});
+    three_rings(define(141, three_rings_references), {.a = 1.65, .b = 2, .d = 3.15});
   }
 };
 

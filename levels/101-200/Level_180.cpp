@@ -8,8 +8,7 @@ class Level_180 : public LevelScript {
  public:
   Level_180() {
     using namespace counter_rotors;
-    half_and_three_quarter_turns(
-        define(180, half_and_three_quarter_turns_references), {.a = 1.8, .b = 2.6, .c = 2.7, .d = 3.5});
+    half_and_three_quarter_turns(define(180, half_and_three_quarter_turns_references), {.b = 2.6, .d = 3.5});
   }
 };
 

@@ -9,8 +9,7 @@ class Level_219 : public LevelScript {
  public:
   Level_219() {
     using namespace counter_rotors;
-    long_and_spring_turns(
-        define(219, long_and_spring_turns_references), {.a = 2.1, .b = 2.2, .c = 1.15, .d = 1.25, .e = 0.15});
+    long_and_spring_turns(define(219, long_and_spring_turns_references), {});
   }
 };
 

@@ -8,8 +8,7 @@ class Level_291 : public LevelScript {
     using namespace counter_rotors;
     spring_turns_with_and_against(
         define(291, {"mover1", "mover2", "moverBomb"}),
-        {.routine = "mover1Routine",
-         .objects = {{"mover1", 1}, {"mover2", -1}, {"moverBomb", 1}},
+        {.objects = {{"mover1", 1}, {"mover2", -1}, {"moverBomb", 1}},
          .long_time = 2.65,
          .long_wait = 3.05,
          .short_time = 1.76,

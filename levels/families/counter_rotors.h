@@ -34,7 +34,7 @@ void alternate_rocking(LevelDefinition& head, const AlternateRocking& k);
 // differ in the objects and the times.
 
 struct SpringTurnsWithAndAgainst {
-  const char* routine;
+  const char* routine = "mover1Routine";
   // clang-format off
   std::vector<std::pair<std::string, float>> objects;  // each object, in row order, and its sign (1: with mover1)
   steps::Seconds long_time, long_wait;                 // the turns of 3 x dir
@@ -50,9 +50,9 @@ void spring_turns_with_and_against(LevelDefinition& head, const SpringTurnsWithA
 // signs of the table.
 
 struct LongAndSpringTurns {
-  steps::Seconds a, b;  // time and wait of the long turns
-  steps::Seconds c, d;  // time and wait of the spring turns
-  steps::Seconds e;     // the pause
+  steps::Seconds a = 2.1, b = 2.2;    // time and wait of the long turns
+  steps::Seconds c = 1.15, d = 1.25;  // time and wait of the spring turns
+  steps::Seconds e = 0.15;            // the pause
 };
 
 /// The reference fields of every member, in declaration order.
@@ -113,8 +113,8 @@ void pair_and_single(LevelDefinition& head, const PairAndSingle& k);
 // leaves `moverIn` a third of a turn on. Its members differ in the timing fields.
 
 struct ThreeRings {
-  steps::Seconds a, b;  // time and wait of the spring steps
-  steps::Seconds c, d;  // time and wait of the long spins
+  steps::Seconds a, b;         // time and wait of the spring steps
+  steps::Seconds c = 2.75, d;  // time and wait of the long spins
 };
 
 /// The reference fields of every member, in declaration order.
@@ -178,8 +178,8 @@ void swings_and_bomb_slider(LevelDefinition& head, const SwingsAndBombSlider& k)
 // blocks of four steps; the cycle nets 0. Its members differ in the timing fields.
 
 struct HalfAndThreeQuarterTurns {
-  steps::Seconds a, b;  // time and wait of the half turns
-  steps::Seconds c, d;  // time and wait of the three-quarter turns
+  steps::Seconds a = 1.8, b;  // time and wait of the half turns
+  steps::Seconds c = 2.7, d;  // time and wait of the three-quarter turns
 };
 
 /// The reference fields of every member, in declaration order.
