@@ -9,7 +9,7 @@ class Level_142 : public LevelScript {
  public:
   Level_142() {
     using namespace hub_and_satellites;
-    eight_spoke_wheel(define(142, eight_spoke_wheel_references), {.a = 0.9, .b = 0.925, .c = 0.9, .d = 1.65});
+    eight_spoke_wheel(define(142, eight_spoke_wheel_references), {.c = 0.9, .d = 1.65});
   }
 };
 

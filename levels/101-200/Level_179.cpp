@@ -8,7 +8,7 @@ class Level_179 : public LevelScript {
  public:
   Level_179() {
     using namespace hub_and_satellites;
-    hub_and_two_satellites(define(179, hub_and_two_satellites_references), {.a = 1.15, .b = 1.95});
+    hub_and_two_satellites(define(179, hub_and_two_satellites_references), {.b = 1.95});
   }
 };
 

@@ -6,7 +6,7 @@ class Level_238 : public LevelScript {
  public:
   Level_238() {
     using namespace hub_and_satellites;
-    hub_and_two_satellites(define(238, hub_and_two_satellites_references), {.a = 1.15, .b = 2.15});
+    hub_and_two_satellites(define(238, hub_and_two_satellites_references), {.b = 2.15});
   }
 };
 

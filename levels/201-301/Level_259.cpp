@@ -9,9 +9,8 @@ class Level_259 : public LevelScript {
  public:
   Level_259() {
     using namespace hub_and_satellites;
-    hub_and_satellite_wave(
-        define(259, hub_and_satellite_wave_references),
-        {.a = 0.85, .hub_ease = easeOutCubic, .b = 0.8, .satellite_ease = easeInExpo, .c = 2.05});
+    hub_and_satellite_wave(define(259, hub_and_satellite_wave_references),
+                           {.a = 0.85, .hub_ease = easeOutCubic, .b = 0.8, .satellite_ease = easeInExpo});
   }
 };
 

@@ -8,9 +8,8 @@ class Level_295 : public LevelScript {
  public:
   Level_295() {
     using namespace hub_and_satellites;
-    hub_and_satellite_wave(
-        define(295, hub_and_satellite_wave_references),
-        {.a = 1.35, .hub_ease = easeOutBack, .b = 1.2, .satellite_ease = easeOutBack, .c = 2.05});
+    hub_and_satellite_wave(define(295, hub_and_satellite_wave_references),
+                           {.a = 1.35, .hub_ease = easeOutBack, .b = 1.2, .satellite_ease = easeOutBack});
   }
 };
 

@@ -33,9 +33,6 @@ struct PairsThenHub {
   steps::Seconds wait;  // of every step
 };
 
-/// The constants of Level_12 itself, in literal times.
-inline constexpr PairsThenHub level_12_constants{1.15f, EaseType::easeOutBack, 1.15f, 1.15f, 2.3f};
-
 /// The reference fields of every member, in declaration order.
 inline const steps::Names pairs_then_hub_references = hub0_and_four_satellites;
 
@@ -81,13 +78,13 @@ void full_turn_and_thirds(LevelDefinition& head, const FullTurnAndThirds& k);
 // slower; seven steps in a fixed sign order. Its members differ in the wait.
 
 struct SatellitesThenSlowerHub {
-  steps::Seconds a;  // time of the satellites' turns
-  steps::Seconds b;  // time of the hub's turn
-  steps::Seconds c;  // wait of every step
+  steps::Seconds a = 0.9625;  // time of the satellites' turns
+  steps::Seconds b = 1.225;   // time of the hub's turn
+  steps::Seconds c;           // wait of every step
 };
 
 /// Level_148's constants; Level_184 (and Level_237) behave exactly as Level_148.
-inline constexpr SatellitesThenSlowerHub Level_148_constants{.a = 0.9625, .b = 1.225, .c = 2.25};
+inline constexpr SatellitesThenSlowerHub Level_148_constants{.c = 2.25};
 
 /// The reference fields of every member, in declaration order.
 inline const steps::Names satellites_then_slower_hub_references = steps::Names{"mover0"} + three_satellites;
@@ -124,16 +121,6 @@ struct TwoAgainstTwo {
   steps::Seconds sat_time, hub_time, wait;
 };
 
-/// The constants of Level_47.
-inline constexpr TwoAgainstTwo Level_47_constants = {
-    .low = -1,
-    .high = 1,
-    .back = steps::dir * -90,
-    .on = steps::dir * 90,
-    .sat_time = 1.3,
-    .hub_time = 1.375,
-    .wait = 2.2};
-
 /// The reference fields of every member, in declaration order.
 inline const steps::Names two_against_two_references = hub0_and_four_satellites;
 
@@ -153,18 +140,6 @@ struct SatelliteStepsAndHubSteps {
   steps::Seconds sat_time, sat_wait;
   steps::Seconds hub_time, hub_wait;
 };
-
-/// The constants of Level_71.
-inline constexpr SatelliteStepsAndHubSteps Level_71_constants = {
-    .low = -90,
-    .high = 90,
-    .back = -steps::dir,
-    .on = steps::dir,
-    .delays = {0, 0.125, 0.25, 0.375},
-    .sat_time = 0.5,
-    .sat_wait = 0.9,
-    .hub_time = 0.9,
-    .hub_wait = 1.5};
 
 /// The reference fields of every member, in declaration order.
 inline const steps::Names satellite_steps_and_hub_steps_references =
@@ -209,8 +184,8 @@ void all_at_once(LevelDefinition& head, const AllAtOnce& k);
 // timing fields.
 
 struct EightSpokeWheel {
-  steps::Seconds a, b;  // time and wait of the hub's lone turn (odd steps)
-  steps::Seconds c, d;  // time and wait of the wheel step (even steps)
+  steps::Seconds a = 0.9, b = 0.925;  // time and wait of the hub's lone turn (odd steps)
+  steps::Seconds c, d;                // time and wait of the wheel step (even steps)
 };
 
 /// The reference fields of every member, in declaration order.
@@ -255,8 +230,8 @@ void hub_and_pairs_in_turn(LevelDefinition& head, const HubAndPairsInTurn& k);
 // differ in the timing fields.
 
 struct HubAndTwoSatellites {
-  steps::Seconds a;  // time of every turn
-  steps::Seconds b;  // wait of every step
+  steps::Seconds a = 1.15;  // time of every turn
+  steps::Seconds b;         // wait of every step
 };
 
 /// The reference fields of every member, in declaration order.
@@ -274,7 +249,7 @@ struct HubAndSatelliteWave {
   EaseType hub_ease;
   steps::Seconds b;  // time of the satellites' turns
   EaseType satellite_ease;
-  steps::Seconds c;  // wait of every step of both routines
+  steps::Seconds c = 2.05;  // wait of every step of both routines
 };
 
 /// The reference fields of every member, in declaration order.
