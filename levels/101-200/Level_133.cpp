@@ -8,7 +8,7 @@ class Level_133 : public LevelScript {
  public:
   Level_133() {
     using namespace rotors;
-    fourteen_signed_turns(define(133, fourteen_signed_turns_references), {.a = 0.9, .b = 1.25});
+    fourteen_signed_turns(define(133, fourteen_signed_turns_references), {.b = 1.25});
   }
 };
 

@@ -9,19 +9,7 @@ class Level_162 : public LevelScript {
  public:
   Level_162() {
     using namespace rotors;
-    nine_pair_swing(
-        define(162, {"mover"}),
-        {.objects = "mover",
-         .dir_low = -1,
-         .dir_high = 1,
-         .wind = dir * 45,
-         .long_turn = dir * -180,
-         .wind_ease = easeInExpo,
-         .long_ease = easeOutBounce,
-         .a = 0.5,
-         .b = 0.725,
-         .c = 1.45,
-         .d = 1.7});
+    nine_pair_swing(define(162, {"mover"}), {.objects = "mover", .b = 0.725, .c = 1.45, .d = 1.7});
   }
 };
 

@@ -8,7 +8,7 @@ class Level_177 : public LevelScript {
  public:
   Level_177() {
     using namespace rotors;
-    spring_half_turns(define(177, spring_half_turns_references), {.a = 1.55, .b = 1.8, .c = 1.65, .d = 2.4});
+    spring_half_turns(define(177, spring_half_turns_references), {.d = 2.4});
   }
 };
 

@@ -5,7 +5,7 @@ class Level_183 : public LevelScript {
  public:
   Level_183() {
     using namespace rotors;
-    fourteen_signed_turns(define(183, fourteen_signed_turns_references), {.a = 0.9, .b = 1.15});
+    fourteen_signed_turns(define(183, fourteen_signed_turns_references), {.b = 1.15});
   }
 };
 

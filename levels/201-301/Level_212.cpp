@@ -8,7 +8,7 @@ class Level_212 : public LevelScript {
  public:
   Level_212() {
     using namespace rotors;
-    thirds_together(define(212, thirds_together_references), {.a = 1, .b = 1.85});
+    thirds_together(define(212, thirds_together_references), {.b = 1.85});
   }
 };
 

@@ -10,18 +10,7 @@ class Level_225 : public LevelScript {
   Level_225() {
     using namespace rotors;
     nine_pair_swing(
-        define(225, {"mover", "moverPl"}),
-        {.objects = {"mover", "moverPl"},
-         .dir_low = -1,
-         .dir_high = 1,
-         .wind = dir * 45,
-         .long_turn = dir * -180,
-         .wind_ease = easeInExpo,
-         .long_ease = easeOutBounce,
-         .a = 0.5,
-         .b = 0.75,
-         .c = 1.75,
-         .d = 1.9});
+        define(225, {"mover", "moverPl"}), {.objects = {"mover", "moverPl"}, .b = 0.75, .c = 1.75, .d = 1.9});
   }
 };
 

@@ -5,7 +5,7 @@ class Level_276 : public LevelScript {
  public:
   Level_276() {
     using namespace rotors;
-    thirds_together(define(276, thirds_together_references), {.a = 1, .b = 1.8});
+    thirds_together(define(276, thirds_together_references), {.b = 1.8});
   }
 };
 

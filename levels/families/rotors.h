@@ -54,7 +54,7 @@ struct LongAndShortRocking {
   steps::Seconds long_wait;
   float short_turn;  // every other step: dir * +-short_turn
   steps::Seconds short_time;
-  EaseType short_ease;
+  EaseType short_ease = EaseType::spring;
   steps::Seconds short_wait;
 };
 
@@ -115,10 +115,10 @@ void rocker(LevelDefinition& head, const Rocker& s);
 // members differ in the objects, the drawn angle and the turn time.
 
 struct SignPattern {
-  steps::Names movers;  // always turned together
-  float dir_low;        // dir when v < 0.5; the other draw is its negation
-  steps::Seconds a;     // time of every turn
-  steps::Seconds b;     // wait of every step
+  steps::Names movers;      // always turned together
+  float dir_low;            // dir when v < 0.5; the other draw is its negation
+  steps::Seconds a;         // time of every turn
+  steps::Seconds b = 1.65;  // wait of every step
 };
 
 void sign_pattern(LevelDefinition& head, const SignPattern& k);
@@ -169,8 +169,8 @@ void long_turns_and_short_backs(LevelDefinition& head, const LongTurnsAndShortBa
 // leaves it -432 x dir further on. Its members differ in the two timing fields.
 
 struct FourteenSignedTurns {
-  steps::Seconds a;  // time of every turn
-  steps::Seconds b;  // wait of every step
+  steps::Seconds a = 0.9;  // time of every turn
+  steps::Seconds b;        // wait of every step
 };
 
 /// The reference fields of every member, in declaration order.
@@ -216,19 +216,14 @@ void long_turns_and_turns_back(LevelDefinition& head, const LongTurnsAndTurnsBac
 // behaves exactly as Level_139 and passes its constants.
 
 struct TurnsAndKicks {
-  steps::Seconds long_time, long_wait;  // the turns of 300 x dir
-  steps::Seconds back_time, back_wait;  // the turns of -240 x dir
-  steps::Seconds kick_time, kick_wait;  // the kicks of 120 x dir
+  steps::Seconds long_time = 1.75, long_wait;  // the turns of 300 x dir
+  steps::Seconds back_time = 1.4, back_wait;   // the turns of -240 x dir
+  steps::Seconds kick_time, kick_wait;         // the kicks of 120 x dir
 };
 
 /// Level_139's own times (all literals in its table).
 inline constexpr TurnsAndKicks Level_139_constants{
-    .long_time = 1.75,
-    .long_wait = 1.85,
-    .back_time = 1.4,
-    .back_wait = 1.5,
-    .kick_time = 0.5,
-    .kick_wait = 1.15};
+    .long_wait = 1.85, .back_wait = 1.5, .kick_time = 0.5, .kick_wait = 1.15};
 
 /// The reference fields of every member, in declaration order.
 inline const steps::Names turns_and_kicks_references = {"mover"};
@@ -243,18 +238,18 @@ void turns_and_kicks(LevelDefinition& head, const TurnsAndKicks& k);
 
 struct NinePairSwing {
   steps::Names objects;
-  float dir_low, dir_high;
-  steps::Angle wind, long_turn;  // steps 1 and 2 (pair P)
-  EaseType wind_ease, long_ease;
-  steps::Seconds a, b;  // time and wait of the wind-ups (odd steps)
-  steps::Seconds c, d;  // time and wait of the long turns (even steps)
+  float dir_low = -1, dir_high = 1;
+  steps::Angle wind = steps::dir * 45, long_turn = steps::dir * -180;  // steps 1 and 2 (pair P)
+  EaseType wind_ease = EaseType::easeInExpo, long_ease = EaseType::easeOutBounce;
+  steps::Seconds a = 0.5, b;  // time and wait of the wind-ups (odd steps)
+  steps::Seconds c, d;        // time and wait of the long turns (even steps)
 };
 
 void nine_pair_swing(LevelDefinition& head, const NinePairSwing& k);
 
 /// A member's timing fields, as in NinePairSwing.
 struct NinePairTimes {
-  steps::Seconds a, b, c, d;
+  steps::Seconds a, b, c = 1.3, d;
 };
 /// Level_144's swing of `object` (Level_268): the draw -1 / 1, a wind-up of 120 x dir and a long
 /// turn of -360 x dir, easeInExpo then easeOutSine.
@@ -308,8 +303,8 @@ void steady_turns(LevelDefinition& head, const SteadyTurns& k);
 // nets 2 x dir. Its members differ in the timing fields.
 
 struct SpringHalfTurns {
-  steps::Seconds a, b;  // time and wait of the half turns
-  steps::Seconds c, d;  // time and wait of the whole turns
+  steps::Seconds a = 1.55, b = 1.8;  // time and wait of the half turns
+  steps::Seconds c = 1.65, d;        // time and wait of the whole turns
 };
 
 /// The reference fields of every member, in declaration order.
@@ -338,8 +333,8 @@ void constant_speed_turns(LevelDefinition& head, const ConstantSpeedTurns& k);
 // cycle's turns add up to 120 x dir. Its members differ in `b`.
 
 struct ThirdsTogether {
-  steps::Seconds a;  // the time of every turn
-  steps::Seconds b;  // the wait of every step
+  steps::Seconds a = 1;  // the time of every turn
+  steps::Seconds b;      // the wait of every step
 };
 
 /// The reference fields of every member, in declaration order.
@@ -351,12 +346,11 @@ void thirds_together(LevelDefinition& head, const ThirdsTogether& k);
 // --- quarter then halves: Level_226, Level_296 ---------------------------------------------------
 // Mover1 and mover2 turn together, a quick quarter turn first and then half turns back and forth.
 
-/// The constructor values of Level_226's timing fields.
+/// The times of every member.
 struct QuarterThenHalves {
-  steps::Seconds a;  // the time of a half turn
-  steps::Seconds b;  // the wait of a half turn
+  steps::Seconds a = 2.25;  // the time of a half turn
+  steps::Seconds b = 2.35;  // the wait of a half turn
 };
-inline constexpr QuarterThenHalves Level_226_constants = {.a = 2.25, .b = 2.35};
 
 /// The reference fields of every member, in declaration order.
 inline const steps::Names quarter_then_halves_references = {"mover1", "mover2"};
