@@ -14,7 +14,6 @@ class Level_48 : public LevelScript {
               .shift_ease = easeInOutBack,
               .shift_wait = 0.71,
               .run_time = 0.8,
-              .run_ease = easeInExpo,
               .before_shift_wait = 0.825,
               .run_wait = 0.825});
   }

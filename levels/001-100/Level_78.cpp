@@ -14,7 +14,6 @@ class Level_78 : public LevelScript {
               .shift_ease = easeOutBack,
               .shift_wait = 0.45,
               .run_time = 0.75,
-              .run_ease = easeInExpo,
               .before_shift_wait = 1.05,
               .run_wait = 0.9});
   }

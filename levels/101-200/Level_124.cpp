@@ -8,7 +8,7 @@ class Level_124 : public LevelScript {
  public:
   Level_124() {
     using namespace sliders;
-    wave_column(define(124, wave_column_references), {.a = 0.7, .b = 1.9});
+    wave_column(define(124, wave_column_references), {});
   }
 };
 

@@ -87,7 +87,7 @@ struct Shuttles {
   EaseType shift_ease;
   steps::Seconds shift_wait;  // C6, C10, C18, C24
   steps::Seconds run_time;
-  EaseType run_ease;
+  EaseType run_ease = EaseType::easeInExpo;
   steps::Seconds before_shift_wait;  // C5, C9, C17, C23
   steps::Seconds run_wait;           // every other step
   float far = long_track;            // the x of the far end of the track
@@ -120,12 +120,10 @@ void mirror_slide(LevelDefinition& head, const MirrorSlide& k);
 // The shuttles of Level_48's scheme on a shorter track, one routine, and two bomb arms swinging in
 // mirror image on a beat of their own.
 
-/// The constructor values of Level_222's timing fields.
+/// The times of every member.
 struct ShuttlesAndBombArms {
-  steps::Seconds a, b, c, d, e;
+  steps::Seconds a = 0.9, b = 1.05, c = 1.2, d = 0.4, e = 0.5;
 };
-inline constexpr ShuttlesAndBombArms Level_222_constants = {
-    .a = 0.9, .b = 1.05, .c = 1.2, .d = 0.4, .e = 0.5};
 
 /// The reference fields of every member, in declaration order.
 inline const steps::Names shuttles_and_bomb_arms_references = {
@@ -185,12 +183,11 @@ void bouncing_shuttles(LevelDefinition& head, const BouncingShuttles& k);
 // A column of seven objects sways from side to side like a wave, each object 0.15 s after the one
 // above it.
 
-/// The constructor values of Level_211's timing fields.
+/// The times of every member.
 struct WaveColumn {
-  steps::Seconds a;  // the time of every move
-  steps::Seconds b;  // the wait of every step
+  steps::Seconds a = 0.7;  // the time of every move
+  steps::Seconds b = 1.9;  // the wait of every step
 };
-inline constexpr WaveColumn Level_211_constants = {.a = 0.7, .b = 1.9};
 
 /// The reference fields of every member, in declaration order.
 inline const steps::Names wave_column_references = {
