@@ -13,8 +13,7 @@ class Level_155 : public LevelScript {
                    .arms_routine = "rotate1Rutine",
                    .a = 1.7,
                    .b = 2.5,
-                   .spin = 720,
-                   .pause = 0.4});
+                   .spin = 720});
   }
 };
 

@@ -11,8 +11,7 @@ class Level_245 : public LevelScript {
                    .arms_routine = "rotateMovers1234Rutine",
                    .a = 1.3,
                    .b = 2,
-                   .spin = 540,
-                   .pause = 0.4});
+                   .spin = 540});
   }
 };
 

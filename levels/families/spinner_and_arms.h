@@ -64,7 +64,7 @@ struct FlippingArms {
   steps::Seconds a;             // time of every arm flip
   steps::Seconds b;             // wait of every arm step; the spinner turns in 4 x b
   float spin;                   // the spinner turns -spin x dir, then spin x dir
-  steps::Seconds pause;         // spinner steps 2 and 4, arms step 5
+  steps::Seconds pause = 0.4;   // spinner steps 2 and 4, arms step 5
 };
 
 /// The reference fields of every member, in declaration order.
@@ -84,8 +84,8 @@ struct QuarterTurnArms {
   steps::Seconds spin_time, spin_wait;
   // C1-C4: mover1 and mover3 by arm1, mover2 and mover4 by arm2; C5-C8 the other way about.
   steps::Angle arm1, arm2;
-  steps::Seconds arm_time;
-  EaseType arm_ease;
+  steps::Seconds arm_time = 1;
+  EaseType arm_ease = EaseType::easeInExpo;
   steps::Seconds arm_wait;
 };
 
@@ -99,8 +99,6 @@ inline constexpr QuarterTurnArms Level_166_constants{
     .spin_wait = 8,
     .arm1 = -steps::dir,
     .arm2 = steps::dir,
-    .arm_time = 1,
-    .arm_ease = EaseType::easeInExpo,
     .arm_wait = 2};
 
 /// The reference fields of the members that turn only the spinner and the arms, in declaration
