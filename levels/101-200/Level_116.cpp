@@ -8,7 +8,7 @@ class Level_116 : public LevelScript {
  public:
   Level_116() {
     using namespace turn_and_slide;
-    rows_slide_and_spin(define(116, rows_slide_and_spin_references), {.a = 0.85, .b = 1.15});
+    rows_slide_and_spin(define(116, rows_slide_and_spin_references), {.b = 1.15});
   }
 };
 

@@ -37,7 +37,7 @@ void outer_and_middle_rows(LevelDefinition& head, const OuterAndMiddleRows& k);
 // Members differ in the wait.
 
 struct RowsSlideAndSpin {
-  steps::Seconds a, b;  // every tween's time, every step's wait
+  steps::Seconds a = 0.85, b;  // every tween's time, every step's wait
 };
 
 /// The reference fields of every member, in declaration order.
@@ -69,9 +69,9 @@ struct SpinnerAndCompanions {
   // Time and wait of the spins -405, 450, -495, 585 (twice), -630 and -90, all times dir.
   std::array<steps::Seconds, 6> spin_time;
   std::array<steps::Seconds, 6> spin_wait;
-  steps::Seconds a;  // time of every companion move
-  steps::Seconds b;  // wait after the companions part
-  steps::Seconds c;  // wait after they close
+  steps::Seconds a = 0.4;   // time of every companion move
+  steps::Seconds b = 0.45;  // wait after the companions part
+  steps::Seconds c;         // wait after they close
 };
 
 /// Where the companions part to (the upper one first) and where they meet again, at the spinner's
@@ -82,8 +82,6 @@ inline constexpr steps::Point companion_up{0, 2.2}, companion_down{0, 0.8}, comp
 inline constexpr SpinnerAndCompanions Level_174_constants{
     .spin_time = {3.4, 3.8, 4.15, 4.875, 5.2, 1.15},
     .spin_wait = {3.5, 3.9, 4.25, 4.975, 5.3, 1.25},
-    .a = 0.4,
-    .b = 0.45,
     .c = 0.85};
 
 /// The reference fields of every member, in declaration order.
