@@ -11,13 +11,10 @@ class Level_32 : public LevelScript {
     using namespace rotors;
     mirrored_nine_pair_swing(
         define(32, {"mover1", "mover2"}),
-        {.objects = {"mover1", "mover2"},
-         .low = 300,
+        {.low = 300,
          .high = -300,
-         .short_on = dir / 3,
-         .short_back = dir / -3,
-         .full_back = -dir,
-         .full_on = dir,
+         .short_turn = dir / 3,
+         .full_turn = -dir,
          .a = 0.85,
          .b = 1.05,
          .c = 1.3,

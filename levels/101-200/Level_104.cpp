@@ -11,8 +11,7 @@ class Level_104 : public LevelScript {
     using namespace rotors;
     long_turns_and_short_backs(
         define(104, {"mover1", "mover2", "mover3"}),
-        {.objects = {"mover1", "mover2", "mover3"},
-         .low = -180,
+        {.low = -180,
          .high = 180,
          .long_time = 0.9,
          .long_wait = 0.85,

@@ -11,13 +11,10 @@ class Level_108 : public LevelScript {
     using namespace rotors;
     mirrored_nine_pair_swing(
         define(108, {"mover"}),
-        {.objects = "mover",
-         .low = 300,
+        {.low = 300,
          .high = -300,
-         .short_on = dir / 3,
-         .short_back = dir / -3,
-         .full_back = -dir,
-         .full_on = dir,
+         .short_turn = dir / 3,
+         .full_turn = -dir,
          .a = 0.7,
          .b = 0.98,
          .c = 1.3,

@@ -10,13 +10,10 @@ class Level_117 : public LevelScript {
     using namespace rotors;
     mirrored_nine_pair_swing(
         define(117, {"mover1"}),
-        {.objects = "mover1",
-         .low = -1,
+        {.low = -1,
          .high = 1,
-         .short_on = dir * 120,
-         .short_back = dir * -120,
-         .full_back = dir * -360,
-         .full_on = dir * 360,
+         .short_turn = dir * 120,
+         .full_turn = dir * -360,
          .a = 0.75,
          .b = 0.875,
          .c = 1.15,

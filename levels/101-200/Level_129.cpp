@@ -11,8 +11,7 @@ class Level_129 : public LevelScript {
     using namespace rotors;
     long_turns_and_short_backs(
         define(129, {"mover1"}),
-        {.objects = "mover1",
-         .low = -240,
+        {.low = -240,
          .high = 240,
          .long_time = 1.3,
          .long_wait = 1.3,

@@ -11,8 +11,7 @@ class Level_134 : public LevelScript {
     using namespace rotors;
     flip_and_kick(
         define(134, flip_and_kick_references),
-        {.objects = {"mover1", "mover2", "mover3"},
-         .dir_low = -1,
+        {.dir_low = -1,
          .dir_high = 1,
          .long_turn = dir * -220,
          .kick = dir * 80,

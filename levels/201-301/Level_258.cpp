@@ -6,8 +6,7 @@ class Level_258 : public LevelScript {
  public:
   Level_258() {
     using namespace rotors;
-    long_turns_and_turns_back(define(258, {"mover", "moverPl"}),
-                              {.a = 3.5, .b = 3.55, .c = 0.9, .d = 1.45, .objects = {"mover", "moverPl"}});
+    long_turns_and_turns_back(define(258, {"mover", "moverPl"}), {.a = 3.5, .b = 3.55, .c = 0.9, .d = 1.45});
   }
 };
 

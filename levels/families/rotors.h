@@ -65,19 +65,18 @@ inline const steps::Names long_and_short_rocking_references = {"mover"};
 void long_and_short_rocking(LevelDefinition& head, const LongAndShortRocking& k);
 
 // --- mirrored nine-pair swing: Level_32, Level_108, Level_117 ------------------------------------
-// Short turns alternate with full turns, each full turn against the short turn before it. They name
-// the angles of both kinds of turn in both senses; the second of each must mirror the first.
+// Short turns alternate with full turns, each full turn against the short turn before it; the
+// second pair of the swing is the first mirrored.
 
 struct MirroredNinePairSwing {
-  steps::Names objects;               // always turned together
-  float low, high;                    // dir when v < 0.5, else
-  steps::Angle short_on, short_back;  // the odd steps, easeInExpo
-  steps::Angle full_back, full_on;    // the even steps, easeOutSine
-  steps::Seconds a, b, c, d;          // short time and wait, full time and wait
+  float low, high;            // dir when v < 0.5, else
+  steps::Angle short_turn;    // the odd steps of the first pair, easeInExpo
+  steps::Angle full_turn;     // its even steps, easeOutSine
+  steps::Seconds a, b, c, d;  // short time and wait, full time and wait
 };
 
-/// Level_144's scheme with short_on and full_back as its first pair, written into `head`; a
-/// short_back or full_on that is not the mirror image of its partner is a fault of the table.
+/// Level_144's scheme on the level's references with short_turn and full_turn as its first pair,
+/// written into `head`.
 void mirrored_nine_pair_swing(LevelDefinition& head, const MirroredNinePairSwing& k);
 
 // --- rocking and long turn: Level_35, Level_82, Level_165 ----------------------------------------
@@ -102,7 +101,6 @@ void rocking_and_long_turn(LevelDefinition& head, const RockingAndLongTurn& k);
 // time, the draw and k.
 
 struct Rocker {
-  steps::Names objects;
   steps::Seconds time;  // time and wait of every step
   float dir_low, dir_high;
   float k;
@@ -115,7 +113,6 @@ void rocker(LevelDefinition& head, const Rocker& s);
 // members differ in the objects, the drawn angle and the turn time.
 
 struct SignPattern {
-  steps::Names movers;      // always turned together
   float dir_low;            // dir when v < 0.5; the other draw is its negation
   steps::Seconds a;         // time of every turn
   steps::Seconds b = 1.65;  // wait of every step
@@ -135,17 +132,16 @@ struct BouncingTurns {
 /// Level_51's own times, which Level_91 keeps.
 inline constexpr BouncingTurns Level_51_constants{.c1 = 2, .c3 = 2.25, .c5 = 3, .c7 = 2.55, .pause = 0.4};
 
-/// `movers` are always turned together.
-void bouncing_turns(LevelDefinition& head, const steps::Names& movers, const BouncingTurns& k);
+/// The level's references turn together.
+void bouncing_turns(LevelDefinition& head, const BouncingTurns& k);
 
 // --- meeting rocks: Level_69, Level_77 -----------------------------------------------------------
 // Its objects rock by dir and by a larger multiple of it, each turn starting as the one before
 // ends. Its members differ in the objects, the time and the factor.
 
 struct MeetingRocks {
-  steps::Names movers;  // always turned together
-  steps::Seconds a;     // time and wait of every step
-  float factor;         // C2 and C4 turn by dir x factor, C7 by dir x -factor
+  steps::Seconds a;  // time and wait of every step
+  float factor;      // C2 and C4 turn by dir x factor, C7 by dir x -factor
 };
 
 void meeting_rocks(LevelDefinition& head, const MeetingRocks& k);
@@ -155,7 +151,6 @@ void meeting_rocks(LevelDefinition& head, const MeetingRocks& k);
 // senses. Members differ in their objects, draw, times and waits.
 
 struct LongTurnsAndShortBacks {
-  steps::Names objects;                   // always turned together
   float low, high;                        // dir when v < 0.5, else
   steps::Seconds long_time, long_wait;    // the odd steps: turn -dir or dir, easeInCubic
   steps::Seconds short_time, short_wait;  // the even steps: turn dir / 2.4 or dir / -2.4, easeOutCubic
@@ -185,7 +180,6 @@ void fourteen_signed_turns(LevelDefinition& head, const FourteenSignedTurns& k);
 // waits.
 
 struct FlipAndKick {
-  steps::Names objects;
   float dir_low, dir_high;
   steps::Angle long_turn, kick;  // the pair of steps 1-2 (A)
   steps::Seconds long_time, long_wait;
@@ -203,9 +197,8 @@ void flip_and_kick(LevelDefinition& head, const FlipAndKick& k);
 // timing fields and in the objects turned together.
 
 struct LongTurnsAndTurnsBack {
-  steps::Seconds a, b;             // time and wait of the long turns
-  steps::Seconds c, d;             // time and wait of the short turns
-  steps::Names objects = "mover";  // turned together, in this order
+  steps::Seconds a, b;  // time and wait of the long turns
+  steps::Seconds c, d;  // time and wait of the short turns
 };
 
 void long_turns_and_turns_back(LevelDefinition& head, const LongTurnsAndTurnsBack& k);
@@ -237,7 +230,6 @@ void turns_and_kicks(LevelDefinition& head, const TurnsAndKicks& k);
 // timing fields.
 
 struct NinePairSwing {
-  steps::Names objects;
   float dir_low = -1, dir_high = 1;
   steps::Angle wind = steps::dir * 45, long_turn = steps::dir * -180;  // steps 1 and 2 (pair P)
   EaseType wind_ease = EaseType::easeInExpo, long_ease = EaseType::easeOutBounce;
@@ -253,7 +245,7 @@ struct NinePairTimes {
 };
 /// Level_144's swing of `object` (Level_268): the draw -1 / 1, a wind-up of 120 x dir and a long
 /// turn of -360 x dir, easeInExpo then easeOutSine.
-void nine_pair_swing_of_one(LevelDefinition& head, const steps::Names& object, const NinePairTimes& t);
+void nine_pair_swing_of_one(LevelDefinition& head, const NinePairTimes& t);
 /// Level_146's swing of mover1 and mover2 (Level_185, Level_274): the draw 300 / -300, a wind-up of
 /// dir / 3 and a long turn of -dir, easeInExpo then easeOutSine.
 void nine_pair_swing_of_two(LevelDefinition& head, const NinePairTimes& t);
@@ -290,7 +282,6 @@ void rock_and_swing(LevelDefinition& head, const RockAndSwing& k);
 // the objects and the timing fields.
 
 struct SteadyTurns {
-  steps::Names objects;
   steps::Seconds a;  // time of every turn
   steps::Seconds b;  // wait of every step
 };
