@@ -7,8 +7,7 @@ class Level_57 : public LevelScript {
     using namespace layout_morph;
     square_hops(
         define(57, square_hops_references(one_hub)),
-        {.hubs = one_hub,
-         .a = 0.8,
+        {.a = 0.8,
          .b = 0.85,
          .top_bottom_hub_turn = 120,
          .top_bottom_from_mover4 = false,

@@ -8,8 +8,7 @@ class Level_6 : public LevelScript {
     using namespace layout_morph;
     square_hops(
         define(6, square_hops_references(one_hub)),
-        {.hubs = one_hub,
-         .a = 0.95,
+        {.a = 0.95,
          .b = 1,
          .top_bottom_hub_turn = 120,
          .top_bottom_from_mover4 = false,

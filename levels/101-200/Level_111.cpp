@@ -9,8 +9,7 @@ class Level_111 : public LevelScript {
     using namespace layout_morph;
     square_hops(
         define(111, square_hops_references(one_hub)),
-        {.hubs = one_hub,
-         .a = 0.825,
+        {.a = 0.825,
          .b = 0.84,
          .top_bottom_hub_turn = 120,
          .top_bottom_from_mover4 = true,

@@ -8,8 +8,7 @@ class Level_203 : public LevelScript {
     using namespace layout_morph;
     square_hops(
         define(203, square_hops_references(two_hubs)),
-        {.hubs = two_hubs,
-         .a = 0.85,
+        {.a = 0.85,
          .b = 0.9,
          .top_bottom_hub_turn = 120,
          .top_bottom_from_mover4 = true,

@@ -8,8 +8,7 @@ class Level_249 : public LevelScript {
     using namespace layout_morph;
     square_hops(
         define(249, square_hops_references(two_hubs)),
-        {.hubs = two_hubs,
-         .a = 0.8,
+        {.a = 0.8,
          .b = 0.85,
          .top_bottom_hub_turn = -120,
          .top_bottom_from_mover4 = true,

@@ -38,7 +38,6 @@ inline const steps::Names one_hub = {"mover"};
 inline const steps::Names two_hubs = {"mover", "moverPlum"};
 
 struct SquareHops {
-  steps::Names hubs;              // one_hub or two_hubs
   steps::Seconds a, b;            // time and wait of a hop
   float top_bottom_hub_turn;      // the hubs' turn in steps 6 and 8 (its negative in 7 and 9)
   bool top_bottom_from_mover4;    // the top-bottom block names the objects from mover4 up
@@ -48,7 +47,7 @@ struct SquareHops {
   steps::Seconds swing_time = 0, swing_wait = 0, pause = 0;  // steps 21-23, when closing
 };
 
-/// The reference fields of a member: its hubs, then mover1 .. mover5.
+/// The reference fields of a member: its hubs (one_hub or two_hubs), then mover1 .. mover5.
 steps::Names square_hops_references(const steps::Names& hubs);
 /// The routine `moveRutine`; no draw. Steps 1-4 hop to the square and its mirror image about
 /// x = 0, steps 6-9 to the square and its mirror about y = 1.65, with the hubs rocking by 120
