@@ -10,7 +10,7 @@ class Level_32 : public LevelScript {
   Level_32() {
     using namespace rotors;
     mirrored_nine_pair_swing(
-        define(32, {"mover1", "mover2"}),
+        define(32, two_movers),
         {.low = 300,
          .high = -300,
          .short_turn = dir / 3,

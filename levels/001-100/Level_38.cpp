@@ -8,7 +8,7 @@ class Level_38 : public LevelScript {
  public:
   Level_38() {
     using namespace rotors;
-    rocker(define(38, {"mover"}), {.time = 0.95, .dir_low = -120, .dir_high = 120, .k = 2.05});
+    rocker(define(38, lone_mover), {.time = 0.95, .dir_low = -120, .dir_high = 120, .k = 2.05});
   }
 };
 

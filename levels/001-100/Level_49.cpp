@@ -8,7 +8,7 @@ class Level_49 : public LevelScript {
  public:
   Level_49() {
     using namespace rotors;
-    sign_pattern(define(49, {"mover1", "mover2"}), {.dir_low = -110, .a = 1});
+    sign_pattern(define(49, two_movers), {.dir_low = -110, .a = 1});
   }
 };
 

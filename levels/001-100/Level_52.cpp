@@ -6,7 +6,7 @@ class Level_52 : public LevelScript {
  public:
   Level_52() {
     using namespace rotors;
-    sign_pattern(define(52, {"mover1"}), {.dir_low = -144, .a = 1.25});
+    sign_pattern(define(52, lone_mover1), {.dir_low = -144, .a = 1.25});
   }
 };
 

@@ -8,7 +8,7 @@ class Level_69 : public LevelScript {
  public:
   Level_69() {
     using namespace rotors;
-    meeting_rocks(define(69, {"mover1", "mover2", "mover3"}), {.a = 0.95, .factor = 1.65});
+    meeting_rocks(define(69, three_movers), {.a = 0.95, .factor = 1.65});
   }
 };
 

@@ -6,7 +6,7 @@ class Level_77 : public LevelScript {
  public:
   Level_77() {
     using namespace rotors;
-    meeting_rocks(define(77, {"mover1", "mover2"}), {.a = 0.92, .factor = 1.5});
+    meeting_rocks(define(77, two_movers), {.a = 0.92, .factor = 1.5});
   }
 };
 

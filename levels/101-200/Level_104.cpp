@@ -10,7 +10,7 @@ class Level_104 : public LevelScript {
   Level_104() {
     using namespace rotors;
     long_turns_and_short_backs(
-        define(104, {"mover1", "mover2", "mover3"}),
+        define(104, three_movers),
         {.low = -180,
          .high = 180,
          .long_time = 0.9,

@@ -10,7 +10,7 @@ class Level_108 : public LevelScript {
   Level_108() {
     using namespace rotors;
     mirrored_nine_pair_swing(
-        define(108, {"mover"}),
+        define(108, lone_mover),
         {.low = 300,
          .high = -300,
          .short_turn = dir / 3,

@@ -9,7 +9,7 @@ class Level_117 : public LevelScript {
   Level_117() {
     using namespace rotors;
     mirrored_nine_pair_swing(
-        define(117, {"mover1"}),
+        define(117, lone_mover1),
         {.low = -1,
          .high = 1,
          .short_turn = dir * 120,

@@ -10,7 +10,7 @@ class Level_129 : public LevelScript {
   Level_129() {
     using namespace rotors;
     long_turns_and_short_backs(
-        define(129, {"mover1"}),
+        define(129, lone_mover1),
         {.low = -240,
          .high = 240,
          .long_time = 1.3,

@@ -8,7 +8,7 @@ class Level_137 : public LevelScript {
  public:
   Level_137() {
     using namespace rotors;
-    long_turns_and_turns_back(define(137, {"mover"}), {.a = 3.5, .b = 3.55, .c = 0.95, .d = 1.6});
+    long_turns_and_turns_back(define(137, lone_mover), {.a = 3.5, .b = 3.55, .c = 0.95, .d = 1.6});
   }
 };
 

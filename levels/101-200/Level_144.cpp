@@ -8,7 +8,7 @@ class Level_144 : public LevelScript {
  public:
   Level_144() {
     using namespace rotors;
-    nine_pair_swing_of_one(define(144, {"mover"}), {.a = 0.8, .b = 1.05, .d = 1.55});
+    nine_pair_swing_of_one(define(144, lone_mover), {.a = 0.8, .b = 1.05, .d = 1.55});
   }
 };
 

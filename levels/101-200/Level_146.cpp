@@ -8,7 +8,7 @@ class Level_146 : public LevelScript {
  public:
   Level_146() {
     using namespace rotors;
-    nine_pair_swing_of_two(define(146, {"mover1", "mover2"}), {.a = 0.9, .b = 1.1, .c = 1.1, .d = 1.3});
+    nine_pair_swing_of_two(define(146, two_movers), {.a = 0.9, .b = 1.1, .c = 1.1, .d = 1.3});
   }
 };
 

@@ -9,7 +9,7 @@ class Level_162 : public LevelScript {
  public:
   Level_162() {
     using namespace rotors;
-    nine_pair_swing(define(162, {"mover"}), {.b = 0.725, .c = 1.45, .d = 1.7});
+    nine_pair_swing(define(162, lone_mover), {.b = 0.725, .c = 1.45, .d = 1.7});
   }
 };
 

@@ -5,7 +5,7 @@ class Level_167 : public LevelScript {
  public:
   Level_167() {
     using namespace rotors;
-    long_turns_and_turns_back(define(167, {"mover"}), {.a = 3.5, .b = 3.55, .c = 0.8, .d = 1.3});
+    long_turns_and_turns_back(define(167, lone_mover), {.a = 3.5, .b = 3.55, .c = 0.8, .d = 1.3});
   }
 };
 

@@ -8,7 +8,7 @@ class Level_172 : public LevelScript {
  public:
   Level_172() {
     using namespace rotors;
-    steady_turns(define(172, {"moverMain", "moverBanana"}), {.a = 4, .b = 4.75});
+    steady_turns(define(172, steady_turns_references), {.a = 4, .b = 4.75});
   }
 };
 

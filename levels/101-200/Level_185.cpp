@@ -8,7 +8,7 @@ class Level_185 : public LevelScript {
  public:
   Level_185() {
     using namespace rotors;
-    nine_pair_swing_of_two(define(185, {"mover1", "mover2"}), {.a = 0.9, .b = 1.05, .c = 1.35, .d = 1.75});
+    nine_pair_swing_of_two(define(185, two_movers), {.a = 0.9, .b = 1.05, .c = 1.35, .d = 1.75});
   }
 };
 

@@ -6,7 +6,7 @@ class Level_207 : public LevelScript {
  public:
   Level_207() {
     using namespace rotors;
-    long_turns_and_turns_back(define(207, {"mover"}), {.a = 3.3, .b = 3.35, .c = 0.75, .d = 1.05});
+    long_turns_and_turns_back(define(207, lone_mover), {.a = 3.3, .b = 3.35, .c = 0.75, .d = 1.05});
   }
 };
 

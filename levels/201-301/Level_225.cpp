@@ -9,7 +9,7 @@ class Level_225 : public LevelScript {
  public:
   Level_225() {
     using namespace rotors;
-    nine_pair_swing(define(225, {"mover", "moverPl"}), {.b = 0.75, .c = 1.75, .d = 1.9});
+    nine_pair_swing(define(225, mover_and_tray), {.b = 0.75, .c = 1.75, .d = 1.9});
   }
 };
 

@@ -8,7 +8,7 @@ class Level_268 : public LevelScript {
  public:
   Level_268() {
     using namespace rotors;
-    nine_pair_swing_of_one(define(268, {"mover1"}), {.a = 0.77, .b = 0.91, .d = 1.6});
+    nine_pair_swing_of_one(define(268, lone_mover1), {.a = 0.77, .b = 0.91, .d = 1.6});
   }
 };
 

@@ -8,7 +8,7 @@ class Level_274 : public LevelScript {
  public:
   Level_274() {
     using namespace rotors;
-    nine_pair_swing_of_two(define(274, {"mover1", "mover2"}), {.a = 0.85, .b = 1, .c = 1.1, .d = 1.45});
+    nine_pair_swing_of_two(define(274, two_movers), {.a = 0.85, .b = 1, .c = 1.1, .d = 1.45});
   }
 };
 

@@ -9,6 +9,19 @@
 
 namespace rotors {
 
+// The objects of rotor levels, by the names their levels give them: a rotor that turns these
+// passes the group (or its shape's list, made of one) to define, and its template builds from it.
+/// One bar.
+inline const steps::Names lone_mover = {"mover"};
+/// One bar, named as the first of several.
+inline const steps::Names lone_mover1 = {"mover1"};
+/// A bar and a tray across it.
+inline const steps::Names mover_and_tray = {"mover", "moverPl"};
+inline const steps::Names two_movers = {"mover1", "mover2"};
+inline const steps::Names three_movers = {"mover1", "mover2", "mover3"};
+/// One bar named as the main object.
+inline const steps::Names main_mover = {"moverMain"};
+
 // --- swing and kick: Level_13, Level_113 ---------------------------------------------------------
 // One object swings by 440 and kicks back a quarter turn, in a fixed order of senses. Members
 // differ in their times and the swings' ease.
@@ -20,7 +33,7 @@ struct SwingAndKick {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names swing_and_kick_references = {"mover"};
+inline const steps::Names swing_and_kick_references = lone_mover;
 
 /// Writes the head and tables of the scheme (routine `rotateRutine`) into `head`.
 void swing_and_kick(LevelDefinition& head, const SwingAndKick& k);
@@ -37,7 +50,7 @@ struct FlipAndKickOfThree {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names flip_and_kick_of_three_references = {"mover1", "mover2", "mover3"};
+inline const steps::Names flip_and_kick_of_three_references = three_movers;
 
 /// Level_134's scheme with mover1..mover3, the draw -115 / 115 and turns of (dir / -115) x 220 and
 /// dir in its first pair, written into `head`.
@@ -59,7 +72,7 @@ struct LongAndShortRocking {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names long_and_short_rocking_references = {"mover"};
+inline const steps::Names long_and_short_rocking_references = lone_mover;
 
 /// Writes the head and tables of the scheme into `head` (object `mover`, dir = -1 or 1).
 void long_and_short_rocking(LevelDefinition& head, const LongAndShortRocking& k);
@@ -91,7 +104,7 @@ struct RockingAndLongTurn {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names rocking_and_long_turn_references = {"mover"};
+inline const steps::Names rocking_and_long_turn_references = lone_mover;
 
 void rocking_and_long_turn(LevelDefinition& head, const RockingAndLongTurn& k);
 
@@ -169,7 +182,7 @@ struct FourteenSignedTurns {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names fourteen_signed_turns_references = {"mover"};
+inline const steps::Names fourteen_signed_turns_references = lone_mover;
 
 void fourteen_signed_turns(LevelDefinition& head, const FourteenSignedTurns& k);
 
@@ -219,7 +232,7 @@ inline constexpr TurnsAndKicks Level_139_constants{
     .long_wait = 1.85, .back_wait = 1.5, .kick_time = 0.5, .kick_wait = 1.15};
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names turns_and_kicks_references = {"mover"};
+inline const steps::Names turns_and_kicks_references = lone_mover;
 
 void turns_and_kicks(LevelDefinition& head, const TurnsAndKicks& k);
 
@@ -258,8 +271,10 @@ struct SpringRocking {
   steps::Seconds third_wait;  // wait of C3, after the turn of -315 x dir
 };
 
+/// The one object the routine turns.
+inline const steps::Names spring_rocker = {"mover2"};
 /// The reference fields of every member, in declaration order (mover1 is not used by the routine).
-inline const steps::Names spring_rocking_references = {"mover1", "mover2"};
+inline const steps::Names spring_rocking_references = steps::Names{"mover1"} + spring_rocker;
 
 void spring_rocking(LevelDefinition& head, const SpringRocking& k);
 
@@ -272,7 +287,7 @@ struct RockAndSwing {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names rock_and_swing_references = {"mover1"};
+inline const steps::Names rock_and_swing_references = lone_mover1;
 
 void rock_and_swing(LevelDefinition& head, const RockAndSwing& k);
 
@@ -285,6 +300,9 @@ struct SteadyTurns {
   steps::Seconds a;  // time of every turn
   steps::Seconds b;  // wait of every step
 };
+
+/// The reference fields of every member, in declaration order.
+inline const steps::Names steady_turns_references = {"moverMain", "moverBanana"};
 
 /// Declares `moversRoutine`; dir = 1 or -1.
 void steady_turns(LevelDefinition& head, const SteadyTurns& k);
@@ -299,7 +317,7 @@ struct SpringHalfTurns {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names spring_half_turns_references = {"mover"};
+inline const steps::Names spring_half_turns_references = lone_mover;
 
 void spring_half_turns(LevelDefinition& head, const SpringHalfTurns& k);
 
@@ -314,7 +332,7 @@ struct ConstantSpeedTurns {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names constant_speed_turns_references = {"moverMain"};
+inline const steps::Names constant_speed_turns_references = main_mover;
 
 /// Declares the draw (1 | -1) and `moversRoutine` turning `moverMain`.
 void constant_speed_turns(LevelDefinition& head, const ConstantSpeedTurns& k);
@@ -344,7 +362,7 @@ struct QuarterThenHalves {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names quarter_then_halves_references = {"mover1", "mover2"};
+inline const steps::Names quarter_then_halves_references = two_movers;
 
 /// Writes the draw (dir = 1 or -1) and the routine `rotateRutine` into `head`.
 void quarter_then_halves(LevelDefinition& head, const QuarterThenHalves& f);
