@@ -10,9 +10,8 @@ class Level_20 : public LevelScript {
   Level_20() {
     using namespace hub_and_satellites;
     full_turn_and_thirds(
-        define(20, {"mover", "mover1", "mover2", "mover3", "moverOrange"}),
-        {.with_hub = "moverOrange",
-         .a = 2.55,
+        define(20, hub_satellites_and_orange),
+        {.a = 2.55,
          .full_ease = easeInOutCubic,
          .back_time = 0.8,
          .back_ease = easeInOutCubic,

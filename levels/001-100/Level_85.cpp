@@ -9,9 +9,8 @@ class Level_85 : public LevelScript {
   Level_85() {
     using namespace hub_and_satellites;
     full_turn_and_thirds(
-        define(85, {"mover", "mover1", "mover2", "mover3", "moverGreenApple"}),
-        {.with_hub = "moverGreenApple",
-         .a = 2.55,
+        define(85, hub_satellites_and_green_apple),
+        {.a = 2.55,
          .full_ease = easeInOutQuart,
          .back_time = 1.2,
          .back_ease = easeOutQuart,

@@ -10,9 +10,8 @@ class Level_196 : public LevelScript {
   Level_196() {
     using namespace hub_and_satellites;
     full_turn_and_thirds(
-        define(196, {"mover", "mover1", "mover2", "mover3", "moverGreenApple"}),
-        {.with_hub = "moverGreenApple",
-         .a = 2.45,
+        define(196, hub_satellites_and_green_apple),
+        {.a = 2.45,
          .full_ease = easeInOutQuart,
          .back_time = 0.85,
          .back_ease = easeOutQuart,

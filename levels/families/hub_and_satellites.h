@@ -62,15 +62,21 @@ void hub_and_wave(LevelDefinition& head, const HubAndWave& k);
 // differ in that object, the eases and the turn back's time and wait.
 
 struct FullTurnAndThirds {
-  std::string with_hub;  // the object that turns with the hub
-  steps::Seconds a;      // time and wait of the full turns (C1)
+  steps::Seconds a;  // time and wait of the full turns (C1)
   EaseType full_ease;
   steps::Seconds back_time;  // the turn back (C2)
   EaseType back_ease;
   steps::Seconds back_wait;
 };
 
-/// Writes the head and table of the scheme into `head` (dir = -360 or 360, routine rotateRutine).
+/// The hub and its satellites, and the reference lists of the members, which add the object that
+/// turns with the hub: Level_20's orange, or the green apple of Level_85 and Level_196.
+inline const steps::Names hub_and_three_satellites = steps::Names{"mover"} + three_satellites;
+inline const steps::Names hub_satellites_and_orange = hub_and_three_satellites + "moverOrange";
+inline const steps::Names hub_satellites_and_green_apple = hub_and_three_satellites + "moverGreenApple";
+
+/// Writes the head and table of the scheme into `head` (dir = -360 or 360, routine rotateRutine);
+/// the last of the level's references turns with the hub.
 void full_turn_and_thirds(LevelDefinition& head, const FullTurnAndThirds& k);
 
 // --- satellites then slower hub: Level_33, Level_132, Level_148, Level_184, Level_237 ------------
