@@ -35,14 +35,15 @@ void alternate_rocking(LevelDefinition& head, const AlternateRocking& k);
 
 struct SpringTurnsWithAndAgainst {
   const char* routine = "mover1Routine";
-  // clang-format off
-  std::vector<std::pair<std::string, float>> objects;  // each object, in row order, and its sign (1: with mover1)
-  steps::Seconds long_time, long_wait;                 // the turns of 3 x dir
-  steps::Seconds short_time, short_wait;               // the turns of 2 x dir
-  // clang-format on
+  std::vector<float> signs = {1, -1};     // one per reference, in order: 1 with mover1, -1 against it
+  steps::Seconds long_time, long_wait;    // the turns of 3 x dir
+  steps::Seconds short_time, short_wait;  // the turns of 2 x dir
 };
 
-/// Declares the draw (-90 | 90) and the routine.
+/// The pair every member turns; Level_291 adds a bomb.
+inline const steps::Names spring_turns_pair = {"mover1", "mover2"};
+
+/// Declares the draw (-90 | 90) and the routine, turning the level's references.
 void spring_turns_with_and_against(LevelDefinition& head, const SpringTurnsWithAndAgainst& k);
 
 // --- long and spring turns: Level_67, Level_219 --------------------------------------------------
