@@ -8,7 +8,7 @@ class Level_48 : public LevelScript {
  public:
   Level_48() {
     using namespace sliders;
-    shuttles(define(48, {"mover1", "mover2"}),
+    shuttles(define(48, shuttles_references),
              {.one_routine = false,
               .shift_time = 0.7,
               .shift_ease = easeInOutBack,

@@ -8,7 +8,7 @@ class Level_78 : public LevelScript {
  public:
   Level_78() {
     using namespace sliders;
-    shuttles(define(78, {"mover1", "mover2"}),
+    shuttles(define(78, shuttles_references),
              {.one_routine = true,
               .shift_time = 0.35,
               .shift_ease = easeOutBack,

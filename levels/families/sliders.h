@@ -93,6 +93,9 @@ struct Shuttles {
   float far = long_track;            // the x of the far end of the track
 };
 
+/// The reference fields of every member, in declaration order.
+inline const steps::Names shuttles_references = {"mover1", "mover2"};
+
 void shuttles(LevelDefinition& head, const Shuttles& k);
 
 // --- mirror slide: Level_131, Level_170 ----------------------------------------------------------
@@ -126,8 +129,8 @@ struct ShuttlesAndBombArms {
 };
 
 /// The reference fields of every member, in declaration order.
-inline const steps::Names shuttles_and_bomb_arms_references = {
-    "mover1", "mover2", "moverBombLeft", "moverBombRight"};
+inline const steps::Names shuttles_and_bomb_arms_references =
+    shuttles_references + "moverBombLeft" + "moverBombRight";
 
 /// Writes the routines `moverRoutine` (mover1, mover2) and `rotateBombRutine` (moverBombLeft,
 /// moverBombRight) into `head`; no draw.
