@@ -22,7 +22,6 @@ struct AlternateRocking {
   steps::Seconds b;  // the wait of every swing (b / 1.25 in the opening)
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names alternate_rocking_references = {"mover1", "mover2", "mover3", "mover4", "mover5"};
 
 /// Writes the head and tables of the scheme into `head` (objects mover1 .. mover5).
@@ -56,7 +55,6 @@ struct LongAndSpringTurns {
   steps::Seconds e = 0.15;            // the pause
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names long_and_spring_turns_references = {"mover", "moverBomb"};
 
 /// Writes the head (dir = -1 or 1) and the routine `rotateRutine` into `head`.
@@ -72,7 +70,6 @@ struct OppositeRuns {
   EaseType ease;
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names opposite_runs_references = {"mover1", "mover2"};
 
 /// Writes the head and tables of the scheme (routine `rotateRutine`) into `head`.
@@ -88,7 +85,6 @@ struct OppositePair {
   EaseType ease;                          // of every tween
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names opposite_pair_references = {"mover1", "mover2"};
 
 /// Writes the head and tables of the scheme into `head` (objects mover1, mover2).
@@ -103,7 +99,6 @@ struct PairAndSingle {
   steps::Seconds b;  // wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names pair_and_single_references = {"mover1", "mover2", "mover3"};
 
 void pair_and_single(LevelDefinition& head, const PairAndSingle& k);
@@ -118,7 +113,6 @@ struct ThreeRings {
   steps::Seconds c = 2.75, d;  // time and wait of the long spins
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names three_rings_references = {"moverGr", "moverBl", "moverIn"};
 
 void three_rings(LevelDefinition& head, const ThreeRings& k);
@@ -183,7 +177,6 @@ struct HalfAndThreeQuarterTurns {
   steps::Seconds c = 2.7, d;  // time and wait of the three-quarter turns
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names half_and_three_quarter_turns_references = {"mover1", "mover2"};
 
 void half_and_three_quarter_turns(LevelDefinition& head, const HalfAndThreeQuarterTurns& k);
@@ -198,7 +191,6 @@ struct FiveBars {
   steps::Seconds b;  // wait of every step (the opening one b / 1.25)
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names five_bars_references = {"mover1", "mover2", "mover3", "mover4", "mover5"};
 
 /// Declares the draw (-51 | 51) and `moveBombRutine`.

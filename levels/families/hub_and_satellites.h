@@ -33,7 +33,6 @@ struct PairsThenHub {
   steps::Seconds wait;  // of every step
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names pairs_then_hub_references = hub0_and_four_satellites;
 
 /// Writes the head and table of the scheme into `head` (dir = -90 or 90, routine moverRoutine).
@@ -50,7 +49,6 @@ struct HubAndWave {
   steps::Seconds c;  // the wait of every step of both routines
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names hub_and_wave_references = main_hub_and_three_satellites;
 
 /// Writes the head and tables of the scheme into `head` (dir = -120 or 120).
@@ -92,7 +90,6 @@ struct SatellitesThenSlowerHub {
 /// Level_148's constants; Level_184 (and Level_237) behave exactly as Level_148.
 inline constexpr SatellitesThenSlowerHub Level_148_constants{.c = 2.25};
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names satellites_then_slower_hub_references = steps::Names{"mover0"} + three_satellites;
 
 /// Writes the draw (dir = -120 or 120) and the routine `moverRoutine` into `head`.
@@ -110,7 +107,6 @@ struct HalfTurnPairs {
 /// The constants of Level_97, which Level_188 behaves exactly as.
 inline constexpr HalfTurnPairs Level_97_constants = {.a = 1, .b = 1.3};
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names half_turn_pairs_references = hub0_and_four_satellites;
 
 /// Writes the head and table of the scheme into `head` (dir = -180 or 180, routine rotate1Rutine).
@@ -127,7 +123,6 @@ struct TwoAgainstTwo {
   steps::Seconds sat_time, hub_time, wait;
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names two_against_two_references = hub0_and_four_satellites;
 
 /// Writes the head and tables of the scheme (routine `moverRoutine`) into `head`.
@@ -147,7 +142,6 @@ struct SatelliteStepsAndHubSteps {
   steps::Seconds hub_time, hub_wait;
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names satellite_steps_and_hub_steps_references =
     steps::Names{"moverMain"} + four_satellites;
 
@@ -163,7 +157,6 @@ struct PairsEachWayAndHub {
   steps::Seconds c, d;  // hub turn time, wait
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names pairs_each_way_and_hub_references = hub0_and_four_satellites;
 
 /// Writes the head and tables of the scheme (routine `moversRoutine`) into `head`.
@@ -179,7 +172,6 @@ struct AllAtOnce {
   steps::Seconds b;  // wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names all_at_once_references = hub0_and_four_satellites;
 
 void all_at_once(LevelDefinition& head, const AllAtOnce& k);
@@ -194,7 +186,6 @@ struct EightSpokeWheel {
   steps::Seconds c, d;                // time and wait of the wheel step (even steps)
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names eight_spoke_wheel_references = steps::Names{"moverMain"} + eight_satellites;
 
 void eight_spoke_wheel(LevelDefinition& head, const EightSpokeWheel& k);
@@ -210,7 +201,6 @@ struct QuarterTurnSatellitesAndHub {
   steps::Seconds c, d;  // time and wait of the hub steps (even)
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names quarter_turn_satellites_and_hub_references = hub0_and_four_satellites;
 
 void quarter_turn_satellites_and_hub(LevelDefinition& head, const QuarterTurnSatellitesAndHub& k);
@@ -225,7 +215,6 @@ struct HubAndPairsInTurn {
   steps::Seconds b;  // wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names hub_and_pairs_in_turn_references = hub0_and_four_satellites;
 
 void hub_and_pairs_in_turn(LevelDefinition& head, const HubAndPairsInTurn& k);
@@ -240,7 +229,6 @@ struct HubAndTwoSatellites {
   steps::Seconds b;         // wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names hub_and_two_satellites_references = {"moverMain", "mover1", "mover2"};
 
 void hub_and_two_satellites(LevelDefinition& head, const HubAndTwoSatellites& k);
@@ -258,7 +246,6 @@ struct HubAndSatelliteWave {
   steps::Seconds c = 2.05;  // wait of every step of both routines
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names hub_and_satellite_wave_references = main_hub_and_three_satellites;
 
 /// Declares the draw (-1 | 1), `mainSpeedBoostRoutine` and `SpeedBoostRoutine`.

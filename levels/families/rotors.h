@@ -32,7 +32,6 @@ struct SwingAndKick {
   steps::Seconds c, d;  // time and wait of the quarter turns
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names swing_and_kick_references = lone_mover;
 
 /// Writes the head and tables of the scheme (routine `rotateRutine`) into `head`.
@@ -49,7 +48,6 @@ struct FlipAndKickOfThree {
   steps::Seconds c;  // wait of the kicks
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names flip_and_kick_of_three_references = three_movers;
 
 /// Level_134's scheme with mover1..mover3, the draw -115 / 115 and turns of (dir / -115) x 220 and
@@ -71,7 +69,6 @@ struct LongAndShortRocking {
   steps::Seconds short_wait;
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names long_and_short_rocking_references = lone_mover;
 
 /// Writes the head and tables of the scheme into `head` (object `mover`, dir = -1 or 1).
@@ -103,7 +100,6 @@ struct RockingAndLongTurn {
   EaseType long_ease;
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names rocking_and_long_turn_references = lone_mover;
 
 void rocking_and_long_turn(LevelDefinition& head, const RockingAndLongTurn& k);
@@ -181,7 +177,6 @@ struct FourteenSignedTurns {
   steps::Seconds b;        // wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names fourteen_signed_turns_references = lone_mover;
 
 void fourteen_signed_turns(LevelDefinition& head, const FourteenSignedTurns& k);
@@ -199,7 +194,6 @@ struct FlipAndKick {
   steps::Seconds kick_time, kick_wait;
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names flip_and_kick_references = flip_and_kick_of_three_references;
 
 void flip_and_kick(LevelDefinition& head, const FlipAndKick& k);
@@ -231,7 +225,6 @@ struct TurnsAndKicks {
 inline constexpr TurnsAndKicks Level_139_constants{
     .long_wait = 1.85, .back_wait = 1.5, .kick_time = 0.5, .kick_wait = 1.15};
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names turns_and_kicks_references = lone_mover;
 
 void turns_and_kicks(LevelDefinition& head, const TurnsAndKicks& k);
@@ -273,7 +266,6 @@ struct SpringRocking {
 
 /// The one object the routine turns.
 inline const steps::Names spring_rocker = {"mover2"};
-/// The reference fields of every member, in declaration order (mover1 is not used by the routine).
 inline const steps::Names spring_rocking_references = steps::Names{"mover1"} + spring_rocker;
 
 void spring_rocking(LevelDefinition& head, const SpringRocking& k);
@@ -286,7 +278,6 @@ struct RockAndSwing {
   steps::Seconds a;  // time and wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names rock_and_swing_references = lone_mover1;
 
 void rock_and_swing(LevelDefinition& head, const RockAndSwing& k);
@@ -301,7 +292,6 @@ struct SteadyTurns {
   steps::Seconds b;  // wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names steady_turns_references = {"moverMain", "moverBanana"};
 
 /// Declares `moversRoutine`; dir = 1 or -1.
@@ -316,7 +306,6 @@ struct SpringHalfTurns {
   steps::Seconds c = 1.65, d;        // time and wait of the whole turns
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names spring_half_turns_references = lone_mover;
 
 void spring_half_turns(LevelDefinition& head, const SpringHalfTurns& k);
@@ -331,7 +320,6 @@ struct ConstantSpeedTurns {
   steps::Seconds b;  // wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names constant_speed_turns_references = main_mover;
 
 /// Declares the draw (1 | -1) and `moversRoutine` turning `moverMain`.
@@ -346,7 +334,6 @@ struct ThirdsTogether {
   steps::Seconds b;      // the wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names thirds_together_references = {"moverBomb", "moverMain"};
 
 /// Writes the draw (dir = -1 or 1) and the routine `mainSpeedBoostRoutine` into `head`.
@@ -361,7 +348,6 @@ struct QuarterThenHalves {
   steps::Seconds b = 2.35;  // the wait of a half turn
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names quarter_then_halves_references = two_movers;
 
 /// Writes the draw (dir = 1 or -1) and the routine `rotateRutine` into `head`.

@@ -19,7 +19,6 @@ struct StackDrop {
   steps::Seconds rise_time, rise_wait;  // C2
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names stack_drop_references = {"mover1", "mover2", "mover3"};
 /// Where the rise leaves mover1, mover2 and mover3.
 inline const steps::Layout stack_risen = {{0, 1.9}, {0, 2.8}, {0, 3.7}};
@@ -93,7 +92,6 @@ struct Shuttles {
   float far = long_track;            // the x of the far end of the track
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names shuttles_references = {"mover1", "mover2"};
 
 void shuttles(LevelDefinition& head, const Shuttles& k);
@@ -110,7 +108,6 @@ struct MirrorSlide {
   steps::Seconds bomb_wait;  // wait of each step of moverBombRoutine
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names mirror_slide_references = {"mover1", "mover2", "mover3_Bomb"};
 /// The two ends of the bomb's crossing.
 inline constexpr steps::Point mirror_slide_bomb_left{-1.35, -0.89}, mirror_slide_bomb_right{1.35, -0.89};
@@ -128,7 +125,6 @@ struct ShuttlesAndBombArms {
   steps::Seconds a = 0.9, b = 1.05, c = 1.2, d = 0.4, e = 0.5;
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names shuttles_and_bomb_arms_references =
     shuttles_references + "moverBombLeft" + "moverBombRight";
 
@@ -145,7 +141,6 @@ struct SideSweeps {
   steps::Seconds b;  // the wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names side_sweeps_centres = {"mover_I_", "mover_I_I_"};
 inline const steps::Names side_sweeps_bombs = {"moverBomb1", "moverBomb2", "moverBomb3", "moverBomb4"};
 inline const steps::Names side_sweeps_references = side_sweeps_centres + side_sweeps_bombs;
@@ -171,7 +166,6 @@ struct BouncingShuttles {
   steps::Seconds c;  // the bombs' time
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names bouncing_shuttles_shuttles = {"mover1", "mover2"};
 inline const steps::Names bouncing_shuttles_bombs = {"moverbombL", "moverbombR"};
 inline const steps::Names bouncing_shuttles_references = bouncing_shuttles_shuttles + bouncing_shuttles_bombs;
@@ -192,7 +186,6 @@ struct WaveColumn {
   steps::Seconds b = 1.9;  // the wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names wave_column_references = {
     "mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7"};
 /// The column on the right, where the first step sends the seven; the second sends them to its

@@ -26,7 +26,6 @@ struct HalfTurnArms {
   steps::Seconds pause;      // of both routines
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names half_turn_arms_references = spinner_and_four_arms;
 
 /// Writes the head and tables of the scheme into `head` (objects mover, mover1 .. mover4).
@@ -46,7 +45,6 @@ struct SteppingArms {
   steps::Seconds pause;  // of both routines
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names stepping_arms_references = spinner0_and_four_arms;
 
 /// Writes the head and tables of the scheme into `head` (objects mover0 .. mover4).
@@ -67,7 +65,6 @@ struct FlippingArms {
   steps::Seconds pause = 0.4;   // spinner steps 2 and 4, arms step 5
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names flipping_arms_references = spinner_and_four_arms;
 
 void flipping_arms(LevelDefinition& head, const FlippingArms& k);
@@ -122,7 +119,6 @@ struct FollowingArms {
 /// Level_176's own waits; Level_209 behaves exactly as Level_176.
 inline constexpr FollowingArms Level_176_constants{.spin_wait = 10, .arm_wait = 5};
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names following_arms_references = {"mover0", "mover2", "mover4"};
 
 void following_arms(LevelDefinition& head, const FollowingArms& k);
@@ -138,7 +134,6 @@ struct AlternatingArmPairs {
   steps::Seconds arm_time, arm_wait;    // moversRoutine C1-C4
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names alternating_arm_pairs_references = spinner0_and_four_arms;
 
 /// Declares the draw (-1 | 1), `mover0Rutine` and `moversRoutine`.

@@ -27,7 +27,6 @@ struct OuterAndMiddleRows {
   steps::Seconds b;  // wait of every step of both routines
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names outer_and_middle_rows_references = three_rows;
 
 void outer_and_middle_rows(LevelDefinition& head, const OuterAndMiddleRows& k);
@@ -40,7 +39,6 @@ struct RowsSlideAndSpin {
   steps::Seconds a = 0.85, b;  // every tween's time, every step's wait
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names rows_slide_and_spin_references = three_rows;
 
 /// Writes the tables of the scheme (routines `moveRutine`, `rotateRutine`; no draw) into `head`.
@@ -84,7 +82,6 @@ inline constexpr SpinnerAndCompanions Level_174_constants{
     .spin_wait = {3.5, 3.9, 4.25, 4.975, 5.3, 1.25},
     .c = 0.85};
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names spinner_and_companions_references = {"moverMain", "mover1", "mover2"};
 
 void spinner_and_companions(LevelDefinition& head, const SpinnerAndCompanions& k);
@@ -109,7 +106,6 @@ inline const std::array<steps::Layout, 4> bomb_walk = {{
     {{-1.5, 1.45}, {1.5, 3.2}},
 }};
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names crossing_rows_and_bomb_walkers_references = three_rows + bomb_walkers;
 
 /// Declares `moveRutine`, `rotateRutine` and `bombRutine`; no start draw.
