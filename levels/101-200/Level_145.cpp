@@ -8,7 +8,7 @@ class Level_145 : public LevelScript {
  public:
   Level_145() {
     using namespace counter_rotors;
-    LevelDefinition& head = define(145, {"mover1", "mover2"});
+    LevelDefinition& head = define(145, counter_rotors::two_movers);
     head.draw_dir(-1, 1);
     swings(head, {.first = "mover1", .second = "mover2", .a = 1.05, .b = 0.88});
   }

@@ -13,6 +13,9 @@
 
 namespace counter_rotors {
 
+/// The two objects that most counter-rotor levels turn against each other.
+inline const steps::Names two_movers = {"mover1", "mover2"};
+
 // --- alternate rocking: Level_56, Level_99 -------------------------------------------------------
 // Five objects rock in alternation, the odd-numbered against the even-numbered, by dir = -51 or 51;
 // the timing fields a and b set the beat.
@@ -40,7 +43,7 @@ struct SpringTurnsWithAndAgainst {
 };
 
 /// The pair every member turns; Level_291 adds a bomb.
-inline const steps::Names spring_turns_pair = {"mover1", "mover2"};
+inline const steps::Names spring_turns_pair = two_movers;
 
 /// Declares the draw (-90 | 90) and the routine, turning the level's references.
 void spring_turns_with_and_against(LevelDefinition& head, const SpringTurnsWithAndAgainst& k);
@@ -70,7 +73,7 @@ struct OppositeRuns {
   EaseType ease;
 };
 
-inline const steps::Names opposite_runs_references = {"mover1", "mover2"};
+inline const steps::Names opposite_runs_references = two_movers;
 
 /// Writes the head and tables of the scheme (routine `rotateRutine`) into `head`.
 void opposite_runs(LevelDefinition& head, const OppositeRuns& k);
@@ -85,7 +88,7 @@ struct OppositePair {
   EaseType ease;                          // of every tween
 };
 
-inline const steps::Names opposite_pair_references = {"mover1", "mover2"};
+inline const steps::Names opposite_pair_references = two_movers;
 
 /// Writes the head and tables of the scheme into `head` (objects mover1, mover2).
 void opposite_pair(LevelDefinition& head, const OppositePair& k);
@@ -177,7 +180,7 @@ struct HalfAndThreeQuarterTurns {
   steps::Seconds c = 2.7, d;  // time and wait of the three-quarter turns
 };
 
-inline const steps::Names half_and_three_quarter_turns_references = {"mover1", "mover2"};
+inline const steps::Names half_and_three_quarter_turns_references = two_movers;
 
 void half_and_three_quarter_turns(LevelDefinition& head, const HalfAndThreeQuarterTurns& k);
 
