@@ -19,6 +19,9 @@ inline const steps::Names four_satellites = three_satellites + "mover4";
 inline const steps::Names eight_satellites = four_satellites + "mover5" + "mover6" + "mover7" + "mover8";
 inline const steps::Names hub0_and_four_satellites = steps::Names{"mover0"} + four_satellites;
 inline const steps::Names main_hub_and_three_satellites = steps::Names{"moverMain"} + three_satellites;
+inline const steps::Names main_hub_and_four_satellites = steps::Names{"moverMain"} + four_satellites;
+inline const steps::Names main_hub_and_two_satellites = {"moverMain", "mover1", "mover2"};
+inline const steps::Names hub0_and_three_satellites = steps::Names{"mover0"} + three_satellites;
 
 // --- pairs then hub: Level_12, 55, 75, 122, 153, 182, 242, 271, 279 ------------------------------
 // Four satellites turn a quarter turn in pairs of opposite senses in every step and the hub
@@ -90,7 +93,7 @@ struct SatellitesThenSlowerHub {
 /// Level_148's constants; Level_184 (and Level_237) behave exactly as Level_148.
 inline constexpr SatellitesThenSlowerHub Level_148_constants{.c = 2.25};
 
-inline const steps::Names satellites_then_slower_hub_references = steps::Names{"mover0"} + three_satellites;
+inline const steps::Names satellites_then_slower_hub_references = hub0_and_three_satellites;
 
 /// Writes the draw (dir = -120 or 120) and the routine `moverRoutine` into `head`.
 void satellites_then_slower_hub(LevelDefinition& head, const SatellitesThenSlowerHub& k);
@@ -142,8 +145,7 @@ struct SatelliteStepsAndHubSteps {
   steps::Seconds hub_time, hub_wait;
 };
 
-inline const steps::Names satellite_steps_and_hub_steps_references =
-    steps::Names{"moverMain"} + four_satellites;
+inline const steps::Names satellite_steps_and_hub_steps_references = main_hub_and_four_satellites;
 
 /// Writes the head and tables of the scheme (routine `rotate1Rutine`) into `head`.
 void satellite_steps_and_hub_steps(LevelDefinition& head, const SatelliteStepsAndHubSteps& k);
@@ -229,7 +231,7 @@ struct HubAndTwoSatellites {
   steps::Seconds b;         // wait of every step
 };
 
-inline const steps::Names hub_and_two_satellites_references = {"moverMain", "mover1", "mover2"};
+inline const steps::Names hub_and_two_satellites_references = main_hub_and_two_satellites;
 
 void hub_and_two_satellites(LevelDefinition& head, const HubAndTwoSatellites& k);
 
