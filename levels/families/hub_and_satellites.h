@@ -181,7 +181,7 @@ void all_at_once(LevelDefinition& head, const AllAtOnce& k);
 // --- eight-spoke wheel: Level_142, Level_228 -----------------------------------------------------
 // An eight-spoke wheel; the hub turns half of dir alone, then a quarter of dir back while the eight
 // satellites turn half of dir; nine such pairs with their own senses. Its members differ in the
-// timing fields.
+// wheel step's time and wait.
 
 struct EightSpokeWheel {
   steps::Seconds a = 0.9, b = 0.925;  // time and wait of the hub's lone turn (odd steps)
@@ -224,7 +224,7 @@ void hub_and_pairs_in_turn(LevelDefinition& head, const HubAndPairsInTurn& k);
 // --- hub and two satellites: Level_179, Level_238 ------------------------------------------------
 // The hub and both satellites turn at once in the same sense, the hub a half turn where the
 // satellites turn a quarter and a quarter where they turn a half; the cycle nets 0. Its members
-// differ in the timing fields.
+// differ in the wait.
 
 struct HubAndTwoSatellites {
   steps::Seconds a = 1.15;  // time of every turn

@@ -170,7 +170,7 @@ void long_turns_and_short_backs(LevelDefinition& head, const LongTurnsAndShortBa
 
 // --- fourteen signed turns: Level_133, Level_183 -------------------------------------------------
 // One object rocks by 108 degrees per step in a fixed pattern of fourteen signed turns; the cycle
-// leaves it -432 x dir further on. Its members differ in the two timing fields.
+// leaves it -432 x dir further on. Its members differ in the wait.
 
 struct FourteenSignedTurns {
   steps::Seconds a = 0.9;  // time of every turn
@@ -299,7 +299,7 @@ void steady_turns(LevelDefinition& head, const SteadyTurns& k);
 
 // --- spring half turns: Level_177, Level_221 -----------------------------------------------------
 // One object turns through eight groups of three spring half turns and a whole turn; each cycle
-// nets 2 x dir. Its members differ in the timing fields.
+// nets 2 x dir. Its members differ in the wait of the whole turns.
 
 struct SpringHalfTurns {
   steps::Seconds a = 1.55, b = 1.8;  // time and wait of the half turns
