@@ -23,12 +23,12 @@ void make_cross(engine::GameObject& root, LevelScript& script, const steps::Name
                 make_bar(root, names.list[1], pos, across.width, across.fruits, across.bombs, 90));
 }
 
-void make_bar_and_tray(engine::GameObject& root, LevelScript& script) {
+void make_bar_and_tray(engine::GameObject& root, LevelScript& script, engine::Vec2 tray_size, float bomb_x) {
   const std::string& tray_name = mover_and_tray.list[1];
   make_rotor(root, script, mover_and_tray.list[0], lone_rotor[0], mid_bar_fruits);
-  engine::GameObject& tray = make_platform(root, tray_name, layout_point(lone_rotor[0]), {0.18, 3.2}, 90);
-  make_bomb(tray, {1.2, 0});
-  make_bomb(tray, {-1.2, 0});
+  engine::GameObject& tray = make_platform(root, tray_name, layout_point(lone_rotor[0]), tray_size, 90);
+  make_bomb(tray, {bomb_x, 0});
+  make_bomb(tray, {-bomb_x, 0});
   set_reference(script, tray_name.c_str(), tray);
 }
 

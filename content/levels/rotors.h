@@ -41,9 +41,10 @@ engine::GameObject& make_rotor(engine::GameObject& root, LevelScript& script, co
 void make_cross(engine::GameObject& root, LevelScript& script, const steps::Names& names, steps::Point at,
                 const BarLoad& bar, const BarLoad& across);
 
-/// `mover`, a bar about (0, 1.6) with four fruits, and `moverPl`, its tray across it with a bomb at
-/// each end; both turn together.
-void make_bar_and_tray(engine::GameObject& root, LevelScript& script);
+/// `mover`, a bar about (0, 1.6) with four fruits, and `moverPl`, its tray of `tray_size` across it
+/// with a bomb at each end (at x = +-bomb_x on the tray); both turn together.
+void make_bar_and_tray(engine::GameObject& root, LevelScript& script, engine::Vec2 tray_size = {0.18f, 3.2f},
+                       float bomb_x = 1.2f);
 
 /// The thirds together: `moverMain`, a bar about (0, 1.6) with four fruits, and `moverBomb`, an arm
 /// across it about the same centre with a bomb at each end; both turn together.
