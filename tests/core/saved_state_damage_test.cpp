@@ -151,12 +151,13 @@ TEST(SavedStateDamage, EveryKindOfDamageReadsSoundValuesAndKeepsTheOriginalOnce)
        {0, 0, 2, false, true, false}, 1, 3},
       {"deep nesting", [&deep](auto& f) { write_file(f, deep); }, {0, 4, 0, false, true, false}, 1, 2},
       {"deep nesting at the top", [](auto& f) { write_file(f, std::string(60000, '[')); }, defaults, 1, 1},
-      // 32-bit values outside a key's range are repaired in place: the file itself is sound.
+      // A level slot or blade index outside its range is repaired in place: the file itself is
+      // sound. Coins and flags index nothing and pass through (a flag reads true only for 1).
       {"out of range",
        [](auto& f) {
          write_file(f, R"({"Coins": -40, "Level": 301, "knifeToSpawn": 16, "vibration": 2, "muted": -1, "twoButtonEnable": 7})");
        },
-       {0, 0, 0, false, false, false}, 0, 6},
+       {-40, 0, 0, false, false, false}, 0, 2},
       {"out of range, large", [](auto& f) { write_file(f, R"({"Level": 2147483647, "knifeToSpawn": -2147483648})"); },
        defaults, 0, 2},
       {"10 MB", [](auto& f) { write_file(f, "{\"Coins\": 5" + std::string(10 << 20, ' ') + "}"); }, defaults, 1, 1},
