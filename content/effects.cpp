@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/game_over_cause.h"
 #include "content/ui_kit.h"
 #include "core/bomb_explosion.h"
 #include "core/clacs.h"
@@ -264,6 +265,7 @@ const engine::Template& explosion_template() {
   static const engine::Template t{
       "explosion", [](GameObject& root) {
         root.add_component<bomb_explosion>();
+        root.add_component<GameOverCauseMark>(true);  // the try ends by this bomb, not by a miss
         GameObject& flash = child(root, "flash");
         flash.add_component<engine::CircleRenderer>(0.6f, Color{1, 0.9f, 0.5f, 0.95f}).sorting_order = 40;
         flash.add_component<Puff>(0.35f, 0.5f, 2.2f);

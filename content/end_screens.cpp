@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "content/game_over_cause.h"
 #include "content/notice.h"
 #include "content/screens.h"
 #include "content/ui_kit.h"
@@ -73,6 +74,57 @@ class LevelCompleteTally : public engine::Behaviour {
   engine::Ref<engine::TextLabel> score_;
   std::int32_t total_ = 0;
 };
+
+// The pictures of the game-over card's two causes, about `s` pixels across: a bomb going off (the
+// bomb of the play field before a yellow burst), and a fruit with the path of a blade that passed it by.
+void bomb_going_off(GameObject& at, float s) {
+  at.add_component<engine::PolygonRenderer>(star_points(s * 0.5f, s * 0.3f, 11), orange);
+  at.add_component<engine::PolygonRenderer>(star_points(s * 0.38f, s * 0.24f, 11), gold);
+  GameObject& b = node(at, "Bomb", {-s * 0.03f, -s * 0.04f});
+  const float r = s * 0.25f;
+  b.add_component<engine::CircleRenderer>(r + 2.5f, tint(gold, 1.6f));  // a light rim on the glow
+  b.add_component<engine::CircleRenderer>(r, Color{0.13f, 0.13f, 0.16f, 1});
+  b.add_component<engine::CircleRenderer>(r * 0.22f, Color{0.5f, 0.5f, 0.55f, 1}).center = {-r * 0.35f,
+                                                                                            r * 0.35f};
+  b.add_component<engine::RectRenderer>(Vec2{r * 0.5f, r * 0.3f}, Color{0.35f, 0.35f, 0.38f, 1}).center = {
+      0, r * 1.05f};
+  stroke(b, {0, r * 1.15f}, {r * 0.3f, r * 1.5f}, r * 0.12f, Color{0.75f, 0.6f, 0.4f, 1});
+  GameObject& spark = node(b, "Spark", {r * 0.32f, r * 1.55f});
+  spark.add_component<engine::PolygonRenderer>(star_points(r * 0.42f, r * 0.16f, 6), white);
+}
+
+void fruit_passed_by(GameObject& at, float s) {
+  const float r = s * 0.3f;
+  GameObject& fruit = node(at, "Fruit", {-s * 0.1f, -s * 0.04f});
+  fruit.add_component<engine::CircleRenderer>(r, Color{0.98f, 0.5f, 0.05f, 1});
+  fruit.add_component<engine::CircleRenderer>(r * 0.23f, Color{1, 0.85f, 0.55f, 0.9f}).center = {-r * 0.33f,
+                                                                                                 r * 0.33f};
+  fruit.add_component<engine::PolygonRenderer>(
+      std::vector<Vec2>{{0, r * 0.9f}, {r * 0.73f, r * 1.23f}, {r * 0.13f, r * 1.47f}}, green);
+  // The blade's path: a streak rising past the fruit's right side, clear of it.
+  for (int k = 0; k < 4; ++k) {
+    const float y0 = -s * 0.44f + static_cast<float>(k) * s * 0.24f;
+    stroke(at, {s * 0.33f, y0}, {s * 0.33f, y0 + s * 0.14f}, s * 0.07f, tint(white, 0.9f));
+  }
+  at.add_component<engine::PolygonRenderer>(
+      std::vector<Vec2>{{s * 0.33f, s * 0.5f}, {s * 0.24f, s * 0.36f}, {s * 0.42f, s * 0.36f}},
+      tint(white, 0.9f));
+}
+
+// One face of the game-over card: a badge on the card's top edge with the cause's picture, the
+// title and a line that says what ends a try.
+GameObject& cause_face(GameObject& pannel, const std::string& name, void (*picture)(GameObject&, float),
+                       const std::string& title, Color title_color, const std::string& line) {
+  GameObject& face = node(pannel, name);
+  GameObject& badge = node(face, "Badge", {0, 238});
+  badge.add_component<engine::CircleRenderer>(58, Color{0, 0, 0, 0.35f}).center = {0, -8};
+  badge.add_component<engine::CircleRenderer>(58, card_rim);
+  badge.add_component<engine::CircleRenderer>(52, tint(card_face, 1.25f));
+  picture(node(badge, "Picture"), 90);
+  text(face, "Title", title, {0, 142}, 54, title_color);
+  text(face, "Hint", line, {0, 90}, 25, tint(white, 0.85f), false, false);
+  return face;
+}
 
 // Where a button of the card will appear: its outline sunk into the card, so that the card's layout
 // shows whole before its buttons do.
@@ -146,8 +198,10 @@ void build_level_complete_screen(GameObject& canvas, respawner& r) {
 void build_game_over_screen(GameObject& canvas, respawner& r) {
   GameObject& pannel = screen(canvas, "GameOverPannel");
   card(pannel, {0, -40}, {440, 560});
-  text(pannel, "Title", "GAME OVER", {0, 170}, 52, red);
-  text(pannel, "Hint", "So close! Try again.", {0, 112}, 28, tint(white, 0.85f), false, false);
+  GameOverCause& cause = pannel.add_component<GameOverCause>();
+  cause.bomb_face = cause_face(pannel, "BombCause", bomb_going_off, "BOOM!", orange, "A bomb ends the try");
+  cause.miss_face =
+      cause_face(pannel, "MissCause", fruit_passed_by, "MISSED!", red, "Every shot must slice a fruit");
 
   r.GOPrestartButton = pill_button(pannel, "GOPrestartButton", {0, 10}, {300, 86}, green, "RESTART", 36, [] {
                          respawner::with_i(&respawner::Restart);

@@ -10,13 +10,15 @@
 #include <sstream>
 #include <string>
 
-#include "support/temp_path.h"
-
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path temp(const std::string& name) { return testing_support::own_temp("bad_" + name); }
+fs::path temp(const std::string& name) {
+  return fs::path(::testing::TempDir()) /
+         (std::string("zandoro_bad_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+          "_" + name);
+}
 
 struct Result {
   int code = -1;

@@ -20,7 +20,6 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
 #include "levels/level_script.h"
-#include "support/temp_path.h"
 
 namespace {
 
@@ -186,8 +185,8 @@ TEST(LevelSolver, ItsScriptReplaysToTheLevelCompleteScreen) {
   ASSERT_NE(at, std::string::npos) << script;
   std::string options = script.substr(at + head.size(), script.find(" --script FILE", at) - at - head.size());
   EXPECT_EQ(options, "--level 14 --draw high --seed 1");
-  const std::filesystem::path file = testing_support::own_temp("solved_14.txt"),
-                              out = testing_support::own_temp("solved_14.out");
+  const std::filesystem::path dir = ::testing::TempDir();
+  const std::filesystem::path file = dir / "zandoro_solved_14.txt", out = dir / "zandoro_solved_14.out";
   std::ofstream(file) << script;
   auto last_line = [&](const std::string& opts) {
     const std::string cmd = "'" + std::string(bin) + "' run " + opts + " --script '" + file.string() +

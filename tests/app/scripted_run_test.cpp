@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/render/image.h"
-#include "support/temp_path.h"
 
 namespace {
 
@@ -22,7 +21,11 @@ struct ScriptRun {
   std::string err;
 };
 
-fs::path run_temp(const std::string& name) { return testing_support::own_temp("run_" + name); }
+fs::path run_temp(const std::string& name) {
+  return fs::path(::testing::TempDir()) /
+         (std::string("zandoro_run_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+          "_" + name);
+}
 
 ScriptRun run_script(const std::string& script, const std::string& args = "") {
   const char* bin = std::getenv("ZANDORO_BIN");

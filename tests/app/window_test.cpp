@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/render/image.h"
-#include "support/temp_path.h"
 
 namespace {
 
@@ -25,7 +24,9 @@ struct WindowRun {
 
 // Runs the program with `args` (and environment assignments in front), capturing standard error.
 WindowRun run_window(const std::string& env, const std::string& args) {
-  const auto err_file = testing_support::own_temp("err");
+  const auto err_file =
+      std::filesystem::path(::testing::TempDir()) /
+      (std::string("zandoro_err_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   const std::string cmd = env + " '" + program() + "' " + args + " 2>'" + err_file.string() + "'";
   const int status = std::system(cmd.c_str());
   WindowRun r;
@@ -48,6 +49,16 @@ TEST(Window, WithNoDisplayExitsWithCode2AndSaysWhatToDo) {
   }
 }
 
+// With no display and no runtime folder, the first line the user reads is the game's own: nothing
+// of the libraries' search for a display comes before it.
+TEST(Window, WithNoDisplayOrRuntimeFolderTheGamesMessageComesFirst) {
+  if (program().empty()) GTEST_SKIP() << "ZANDORO_BIN is not set";
+  const WindowRun r =
+      run_window("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER", "");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.err.rfind("zandoro: cannot open the game window", 0), 0u) << r.err;
+}
+
 // A script for the window is read before the window opens: a missing or malformed one is a usage
 // error, said with its line, whether or not there is a display.
 TEST(Window, ABadScriptIsRefusedBeforeTheWindowOpens) {
@@ -56,7 +67,7 @@ TEST(Window, ABadScriptIsRefusedBeforeTheWindowOpens) {
   EXPECT_EQ(missing.code, 2);
   EXPECT_NE(missing.err.find("cannot read the script /nonexistent-dir/script.txt"), std::string::npos)
       << missing.err;
-  const auto file = testing_support::own_temp("window_script.txt");
+  const auto file = std::filesystem::path(::testing::TempDir()) / "zandoro_window_script.txt";
   std::ofstream(file) << "at 0 tap startFirstLevel\nat 1 fly 2\n";
   const WindowRun bad = run_window("SDL_VIDEODRIVER=dummy", "--script '" + file.string() + "'");
   EXPECT_EQ(bad.code, 2);
@@ -65,7 +76,7 @@ TEST(Window, ABadScriptIsRefusedBeforeTheWindowOpens) {
 
 TEST(Window, ScreenshotWritesTheSceneToAPortraitPng) {
   if (program().empty()) GTEST_SKIP() << "ZANDORO_BIN is not set";
-  const auto file = testing_support::own_temp("screenshot_cmd.png");
+  const auto file = std::filesystem::path(::testing::TempDir()) / "zandoro_screenshot_cmd.png";
   std::filesystem::remove(file);
   const WindowRun r = run_window("", "--screenshot '" + file.string() + "' --frames 5");
   ASSERT_EQ(r.code, 0) << r.err;
@@ -96,7 +107,7 @@ TEST(Window, ScreenshotToAnUnwritablePlaceFailsWithAMessage) {
 TEST(Window, WithoutDirectRenderingTheWindowDrawsInSoftware) {
   if (program().empty()) GTEST_SKIP() << "ZANDORO_BIN is not set";
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  const auto prefs = testing_support::own_temp("window_drawing");
+  const auto prefs = std::filesystem::path(::testing::TempDir()) / "zandoro_window_drawing";
   std::filesystem::create_directories(prefs);
   const struct {
     const char* env;

@@ -12,7 +12,6 @@
 #include "engine/render/shape_renderer.h"
 #include "engine/render/text_label.h"
 #include "engine/scene/world.h"
-#include "support/temp_path.h"
 
 namespace {
 
@@ -54,7 +53,12 @@ struct Scene {
   Image render(int w = 540, int h = 960) {
     auto r = SdlRenderer::offscreen(w, h);
     world.system<RenderSystem>().draw(*r);
-    const std::string file = testing_support::own_temp("shot.png").string();
+    const auto dir = std::filesystem::path(::testing::TempDir());
+    // One file per test: ctest runs them side by side.
+    const std::string file =
+        (dir /
+         (std::string("zandoro_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png"))
+            .string();
     std::string err;
     Image shot = r->read_pixels();
     EXPECT_TRUE(save_png(shot, file, err)) << err;
