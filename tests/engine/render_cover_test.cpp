@@ -14,7 +14,7 @@ namespace {
 
 using namespace engine;
 
-constexpr Color red{1, 0, 0, 1}, grey{0.2f, 0.2f, 0.2f, 1};
+constexpr Color cover_red{1, 0, 0, 1}, cover_grey{0.2f, 0.2f, 0.2f, 1};
 
 struct Band {
   float center_y, height, width;
@@ -27,13 +27,13 @@ std::size_t draw(const std::vector<Band>& bands, Image* picture = nullptr) {
   World world;
   GameObject& cam = world.create_object("Main Camera");
   cam.transform().set_position({0, 0, -10});
-  cam.add_component<Camera>().background = grey;
-  world.create_object("disc").add_component<CircleRenderer>(1.0f, red);
+  cam.add_component<Camera>().background = cover_grey;
+  world.create_object("disc").add_component<CircleRenderer>(1.0f, cover_red);
   for (const Band& b : bands) {
     world.create_object("band").add_component<RectRenderer>(Vec2{b.width, b.height}, b.color).center = {
         0, b.center_y};
   }
-  world.create_object("top").add_component<RectRenderer>(Vec2{0.5f, 0.5f}, red);
+  world.create_object("top").add_component<RectRenderer>(Vec2{0.5f, 0.5f}, cover_red);
   auto r = SdlRenderer::offscreen(540, 960);
   RenderSystem& rs = world.system<RenderSystem>();
   rs.draw(*r);
@@ -80,8 +80,8 @@ TEST(RenderCover, TheBackgroundIsFilledUnderWhatComesBeforeAPartialCover) {
   World world;
   GameObject& cam = world.create_object("Main Camera");
   cam.transform().set_position({0, 0, -10});
-  cam.add_component<Camera>().background = grey;
-  world.create_object("disc").add_component<CircleRenderer>(1.0f, red);
+  cam.add_component<Camera>().background = cover_grey;
+  world.create_object("disc").add_component<CircleRenderer>(1.0f, cover_red);
   GameObject& label = world.create_object("label");
   label.transform().set_position({0, 3, 0});
   label.add_component<TextLabel>("Row by row", 0.5f, Color{1, 1, 1, 1});
