@@ -17,20 +17,12 @@
 #include <vector>
 
 #include "engine/folder_lock.h"
+#include "support/temp_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::FolderLock;
-
-struct InstanceDir {
-  fs::path path;
-  InstanceDir() {
-    char tmpl[] = "/tmp/zandoro-instances-XXXXXX";
-    path = ::mkdtemp(tmpl);
-  }
-  ~InstanceDir() { fs::remove_all(path); }
-};
 
 // Starts `zandoro args...` with standard error to `err` (and `env` added to the environment).
 pid_t start_game(const std::vector<std::string>& args, const fs::path& err,
@@ -96,7 +88,7 @@ bool held_by_another(const fs::path& dir) {
 
 TEST(InstanceLock, ASecondGameOnTheFolderIsRefusedUntilTheFirstIsKilled) {
   if (!std::getenv("ZANDORO_BIN")) GTEST_SKIP() << "ZANDORO_BIN is not set";
-  InstanceDir tmp;
+  TempDir tmp("zandoro-instances");
   const fs::path saves = tmp.path / "saves", other = tmp.path / "other", err = tmp.path / "err.txt";
   const fs::path long_script = tmp.path / "long.txt", short_script = tmp.path / "short.txt";
   std::ofstream(long_script) << "at 86400 end\n";

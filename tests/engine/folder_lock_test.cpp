@@ -11,25 +11,18 @@
 #include <optional>
 #include <utility>
 
+#include "support/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using engine::FolderLock;
 using State = FolderLock::State;
 
-struct LockDir {
-  fs::path path;
-  LockDir() {
-    char tmpl[] = "/tmp/zandoro-lock-XXXXXX";
-    path = ::mkdtemp(tmpl);
-  }
-  ~LockDir() { fs::remove_all(path); }
-};
-
 // One holder at a time, within one process too; the lock goes with its holder, not with a copy
 // left behind by a move.
 TEST(FolderLock, OneHolderAtATimeUntilItIsGone) {
-  LockDir tmp;
+  TempDir tmp("zandoro-lock");
   const fs::path dir = tmp.path / "new" / "saves";
   std::optional<FolderLock> first(std::in_place, dir);
   ASSERT_EQ(first->state(), State::held) << first->error();
@@ -47,7 +40,7 @@ TEST(FolderLock, OneHolderAtATimeUntilItIsGone) {
 }
 
 TEST(FolderLock, AFolderThatCannotHoldTheFileFailsWithTheReason) {
-  LockDir tmp;
+  TempDir tmp("zandoro-lock");
   std::ofstream(tmp.path / "file") << "x";
   const FolderLock lock(tmp.path / "file");
   EXPECT_EQ(lock.state(), State::failed);
@@ -56,7 +49,7 @@ TEST(FolderLock, AFolderThatCannotHoldTheFileFailsWithTheReason) {
 
 // A program that the holder starts must not keep the folder locked once the holder lets go.
 TEST(FolderLock, AStartedProgramDoesNotInheritTheLock) {
-  LockDir tmp;
+  TempDir tmp("zandoro-lock");
   std::optional<FolderLock> lock(std::in_place, tmp.path);
   ASSERT_TRUE(lock->held());
   pid_t child = 0;

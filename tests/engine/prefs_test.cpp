@@ -14,6 +14,7 @@
 
 #include "engine/log.h"
 #include "engine/scene/world.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -21,15 +22,6 @@ namespace fs = std::filesystem;
 using engine::Log;
 using engine::LogLevel;
 using engine::Prefs;
-
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    char tmpl[] = "/tmp/zandoro-prefs-XXXXXX";
-    path = ::mkdtemp(tmpl);
-  }
-  ~TempDir() { fs::remove_all(path); }
-};
 
 struct CapturedLog {
   Log log;
@@ -40,7 +32,7 @@ struct CapturedLog {
 };
 
 TEST(Prefs, ValuesSurviveARestart) {
-  TempDir dir;
+  TempDir dir("zandoro-prefs");
   CapturedLog out;
   {
     Prefs p(dir.path, out.log);
@@ -69,7 +61,7 @@ TEST(Prefs, DamagedFileIsKeptAsideWithOneWarning) {
                         {"{\"Coins\": \"x\"}", 2, -1},
                         {"\x01\x02", 1, -1}};
   for (const Case& c : cases) {
-    TempDir dir;
+    TempDir dir("zandoro-prefs");
     { std::ofstream(dir.path / "prefs.json") << c.content; }
     CapturedLog out;
     Prefs p(dir.path, out.log);
@@ -95,7 +87,7 @@ TEST(Prefs, DamagedFileIsKeptAsideWithOneWarning) {
 // Writes are held until commit(), which puts all of them into the file at once; the world commits
 // at the end of every frame and when it goes.
 TEST(Prefs, WritesReachTheFileTogetherAtTheCommit) {
-  TempDir dir;
+  TempDir dir("zandoro-prefs");
   CapturedLog out;
   auto on_disk = [&dir, &out] {
     CapturedLog quiet;
@@ -136,7 +128,7 @@ TEST(Prefs, WritesReachTheFileTogetherAtTheCommit) {
 
 // A writer killed at an arbitrary moment leaves every value it had acknowledged, in a file that parses.
 TEST(Prefs, SurvivesAWriterKilledMidWrite) {
-  TempDir dir;
+  TempDir dir("zandoro-prefs");
   for (int round = 0; round < 5; ++round) {
     int pipefd[2];
     ASSERT_EQ(::pipe(pipefd), 0);
@@ -175,7 +167,7 @@ TEST(Prefs, SurvivesAWriterKilledMidWrite) {
 // Temporaries of writers that died mid-write are cleared once they are old; a fresh one may belong
 // to a game writing now, and stays. A file of thousands of bad entries is told in a dozen lines.
 TEST(Prefs, OldTemporariesGoAndDamageIsToldBriefly) {
-  TempDir dir;
+  TempDir dir("zandoro-prefs");
   const fs::path old_tmp = dir.path / "prefs.json.tmp-aaaaaa", new_tmp = dir.path / "prefs.json.tmp-bbbbbb";
   std::ofstream(old_tmp) << "{";
   std::ofstream(new_tmp) << "{";
