@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -57,6 +58,27 @@ void window_size(int& w, int& h) {
   }
 }
 
+// Where no display answers, SDL goes on to try its Wayland driver, and Wayland's library then writes
+// "error: XDG_RUNTIME_DIR is invalid or not set in the environment." to standard error whenever that
+// variable is not a full path and WAYLAND_DISPLAY is not one either, although no compositor can be
+// found then anyway. Unless the user picked the drivers, Wayland is left out of SDL's list in that
+// case, so that what the user reads is the game's own message.
+void leave_out_unreachable_wayland() {
+  const auto full_path = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && v[0] == '/';
+  };
+  if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) return;
+  if (full_path("XDG_RUNTIME_DIR") || full_path("WAYLAND_DISPLAY")) return;
+  std::string drivers;
+  for (int k = 0; k < SDL_GetNumVideoDrivers(); ++k) {
+    const std::string name = SDL_GetVideoDriver(k);
+    if (name == "wayland") continue;
+    drivers += (drivers.empty() ? "" : ",") + name;
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 double seconds_now() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -70,6 +92,7 @@ int run_window(const GameOptions& game) {
     std::fprintf(stderr, "zandoro: %s\n", why.c_str());
     return 2;
   }
+  leave_out_unreachable_wayland();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return no_display(SDL_GetError());
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   // With no display SDL falls back to drivers that show nothing: a window there would be invisible.

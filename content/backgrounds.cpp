@@ -21,6 +21,8 @@ using ui::node;
 // The backgrounds are painted for a view 10 units high (portrait 9:16), with a margin, and fitted
 // to the camera's view when built.
 constexpr Vec2 view{5.8f, 10.2f};
+// How large a painted unit shows: the view's 960 pixel rows over its 10 units.
+constexpr float sky_pixels_per_unit = 96;
 
 template <class R, class... Args>
 R& add(GameObject& g, Args&&... args) {
@@ -68,51 +70,58 @@ void pine(GameObject& g, Vec2 foot, float h, Color col) {
   }
 }
 
-void morning(GameObject& g) {
-  gradient(g, "Sky", {0.55f, 0.80f, 0.95f, 1}, {0.99f, 0.93f, 0.72f, 1}, 24, view);
+// The sky over the whole view, and the object to paint the scenery on: drawn after the sky (a
+// child after it), so that the sky does not hide it.
+GameObject& sky(GameObject& g, Color top, Color bottom) {
+  gradient(g, "Sky", top, bottom, view, sky_pixels_per_unit);
+  return node(g, "Scenery");
+}
+
+void morning(GameObject& at) {
+  GameObject& g = sky(at, {0.55f, 0.80f, 0.95f, 1}, {0.99f, 0.93f, 0.72f, 1});
   disc(g, {-1.7f, -1.2f}, 0.75f, {1.0f, 0.92f, 0.55f, 1});
   hills(g, {0.55f, 0.78f, 0.42f, 1}, {0.38f, 0.66f, 0.32f, 1});
 }
 
-void noon(GameObject& g) {
-  gradient(g, "Sky", {0.20f, 0.48f, 0.86f, 1}, {0.62f, 0.84f, 0.98f, 1}, 24, view);
+void noon(GameObject& at) {
+  GameObject& g = sky(at, {0.20f, 0.48f, 0.86f, 1}, {0.62f, 0.84f, 0.98f, 1});
   disc(g, {1.9f, 4.2f}, 0.6f, {1.0f, 0.97f, 0.75f, 1});
   cloud(g, {-1.6f, 4.1f}, 0.8f, {1, 1, 1, 0.9f});
   cloud(g, {1.5f, -2.6f}, 1.0f, {1, 1, 1, 0.85f});
   cloud(g, {-1.9f, -4.3f}, 1.2f, {1, 1, 1, 0.9f});
 }
 
-void sunset(GameObject& g) {
-  gradient(g, "Sky", {0.40f, 0.20f, 0.50f, 1}, {1.0f, 0.56f, 0.30f, 1}, 24, view);
+void sunset(GameObject& at) {
+  GameObject& g = sky(at, {0.40f, 0.20f, 0.50f, 1}, {1.0f, 0.56f, 0.30f, 1});
   disc(g, {0.6f, -3.4f}, 1.3f, {1.0f, 0.78f, 0.40f, 1});
   mountains(g, -3.6f, -2.2f, {0.32f, 0.16f, 0.30f, 1}, 0.3f);
 }
 
-void dusk(GameObject& g) {
-  gradient(g, "Sky", {0.16f, 0.14f, 0.36f, 1}, {0.36f, 0.55f, 0.62f, 1}, 24, view);
+void dusk(GameObject& at) {
+  GameObject& g = sky(at, {0.16f, 0.14f, 0.36f, 1}, {0.36f, 0.55f, 0.62f, 1});
   mountains(g, -2.9f, -1.6f, {0.22f, 0.30f, 0.42f, 1}, 1.1f);
   mountains(g, -4.0f, -2.8f, {0.14f, 0.18f, 0.30f, 1}, 2.3f);
 }
 
-void night(GameObject& g) {
-  gradient(g, "Sky", {0.03f, 0.04f, 0.14f, 1}, {0.12f, 0.16f, 0.34f, 1}, 24, view);
+void night(GameObject& at) {
+  GameObject& g = sky(at, {0.03f, 0.04f, 0.14f, 1}, {0.12f, 0.16f, 0.34f, 1});
   const Vec2 stars[] = {{-2.4f, 4.5f}, {-1.1f, 3.9f},  {0.4f, 4.6f},  {1.6f, 3.6f},
                         {2.5f, 4.7f},  {-2.0f, 2.6f},  {2.2f, 1.9f},  {-2.6f, -1.0f},
                         {2.5f, -0.6f}, {-1.4f, -3.1f}, {1.2f, -3.9f}, {-0.3f, -4.6f}};
   for (int i = 0; i < 12; ++i) disc(g, stars[i], i % 3 == 0 ? 0.06f : 0.035f, {1, 1, 0.9f, 0.9f});
   disc(g, {1.7f, 4.0f}, 0.55f, {0.98f, 0.96f, 0.82f, 1});
-  disc(g, {1.93f, 4.15f}, 0.48f, {0.05f, 0.06f, 0.17f, 1});
+  disc(g, {1.93f, 4.15f}, 0.48f, {0.038f, 0.051f, 0.157f, 1});  // the sky where it lies
 }
 
-void forest(GameObject& g) {
-  gradient(g, "Sky", {0.62f, 0.85f, 0.72f, 1}, {0.22f, 0.48f, 0.32f, 1}, 24, view);
+void forest(GameObject& at) {
+  GameObject& g = sky(at, {0.62f, 0.85f, 0.72f, 1}, {0.22f, 0.48f, 0.32f, 1});
   for (int i = 0; i < 7; ++i)
     pine(g, {-2.8f + i * 0.95f, -5.1f + (i % 2) * 0.25f}, 2.0f + (i % 3) * 0.4f, {0.13f, 0.36f, 0.22f, 1});
   for (int i = 0; i < 4; ++i) pine(g, {-2.3f + i * 1.55f, 3.6f}, 1.3f, {0.45f, 0.68f, 0.52f, 0.6f});
 }
 
-void sea(GameObject& g) {
-  gradient(g, "Sky", {0.45f, 0.85f, 0.95f, 1}, {0.08f, 0.34f, 0.62f, 1}, 24, view);
+void sea(GameObject& at) {
+  GameObject& g = sky(at, {0.45f, 0.85f, 0.95f, 1}, {0.08f, 0.34f, 0.62f, 1});
   for (int row = 0; row < 4; ++row) {
     for (int k = 0; k < 4; ++k) {
       add<engine::CapsuleRenderer>(g, Vec2{1.1f, 0.1f}, Color{1, 1, 1, 0.35f}).center = {

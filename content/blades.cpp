@@ -5,6 +5,7 @@
 
 #include "content/blade_designs.h"
 #include "content/effects.h"
+#include "content/game_over_cause.h"
 #include "core/AimDotRows.h"
 #include "core/Points_4.h"
 #include "core/Points_Animator.h"
@@ -65,6 +66,7 @@ GameObject& aim_guide(GameObject& blade, bool fast_variant) {
 
 void build_blade(GameObject& root, int index) {
   root.set_tag("knife");
+  root.add_component<GameOverCauseMark>(false);  // a new shot: no bomb of its own yet
   const BladeColliders colliders = add_blade_body(root);
   root.add_component<engine::AudioSource>(launch_sound());
 

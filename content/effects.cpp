@@ -1,9 +1,12 @@
 #include "content/effects.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
 
+#include "content/game_over_cause.h"
+#include "content/ui_kit.h"
 #include "core/bomb_explosion.h"
 #include "core/clacs.h"
 #include "core/crashEffect.h"
@@ -14,6 +17,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/synth.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "engine/render/graphic.h"
 #include "engine/render/shape_renderer.h"
 #include "engine/render/text_label.h"
@@ -49,17 +53,70 @@ void Puff::update() {
     world().destroy(game_object());
     return;
   }
-  apply(static_cast<float>(age_ / life));
+  const float p = static_cast<float>(age_ / life);
+  apply(steps > 0 ? std::floor(p * static_cast<float>(steps)) / static_cast<float>(steps) : p);
 }
 
 void Puff::apply(float p) {
   const float s = from_scale + (to_scale - from_scale) * p;
-  transform().set_local_scale({base_scale_.x * s, base_scale_.y * s, base_scale_.z});
+  transform().set_local_scale({base_scale_.x * s, base_scale_.y * (across_only ? 1 : s), base_scale_.z});
   for (const auto& [gr, alpha] : faded_) {
     Color c = gr->color();
     c.a = alpha * (1 - p);
     gr->set_color(c);
   }
+}
+
+// ----------------------------------------------------------------------------------- AlongFlight
+
+namespace {
+// The flying blade, if there is one: the object tagged "knife" whose body moves.
+GameObject* flying_blade(engine::World& w) {
+  for (GameObject* g : w.find_with_tag("knife")) {
+    if (auto* b = g->get_component<engine::Body>(); b && b->velocity().length() > 1e-3f) return g;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void AlongFlight::awake() {
+  GameObject* blade = flying_blade(world());
+  if (!blade || !streak) return;
+  // The blade's up axis points along its flight (it was turned towards its rest point when aimed).
+  transform().set_rotation(blade->transform().rotation());
+  // The blade moves in physics steps, one or none a frame: the puffs lie a step's flight apart.
+  const float step = static_cast<float>(std::max(world().delta_time(), engine::Physics::fixed_step));
+  const float flown = blade->get_component<engine::Body>()->velocity().length() * step;
+  const float width = std::min(streak->size.x, streak->size.y);
+  // Back to where the puff before it lies, its round ends meeting the next ones' (overlapped
+  // further, the translucent streaks would show brighter joints).
+  streak->size = {width, flown + width * 0.5f};
+  streak->center = {0, -flown * 0.5f};
+}
+
+// --------------------------------------------------------------------------------- ClearOfOthers
+
+void ClearOfOthers::awake() {
+  GameObject* blade = flying_blade(world());
+  if (!blade) return;
+  const double a = blade->transform().rotation() * 3.14159265358979 / 180;
+  const Vec2 along{static_cast<float>(-std::sin(a)), static_cast<float>(std::cos(a))};
+  std::vector<ClearOfOthers*> others = world().find_all_of_type<ClearOfOthers>();
+  std::erase(others, this);
+  const auto overlaps = [this, &others](Vec3 p) {
+    for (ClearOfOthers* o : others) {
+      const Vec3 q = o->transform().position();
+      if (std::abs(p.x - q.x) < (size.x + o->size.x) * 0.5f &&
+          std::abs(p.y - q.y) < (size.y + o->size.y) * 0.5f)
+        return true;
+    }
+    return false;
+  };
+  Vec3 p = transform().position();
+  // A few small steps at most: a shot's texts lie along its path, and each moves on from the last.
+  for (int step = 0; step < 30 && overlaps(p); ++step)
+    p = {p.x + along.x * 0.05f, p.y + along.y * 0.05f, p.z};
+  transform().set_position(p);
 }
 
 namespace {
@@ -176,11 +233,13 @@ const engine::Template& shadow_template() {
 }
 
 const engine::Template& comet_puff_template() {
-  static const engine::Template t{
-      "comet", [](GameObject& root) {
-        root.add_component<engine::CircleRenderer>(0.2f, Color{1, 1, 0.85f, 0.55f}).sorting_order = 8;
-        root.add_component<Puff>(0.3f, 1.0f, 0.15f);
-      }};
+  static const engine::Template t{"comet", [](GameObject& root) {
+                                    auto& streak = root.add_component<engine::CapsuleRenderer>(
+                                        Vec2{0.18f, 0.18f}, Color{1, 1, 0.85f, 0.55f});
+                                    streak.sorting_order = 8;
+                                    root.add_component<AlongFlight>().streak = &streak;
+                                    root.add_component<Puff>(0.3f, 1.0f, 0.15f, true, 6);
+                                  }};
   return t;
 }
 
@@ -206,6 +265,7 @@ const engine::Template& explosion_template() {
   static const engine::Template t{
       "explosion", [](GameObject& root) {
         root.add_component<bomb_explosion>();
+        root.add_component<GameOverCauseMark>(true);  // the try ends by this bomb, not by a miss
         GameObject& flash = child(root, "flash");
         flash.add_component<engine::CircleRenderer>(0.6f, Color{1, 0.9f, 0.5f, 0.95f}).sorting_order = 40;
         flash.add_component<Puff>(0.35f, 0.5f, 2.2f);
@@ -225,12 +285,15 @@ const engine::Template& explosion_template() {
 
 namespace {
 
+// Outlined in a dark rim, so that it reads over fruit and on the lightest and darkest backgrounds.
 template <class Text>
-void floating_text(GameObject& root, const char* text, float size, Color color) {
+engine::TextLabel& floating_text(GameObject& root, const char* text, float size, Color color) {
   auto& label = root.add_component<engine::TextLabel>(text, size, color);
   label.bold = true;
   label.sorting_order = 50;
+  ui::outlined(label);
   root.add_component<Text>().TMP = &label;
+  return label;
 }
 
 }  // namespace
@@ -238,13 +301,14 @@ void floating_text(GameObject& root, const char* text, float size, Color color) 
 const engine::Template& flying_score_template() {
   static const engine::Template t{"flyingScore", [](GameObject& root) {
                                     floating_text<flyingScore>(root, "+1", 0.5f, {1, 0.95f, 0.4f, 1});
+                                    root.add_component<ClearOfOthers>().size = {0.8f, 0.62f};
                                   }};
   return t;
 }
 
 const engine::Template& flying_combo_template() {
   static const engine::Template t{"flyingCombo", [](GameObject& root) {
-                                    floating_text<flyingCombo>(root, "Combo X2", 0.6f, {1, 0.6f, 0.2f, 1});
+                                    floating_text<flyingCombo>(root, "Combo X2", 0.6f, {1, 0.72f, 0.28f, 1});
                                   }};
   return t;
 }

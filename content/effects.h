@@ -6,6 +6,8 @@
 #include "engine/behaviour.h"
 #include "engine/math.h"
 #include "engine/render/graphic.h"
+#include "engine/render/shape_renderer.h"
+#include "engine/scene/ref.h"
 #include "engine/scene/template.h"
 
 namespace content {
@@ -15,9 +17,15 @@ namespace content {
 /// template alpha to zero, and the object is destroyed at the end.
 class Puff : public engine::Behaviour {
  public:
-  Puff(float life, float from_scale, float to_scale)
-      : life(life), from_scale(from_scale), to_scale(to_scale) {}
+  Puff(float life, float from_scale, float to_scale, bool across_only = false, int steps = 0)
+      : life(life), from_scale(from_scale), to_scale(to_scale), across_only(across_only), steps(steps) {}
   float life, from_scale, to_scale;
+  /// Only the local x scale changes: a streak along its y axis thins but keeps its length, so that
+  /// streaks laid end to end stay joined while they fade.
+  bool across_only;
+  /// With steps > 0 the puff changes in that many steps rather than every frame: puffs of one look
+  /// then share the renderer's kept pictures of each step, which a trail of many puffs needs.
+  int steps;
 
   void awake() override;
   void update() override;
@@ -31,6 +39,24 @@ class Puff : public engine::Behaviour {
   };
   std::vector<Faded> faded_;  // every graphic of the puff's objects, with its alpha at the start
   double age_ = 0;
+};
+
+/// Turns one puff of the comet trail along the flying blade's path when it appears, and stretches
+/// its streak back over the distance the blade flies in a physics step, so that the puffs of a
+/// shot read as one line. A puff made before the blade moves stays a dot.
+class AlongFlight : public engine::Behaviour {
+ public:
+  engine::Ref<engine::CapsuleRenderer> streak;
+  void awake() override;
+};
+
+/// Moves a floating text that appears on top of another one of its kind a little along the flying
+/// blade's path, until the two no longer overlap: two hits close together show two readable texts.
+class ClearOfOthers : public engine::Behaviour {
+ public:
+  /// The text's box, in world units, centred on its object.
+  engine::Vec2 size{0.8f, 0.62f};
+  void awake() override;
 };
 
 /// The blade's shadow (tag "shadow"); the blade scales its root while it bobs.

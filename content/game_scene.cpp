@@ -69,6 +69,7 @@ void build_game_scene(engine::World& world, const mediation::SdkConfig& ads) {
   build_level_complete_screen(screens, r);
   build_game_over_screen(screens, r);
   build_quit_screen(screens, r);
+  dim_bar_under_screens(r);
   build_score(screens, hub);
   build_start_screen(screens, r);
   build_settings_screen(screens, r);

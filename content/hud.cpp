@@ -1,10 +1,13 @@
 // The heads-up bar, the score and the miss flash.
 #include <cmath>
+#include <vector>
 
 #include "content/screens.h"
 #include "content/ui_kit.h"
 #include "core/UI_manager.h"
 #include "core/respawner.h"
+#include "engine/behaviour.h"
+#include "engine/scene/ref.h"
 
 namespace content {
 
@@ -22,12 +25,12 @@ void build_top_bar(GameObject& canvas, respawner& r, UI_manager& hub) {
 
   GameObject& level = node(bar, "LevelBadge", {-136, 0});
   rounded_rect(level, "Back", {}, {132, pill_height}, pill_height / 2, Color{0, 0, 0, 0.32f});
-  hub.Level_text = &text(level, "Level_text", "Level 1", {0, -1}, label_size, white);
+  hub.Level_text = &outlined(text(level, "Level_text", "Level 1", {0, -1}, label_size, white));
 
   GameObject& coins = node(bar, "CoinsObject", {196, 0});
   rounded_rect(coins, "Back", {}, {132, pill_height}, pill_height / 2, Color{0, 0, 0, 0.32f});
   coin_icon(coins, {-42, 0}, 30);
-  engine::TextLabel& amount = text(coins, "Coins_text", "0", {-21, -1}, label_size, gold, false);
+  engine::TextLabel& amount = outlined(text(coins, "Coins_text", "0", {-21, -1}, label_size, gold, false));
   amount.align = engine::TextAlign::left;
   hub.Coins_text = &amount;
   r.CoinsObject = coins;
@@ -39,10 +42,37 @@ void build_top_bar(GameObject& canvas, respawner& r, UI_manager& hub) {
   r.GPbackButton = back.game_object();
 }
 
+namespace {
+
+// Dims the button it sits on while a screen with a dimmed layer is shown, as if the layer lay over
+// it too (the bar is drawn over the screens).
+class DimUnderScreens : public engine::Behaviour {
+ public:
+  std::vector<engine::ObjectRef> screens;
+  engine::Ref<engine::CircleRenderer> shade;
+
+  void late_update() override {
+    bool dimmed = false;
+    for (const engine::ObjectRef& s : screens) dimmed = dimmed || (s && s->active_self());
+    shade->set_enabled(dimmed);
+  }
+};
+
+}  // namespace
+
+void dim_bar_under_screens(respawner& r) {
+  engine::GameObject& back = *r.GPbackButton;
+  GameObject& g = node(back, "Shade", {0, -3.5f});
+  auto& dim = g.add_component<DimUnderScreens>();
+  dim.screens = {r.QuitPannel, r.GameOverPannel, r.LevelCompletePannel};
+  dim.shade = &g.add_component<engine::CircleRenderer>(bar_button_radius + 3.5f, shade);
+  dim.shade->set_enabled(false);
+}
+
 void build_score(GameObject& canvas, UI_manager& hub) {
   // In the bar's row, but on the screens' canvas: the start screen covers it, and it counts down
   // over the level-complete screen.
-  hub.Score_text = &text(node(canvas, "Score", {0, bar_y}), "Score_text", "0", {0, 0}, 50, white);
+  hub.Score_text = &outlined(text(node(canvas, "Score", {0, bar_y}), "Score_text", "0", {0, 0}, 50, white));
 }
 
 void build_miss_flash(GameObject& canvas, respawner& r) {

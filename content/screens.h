@@ -21,6 +21,9 @@ inline constexpr float bar_button_radius = 25;
 
 /// The bar over every screen: level and coins texts, the coin display, the in-game back button.
 void build_top_bar(engine::GameObject& canvas, respawner& r, UI_manager& ui);
+/// Dims the bar's back button while the quit, game-over or level-complete screen dims the level.
+/// Call once those screens are built.
+void dim_bar_under_screens(respawner& r);
 /// The score of the attempt, over the level and the end screens, under the menu screens.
 void build_score(engine::GameObject& canvas, UI_manager& ui);
 void build_miss_flash(engine::GameObject& canvas, respawner& r);

@@ -19,7 +19,7 @@
 namespace content {
 
 engine::Vec2 shop_button_position(int index) {
-  return {-180.0f + 120.0f * static_cast<float>(index % 4), -5.0f - 115.0f * static_cast<float>(index / 4)};
+  return {-180.0f + 120.0f * static_cast<float>(index % 4), 24.0f - 114.0f * static_cast<float>(index / 4)};
 }
 
 namespace {
@@ -70,18 +70,19 @@ Knifes_Pannel& build_shop(GameObject& panel) {
   // Filled in once the behaviour exists; the buttons call through it.
   auto owner = std::make_shared<Knifes_Pannel*>(nullptr);
 
-  // Under the top bar (y 398 to 458): title, icon with its rays, name, the grid, the way back.
+  // Under the top bar (y 414 to 458): title, icon with its rays, name, the notice's own row, the
+  // grid, and the way back with a margin under it.
   ui::gradient(panel, "Backdrop", {0.36f, 0.20f, 0.52f, 1}, {0.10f, 0.08f, 0.26f, 1});
-  ui::text(panel, "Title", "BLADES", {0, 355}, 48, ui::gold);
+  ui::text(panel, "Title", "BLADES", {0, 378}, 44, ui::gold);
 
-  GameObject& rays = child(panel, "rays", {0, 225});
+  GameObject& rays = child(panel, "rays", {0, 282});
   for (int k = 0; k < 12; ++k) {
     child(rays, "ray")
-        .add_component<engine::PolygonRenderer>(ray(150, 7, 30.0f * static_cast<float>(k)),
+        .add_component<engine::PolygonRenderer>(ray(120, 7, 30.0f * static_cast<float>(k)),
                                                 Color{1, 0.95f, 0.6f, 0.16f});
   }
   for (int i = 0; i < blade_count; ++i) {
-    GameObject& icon = child(panel, "icon", {0, 225});
+    GameObject& icon = child(panel, "icon", {0, 282});
     icon.transform().set_local_scale({4, 4, 1});
     GameObject& art = child(icon, "art");
     art.transform().set_local_scale({26, 26, 1});
@@ -89,13 +90,14 @@ Knifes_Pannel& build_shop(GameObject& panel) {
     draw_blade(art, i, 0);
     icons.emplace_back(icon);
 
-    GameObject& name = child(panel, "name", {0, 95});
+    GameObject& name = child(panel, "name", {0, 172});
     auto& label = name.add_component<engine::TextLabel>(blade_name(i), 34, Color{1, 1, 1, 1});
     label.bold = true;
     names.emplace_back(name);
   }
 
-  // A locked blade the coins cannot buy only sounds: say so just above its button.
+  // A locked blade the coins cannot buy only sounds: say how many coins it lacks, in the row
+  // between the name and the grid, where it hides neither.
   engine::Ref<Notice> notice(&build_notice(panel));
   for (int i = 0; i < blade_count; ++i) {
     GameObject& b = child(panel, "blade_button", shop_button_position(i));
@@ -104,8 +106,8 @@ Knifes_Pannel& build_shop(GameObject& panel) {
       if (!*owner) return;
       ((*owner)->*h)();
       if (i > 0 && !GameData::ButtonEnable(i + 1)) {
-        const std::string price = std::to_string(Knifes_Pannel::price(i + 1));
-        notice->show("Not enough coins: " + price, shop_button_position(i) + Vec2{0, 86});
+        const long long missing = static_cast<long long>(Knifes_Pannel::price(i + 1)) - GameData::Coins();
+        notice->show("Need " + std::to_string(missing) + " more coins", shop_notice_position);
       }
     };
     engine::Button& button =
@@ -131,7 +133,7 @@ Knifes_Pannel& build_shop(GameObject& panel) {
     }
   }
 
-  ui::pill_button(panel, "From_KnifesPannel_to_StartPannel", {0, -445}, {220, 56}, ui::blue, "BACK", 30,
+  ui::pill_button(panel, "From_KnifesPannel_to_StartPannel", {0, -414}, {220, 56}, ui::blue, "BACK", 30,
                   [] { respawner::with_i(&respawner::From_KnifesPannel_to_StartPannel); });
 
   Knifes_Pannel& shop = panel.add_component<Knifes_Pannel>();

@@ -20,5 +20,7 @@ Knifes_Pannel& build_shop(engine::GameObject& KnifesPannel);
 /// Side of a blade button, and the centre of button `index` (0 to 15, four to a row), view pixels.
 inline constexpr float shop_button_size = 108;
 engine::Vec2 shop_button_position(int index);
+/// Where the notice of a blade too dear shows: between the blade's name and the grid.
+inline constexpr engine::Vec2 shop_notice_position{0, 116};
 
 }  // namespace content

@@ -19,6 +19,8 @@ namespace {
 
 constexpr Color menu_top{0.16f, 0.52f, 0.70f, 1};
 constexpr Color menu_bottom{0.09f, 0.14f, 0.34f, 1};
+// Under the round buttons, clear of the prompt above them.
+constexpr Vec2 share_notice_position{0, -422};
 
 // An orange cut in two by a flying knife: the game in one picture.
 void sliced_orange(GameObject& parent, Vec2 pos) {
@@ -110,7 +112,7 @@ void build_start_screen(GameObject& canvas, respawner& r) {
   share.on_click = [self, notice] {
     self->ShareGame();
     if (const std::string said = self->world().system<engine::Platform>().share().notice(); !said.empty()) {
-      notice->show(said, {0, -245});
+      notice->show(said, share_notice_position);
     }
   };
   like.on_click = [self] { self->Like(); };

@@ -61,7 +61,12 @@ void build_fruit(GameObject& g) {
 
 void build_bomb(GameObject& g) {
   trigger_circle(g, target_radius);
+  // A soft light glow and a pale rim: the dark body reads on the darkest backgrounds too.
+  g.add_component<engine::CircleRenderer>(target_radius * 1.22f, Color{1, 0.96f, 0.85f, 0.22f})
+      .sorting_order = 19;
   g.add_component<engine::CircleRenderer>(target_radius, Color{0.13f, 0.13f, 0.16f, 1}).sorting_order = 20;
+  g.add_component<engine::RingRenderer>(target_radius, 0.035f, Color{0.80f, 0.82f, 0.90f, 1}).sorting_order =
+      21;
   part(g, "shine", {-0.1f, 0.1f})
       .add_component<engine::CircleRenderer>(0.06f, Color{0.5f, 0.5f, 0.55f, 1})
       .sorting_order = 21;

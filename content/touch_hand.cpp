@@ -38,13 +38,20 @@ GameObject& frame(GameObject& hand, const char* name, float bend) {
 
 }  // namespace
 
+std::array<GameObject*, 3> add_hand_frames(GameObject& hand) {
+  const std::array<GameObject*, 3> frames{&frame(hand, "released", 0), &frame(hand, "pressing", 0.5f),
+                                          &frame(hand, "pressed", 1)};
+  frames[1]->set_active(false);
+  frames[2]->set_active(false);
+  return frames;
+}
+
 Tarn_Engine::Finger& add_touch_hand(engine::World& world, engine::Camera& cam) {
   GameObject& hand = world.create_object("Finger");
   Tarn_Engine::Finger& finger = hand.add_component<Tarn_Engine::Finger>();
   finger.cam = &cam;
-  finger.Fingers = {frame(hand, "released", 0), frame(hand, "pressing", 0.5f), frame(hand, "pressed", 1)};
-  finger.Fingers[1]->set_active(false);
-  finger.Fingers[2]->set_active(false);
+  const std::array<GameObject*, 3> frames = add_hand_frames(hand);
+  for (std::size_t k = 0; k < frames.size(); ++k) finger.Fingers[k] = frames[k];
   return finger;
 }
 

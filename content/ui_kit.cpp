@@ -1,6 +1,7 @@
 #include "content/ui_kit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -42,6 +43,12 @@ engine::TextLabel& text(GameObject& parent, const std::string& name, const std::
   return l;
 }
 
+engine::TextLabel& outlined(engine::TextLabel& label) {
+  label.outline = {label.size * 0.08f, Color{0.08f, 0.05f, 0.10f, 0.9f}};
+  label.shadow = {{label.size * 0.03f, -label.size * 0.1f}, Color{0, 0, 0, 0.45f}};
+  return label;
+}
+
 GameObject& rounded_rect(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, float radius,
                          Color color) {
   GameObject& g = node(parent, name, pos);
@@ -79,17 +86,28 @@ GameObject& full_view(GameObject& parent, const std::string& name, Color color) 
   return g;
 }
 
-GameObject& gradient(GameObject& parent, const std::string& name, Color top, Color bottom, int bands,
-                     Vec2 size, Vec2 pos) {
+GameObject& gradient(GameObject& parent, const std::string& name, Color top, Color bottom, Vec2 size,
+                     float pixels_per_unit, Vec2 pos) {
   GameObject& g = node(parent, name, pos);
-  const float h = size.y / static_cast<float>(bands);
-  for (int i = 0; i < bands; ++i) {
-    const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(bands);
-    const Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
-                  top.b + (bottom.b - top.b) * t, top.a + (bottom.a - top.a) * t};
-    // Each band overlaps the next by a hair, so that no seam shows between them.
-    shape<engine::RectRenderer>(g, Vec2{size.x, h * 1.02f}, c).center = {
-        0, size.y * 0.5f - h * (static_cast<float>(i) + 0.5f)};
+  const int rows = std::max(1, static_cast<int>(std::ceil(size.y * pixels_per_unit)));
+  const auto level = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  const auto row_colour = [&](int y) {
+    const float t = (static_cast<float>(y) + 0.5f) / static_cast<float>(rows);
+    return std::array<int, 4>{level(top.r + (bottom.r - top.r) * t), level(top.g + (bottom.g - top.g) * t),
+                              level(top.b + (bottom.b - top.b) * t), level(top.a + (bottom.a - top.a) * t)};
+  };
+  const float row_h = size.y / static_cast<float>(rows);
+  for (int y = 0; y < rows;) {
+    const std::array<int, 4> c = row_colour(y);
+    int end = y + 1;
+    while (end < rows && row_colour(end) == c) ++end;
+    // Each strip reaches half a row into the next, which paints over it: no seam shows between them.
+    const float h = static_cast<float>(end - y) * row_h + (end < rows ? row_h * 0.5f : 0);
+    shape<engine::RectRenderer>(g, Vec2{size.x, h},
+                                Color{static_cast<float>(c[0]) / 255, static_cast<float>(c[1]) / 255,
+                                      static_cast<float>(c[2]) / 255, static_cast<float>(c[3]) / 255})
+        .center = {0, size.y * 0.5f - static_cast<float>(y) * row_h - h * 0.5f};
+    y = end;
   }
   return g;
 }

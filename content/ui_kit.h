@@ -44,6 +44,9 @@ GameObject& node(GameObject& parent, const std::string& name, Vec2 pos = {});
 /// A text (bold unless told otherwise) with a soft drop shadow under it.
 engine::TextLabel& text(GameObject& parent, const std::string& name, const std::string& str, Vec2 pos,
                         float size, Color color = white, bool shadow = true, bool bold = true);
+/// Gives `label` a dark rim and a drop shadow under it, so that it reads over fruit and on the
+/// lightest and the darkest background alike. Returns the label.
+engine::TextLabel& outlined(engine::TextLabel& label);
 /// A rectangle with round corners of `radius`, made of two bars and four discs.
 GameObject& rounded_rect(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, float radius,
                          Color color);
@@ -51,9 +54,12 @@ GameObject& rounded_rect(GameObject& parent, const std::string& name, Vec2 pos, 
 GameObject& card(GameObject& parent, Vec2 pos, Vec2 size);
 /// A full-view rectangle of `color` (540 x 960).
 GameObject& full_view(GameObject& parent, const std::string& name, Color color);
-/// A vertical gradient over the whole view, from `top` to `bottom`, in `bands` strips.
-GameObject& gradient(GameObject& parent, const std::string& name, Color top, Color bottom, int bands = 24,
-                     Vec2 size = {540, 960}, Vec2 pos = {});
+/// A vertical gradient of `size` (the whole view by default), from `top` to `bottom`, smooth at 8 bits
+/// a channel: one upright strip for each run of pixel rows that show the same colour, worked out for
+/// `pixels_per_unit` view pixels to a local unit. Upright opaque rectangles across the view cost the
+/// renderer no more than one full fill, however many there are.
+GameObject& gradient(GameObject& parent, const std::string& name, Color top, Color bottom,
+                     Vec2 size = {540, 960}, float pixels_per_unit = 1, Vec2 pos = {});
 
 /// A pill-shaped button with a label, a lighter top edge and a darker foot.
 engine::Button& pill_button(GameObject& parent, const std::string& name, Vec2 pos, Vec2 size, Color face,

@@ -11,10 +11,10 @@ namespace {
 
 engine::Prefs& store() { return engine::World::current().prefs(); }
 
-// One row per saved value. Every read goes through read(): a stored value outside [min, max] (a
+// One row per saved value. Every read goes through read(): a stored index outside [min, max] (a
 // damaged or hand-edited file, another build) is replaced by `repair`, written back, and logged once;
 // values the store could not read as 32-bit integers at all read as absent. So no reader ever gets
-// a value it could index a list out of bounds with.
+// a value it could index a list out of bounds with. Values that index nothing pass through as stored.
 struct SavedValue {
   const char* key;
   std::int32_t absent;  // what a missing key reads as
@@ -22,26 +22,28 @@ struct SavedValue {
   std::int32_t repair;
 };
 
+constexpr std::int32_t min_int32 = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t max_int32 = std::numeric_limits<std::int32_t>::max();
 
-// Flags repair to 0: any value but 1 already reads false, so the player sees no change (a stored 2
-// under "vibration" reads off, and stays off). Coins below 0 take the nearest value, 0. A level
-// slot beyond 300 takes the slot that follows the last one, 0, as does a negative one. A blade index
-// out of range takes blade 1 (index 0), the one that is never locked; the nearest index might be.
-constexpr SavedValue muted{"muted", 0, 0, 1, 0};
-constexpr SavedValue vibration{"vibration", 1, 0, 1, 0};
-constexpr SavedValue coins{"Coins", 0, 0, max_int32, 0};
+// A flag takes any stored number (only 1 reads true, so a stored 2 under "vibration" reads off and
+// stays 2); coins take any, a negative balance included, which refuses every purchase and continue
+// as a balance below their price does. A level slot beyond 300 takes the slot that follows the last
+// one, 0, as does a negative one. A blade index out of range takes blade 1 (index 0), the one that
+// is never locked; the nearest index might be.
+constexpr SavedValue saved_flag(const char* key, std::int32_t absent = 0) {
+  return {key, absent, min_int32, max_int32, 0};
+}
+constexpr SavedValue muted = saved_flag("muted");
+constexpr SavedValue vibration = saved_flag("vibration", 1);
+constexpr SavedValue coins{"Coins", 0, min_int32, max_int32, 0};
 constexpr SavedValue level{"Level", 0, 0, GameData::last_level_slot, 0};
 constexpr SavedValue knife_to_spawn{"knifeToSpawn", 0, 0, GameData::blade_count - 1, 0};
 constexpr SavedValue button_enable[] = {
-    {"twoButtonEnable", 0, 0, 1, 0},      {"threeButtonEnable", 0, 0, 1, 0},
-    {"fourButtonEnable", 0, 0, 1, 0},     {"fiveButtonEnable", 0, 0, 1, 0},
-    {"sixButtonEnable", 0, 0, 1, 0},      {"sevenButtonEnable", 0, 0, 1, 0},
-    {"eightButtonEnable", 0, 0, 1, 0},    {"nineButtonEnable", 0, 0, 1, 0},
-    {"tenButtonEnable", 0, 0, 1, 0},      {"elevenButtonEnable", 0, 0, 1, 0},
-    {"tvelveButtonEnable", 0, 0, 1, 0},   {"thirteenButtonEnable", 0, 0, 1, 0},
-    {"fourteenButtonEnable", 0, 0, 1, 0}, {"fifteenButtonEnable", 0, 0, 1, 0},
-    {"sixteenButtonEnable", 0, 0, 1, 0},
+    saved_flag("twoButtonEnable"),      saved_flag("threeButtonEnable"),   saved_flag("fourButtonEnable"),
+    saved_flag("fiveButtonEnable"),     saved_flag("sixButtonEnable"),     saved_flag("sevenButtonEnable"),
+    saved_flag("eightButtonEnable"),    saved_flag("nineButtonEnable"),    saved_flag("tenButtonEnable"),
+    saved_flag("elevenButtonEnable"),   saved_flag("tvelveButtonEnable"),  saved_flag("thirteenButtonEnable"),
+    saved_flag("fourteenButtonEnable"), saved_flag("fifteenButtonEnable"), saved_flag("sixteenButtonEnable"),
 };
 
 std::int32_t read(const SavedValue& v) {
@@ -85,7 +87,7 @@ void GameData::knifeToSpawn(std::int32_t value) { write(knife_to_spawn, value); 
 
 std::int32_t GameData::CoinsPlus(std::int32_t points) {
   const std::int64_t sum = static_cast<std::int64_t>(Coins()) + points;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, max_int32));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, min_int32, max_int32));
 }
 
 const char* GameData::ButtonEnableKey(int number) { return button_flag(number).key; }

@@ -1,10 +1,11 @@
 #pragma once
 // The saved state: settings, progress and purchases, read from and written to the preference store
-// at each access; nothing is cached. Every read checks the stored value against the value's range
-// (GameData.cpp holds the one table of keys, defaults and ranges): a value out of range is repaired
-// in the store with one warning, so readers may index the level and blade lists with what they get.
-// Writes must be within range. Its one instance applies the saved sound setting to the master volume
-// when it is created.
+// at each access; nothing is cached. The level slot and the blade index are checked against their
+// ranges at each read (GameData.cpp holds the one table of keys, defaults and ranges): a value out
+// of range is repaired in the store with one warning, so readers may index the level and blade lists
+// with what they get. Coins and flags pass through as stored (a flag reads true only for a stored
+// 1). Writes must be within range. Its one instance applies the saved sound setting to the master
+// volume when it is created.
 
 #include <cstdint>
 #include <string>
@@ -24,7 +25,7 @@ class GameData : public Singleton<GameData> {
   static void Vibration(bool value);
   static std::int32_t Coins();
   static void Coins(std::int32_t value);
-  /// The saved coins plus `points`, held within 0 to the largest 32-bit integer (never wrapped).
+  /// The saved coins plus `points`, held within the 32-bit range (never wrapped).
   static std::int32_t CoinsPlus(std::int32_t points);
   static std::int32_t Level();
   static void Level(std::int32_t value);

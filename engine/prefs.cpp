@@ -41,11 +41,11 @@ std::string shown(std::string_view s, std::size_t max = 40) {
 }
 
 // Writes all of `data` and syncs it. 0 or an errno value.
-int write_synced(int fd, const std::string& data) {
+int write_synced(const PrefsFiles& files, int fd, const std::string& data) {
   const char* p = data.data();
   std::size_t left = data.size();
   while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
+    ssize_t n = files.write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
       return errno;
@@ -53,14 +53,7 @@ int write_synced(int fd, const std::string& data) {
     p += n;
     left -= static_cast<std::size_t>(n);
   }
-  return ::fsync(fd) == 0 ? 0 : errno;
-}
-
-void sync_dir(const fs::path& dir) {
-  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  return files.sync(fd) == 0 ? 0 : errno;
 }
 
 // Reads a store file as events, so that nesting of any depth costs no recursion: a JSON object whose
@@ -156,10 +149,10 @@ bool path_exists(const fs::path& p) {
 }
 
 // Creates `to`, which must not exist yet, with `bytes` in it, synced. 0 or an errno value.
-int write_new_file(const fs::path& to, const std::string& bytes) {
+int write_new_file(const PrefsFiles& files, const fs::path& to, const std::string& bytes) {
   const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) return errno;
-  const int err = write_synced(fd, bytes);
+  const int err = write_synced(files, fd, bytes);
   ::close(fd);
   if (err != 0) ::unlink(to.c_str());
   return err;
@@ -193,7 +186,9 @@ Prefs::Prefs(Prefs&& other) noexcept
     : values_(std::move(other.values_)),
       file_(std::move(other.file_)),
       log_(other.log_),
-      dirty_(other.dirty_) {
+      files_(other.files_),
+      dirty_(other.dirty_),
+      failing_(other.failing_) {
   other.file_.clear();
   other.dirty_ = false;
 }
@@ -204,7 +199,9 @@ Prefs& Prefs::operator=(Prefs&& other) noexcept {
     values_ = std::move(other.values_);
     file_ = std::move(other.file_);
     log_ = other.log_;
+    files_ = other.files_;
     dirty_ = other.dirty_;
+    failing_ = other.failing_;
     other.file_.clear();
     other.dirty_ = false;
   }
@@ -273,13 +270,13 @@ bool Prefs::keep_aside(const std::string& problem, const std::string& then, cons
   fs::path backup;
   for (int n = 1; n <= 1000 && err == EEXIST; ++n) {
     backup = n == 1 ? base : fs::path(base.string() + "-" + std::to_string(n));
-    err = copy ? write_new_file(backup, *copy) : rename_no_replace(file_, backup);
+    err = copy ? write_new_file(*files_, backup, *copy) : rename_no_replace(file_, backup);
   }
   if (err == 0) {
     if (log_)
       log_->warning("prefs: " + file_.string() + " " + problem + "; kept as " + backup.string() + ", " +
                     then);
-    sync_dir(file_.parent_path());
+    files_->sync_folder(file_.parent_path().c_str());
     return true;
   }
   if (log_) {
@@ -309,6 +306,7 @@ void Prefs::commit() {
   if (!dirty_) return;
   dirty_ = false;
   if (file_.empty()) return;
+  const PrefsFiles& files = *files_;
   std::string tmp = file_.string() + temporary_infix + "XXXXXX";
   int fd = -1;
   bool created = false;
@@ -317,25 +315,31 @@ void Prefs::commit() {
     for (auto& [k, v] : values_) j[k] = v;
     const std::string data = j.dump(1, ' ', false, json::error_handler_t::replace) + "\n";
     // A name of its own for every write, created exclusively: two processes never share one.
-    fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    fd = files.create_temporary(tmp.data());
     if (fd < 0)
       throw std::runtime_error("cannot create a temporary file in " + file_.parent_path().string() + ": " +
                                error_text(errno));
     created = true;
-    if (const int err = write_synced(fd, data))
+    if (const int err = write_synced(files, fd, data))
       throw std::runtime_error("cannot write " + tmp + ": " + error_text(err));
-    const int closed = ::close(fd);
+    const int closed = files.close(fd);
     fd = -1;
     if (closed != 0) throw std::runtime_error("cannot write " + tmp + ": " + error_text(errno));
-    if (::rename(tmp.c_str(), file_.c_str()) != 0) {
+    if (files.rename(tmp.c_str(), file_.c_str()) != 0) {
       throw std::runtime_error("cannot replace " + file_.string() + ": " + error_text(errno));
     }
     created = false;  // it is the store file now
-    sync_dir(file_.parent_path());
+    files.sync_folder(file_.parent_path().c_str());
+    failing_ = false;
   } catch (const std::exception& e) {
-    if (fd >= 0) ::close(fd);
+    if (fd >= 0) files.close(fd);
     if (created) ::unlink(tmp.c_str());
-    if (log_) log_->warning(std::string("prefs: ") + e.what() + "; the values are kept for this run only");
+    // Still to be written: the next commit tries again, so a value set while the disk was full
+    // is not lost when nothing else changes before the game ends. Told once per run of failures.
+    dirty_ = true;
+    if (log_ && !failing_)
+      log_->warning(std::string("prefs: ") + e.what() + "; the values are kept in memory until saving works");
+    failing_ = true;
   }
 }
 

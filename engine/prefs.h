@@ -22,6 +22,8 @@
 #include <map>
 #include <string>
 
+#include "engine/prefs_files.h"
+
 namespace engine {
 
 class Log;
@@ -50,11 +52,16 @@ class Prefs {
   void set_int(const std::string& key, std::int32_t value);
 
   /// Writes every value set since the last commit in one atomic replacement of the file, durable
-  /// when this returns. Does nothing when nothing changed, or for an in-memory store. A failure is
-  /// logged once per commit; the values stay in memory and go with the next commit.
+  /// when this returns. Does nothing when nothing changed, or for an in-memory store. A failure
+  /// leaves the file as it was and the writes pending: every later commit tries again, and the log
+  /// tells of the first failure of a run of them.
   void commit();
-  /// True when writes wait for commit().
+  /// True when writes wait for commit() (also after a commit that failed).
   bool pending() const { return dirty_; }
+
+  /// The calls a commit makes to the file system; `files` must outlive the store. For tests that
+  /// fail a commit at one of its steps or interleave another store's work there.
+  void set_files(const PrefsFiles& files) { files_ = &files; }
 
   /// Path of the store file; empty for an in-memory store (or one whose file could not be kept).
   const std::filesystem::path& file() const { return file_; }
@@ -74,7 +81,9 @@ class Prefs {
   std::map<std::string, std::int32_t> values_;
   std::filesystem::path file_;
   Log* log_ = nullptr;
+  const PrefsFiles* files_ = &PrefsFiles::system();
   bool dirty_ = false;
+  bool failing_ = false;  // the last commit failed
 };
 
 }  // namespace engine

@@ -92,6 +92,12 @@ void LevelDefinition::draw_dir1_dir2(float lo, float hi, float f) {
   factor = f;
 }
 
+steps::Names LevelDefinition::references() const {
+  steps::Names names = {};
+  for (const LevelScript::NamedRef& r : script_->references()) names.list.push_back(r.name);
+  return names;
+}
+
 void LevelDefinition::draw_flag() { draw = Draw::flag; }
 void LevelDefinition::draw_pair() { draw = Draw::pair; }
 

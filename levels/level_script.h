@@ -90,6 +90,9 @@ class LevelDefinition {
   RoutineBuilder routine(std::string name, RoutineTable::Side side = RoutineTable::Side::always);
   /// Starts the routines in this order instead of their declaration order.
   void start_order(std::vector<std::string> names);
+  /// The reference fields that define named, in declaration order: the objects of a shape whose
+  /// members turn all their references together.
+  steps::Names references() const;
 
   int number = 0;
   Draw draw = Draw::none;

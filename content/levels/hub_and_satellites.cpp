@@ -27,16 +27,22 @@ void make_satellites(LevelScript& script, engine::GameObject& hub, const steps::
   }
 }
 
+engine::GameObject& make_hub_and_satellites(LevelScript& script, engine::GameObject& parent,
+                                            const steps::Names& hub_then_satellites, engine::Vec2 center,
+                                            const BarLoad& hub_load, const SatelliteRing& ring) {
+  const std::string& hub = hub_then_satellites.list.front();
+  engine::GameObject& h = make_bar(parent, hub, center, hub_load);
+  set_reference(script, hub.c_str(), h);
+  steps::Names satellites = hub_then_satellites;
+  satellites.list.erase(satellites.list.begin());
+  make_satellites(script, h, satellites, ring);
+  return h;
+}
+
 engine::GameObject& make_wheel(LevelScript& script, engine::GameObject& parent,
                                const steps::Names& hub_then_spokes, engine::Vec2 center, float hub_width,
                                const SatelliteRing& ring) {
-  const std::string& hub = hub_then_spokes.list.front();
-  engine::GameObject& h = make_bar(parent, hub, center, hub_width, {}, {0});
-  set_reference(script, hub.c_str(), h);
-  steps::Names spokes = hub_then_spokes;
-  spokes.list.erase(spokes.list.begin());
-  make_satellites(script, h, spokes, ring);
-  return h;
+  return make_hub_and_satellites(script, parent, hub_then_spokes, center, {hub_width, {}, {0}}, ring);
 }
 
 void make_hub_with_satellites(LevelScript& script, engine::GameObject& root,

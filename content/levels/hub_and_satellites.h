@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "content/levels/parts.h"
 #include "engine/math.h"
 #include "levels/families/hub_and_satellites.h"
 
@@ -26,6 +27,13 @@ struct SatelliteRing {
 /// script's reference of its name.
 void make_satellites(LevelScript& script, engine::GameObject& hub, const steps::Names& names,
                      const SatelliteRing& ring);
+
+/// A hub and its satellites: the first of `hub_then_satellites` a bar about `center` carrying
+/// `hub_load`, the others its satellites on `ring`; each set as the script's reference of its name.
+/// Returns the hub.
+engine::GameObject& make_hub_and_satellites(LevelScript& script, engine::GameObject& parent,
+                                            const steps::Names& hub_then_satellites, engine::Vec2 center,
+                                            const BarLoad& hub_load, const SatelliteRing& ring);
 
 /// An eight-spoke wheel: the hub, the first of `hub_then_spokes`, a short bar of `hub_width` at
 /// `center` with a bomb at its middle, carrying the others as satellites on `ring`. The hub and

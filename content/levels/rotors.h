@@ -25,14 +25,26 @@ inline const BarLoad long_bar{3.4f, {-1.5f, -0.9f, 0.9f, 1.5f}, {0}};
 inline const BarLoad long_bar_close_fruits{3.4f, {-1.5f, -0.8f, 0.8f, 1.5f}, {0}};
 /// 3.4 long: fruits at the ends and right of the middle, a bomb left of it.
 inline const BarLoad long_bar_bomb_left{3.4f, {-1.5f, 0.8f, 1.5f}, {-0.4f}};
+/// 3.2 long: two fruits towards each end.
+inline const BarLoad mid_bar_fruits{3.2f, {-1.4f, -0.7f, 0.7f, 1.4f}};
 /// 3.2 long: two fruits towards each end, a bomb at the middle.
 inline const BarLoad mid_bar{3.2f, {-1.4f, -0.7f, 0.7f, 1.4f}, {0}};
 /// 3.2 long: fruits at the ends and left of the middle, a bomb right of it.
 inline const BarLoad mid_bar_bomb_right{3.2f, {-1.4f, -0.7f, 1.4f}, {0.5f}};
 
-/// `mover`, a bar about (0, 1.6) with four fruits, and `moverPl`, its tray across it with a bomb at
-/// each end; both turn together.
-void make_bar_and_tray(engine::GameObject& root, LevelScript& script);
+/// The one bar of `names` (a list of one) about `at` with `load`, set as the script's reference;
+/// returned for what else the template hangs on it.
+engine::GameObject& make_rotor(engine::GameObject& root, LevelScript& script, const steps::Names& names,
+                               steps::Point at, const BarLoad& load);
+/// A cross of bars about `at`: the first of `names` carrying `bar`, the second across it carrying
+/// `across`; each set as the script's reference of its name.
+void make_cross(engine::GameObject& root, LevelScript& script, const steps::Names& names, steps::Point at,
+                const BarLoad& bar, const BarLoad& across);
+
+/// `mover`, a bar about (0, 1.6) with four fruits, and `moverPl`, its tray of `tray_size` across it
+/// with a bomb at each end (at x = +-bomb_x on the tray); both turn together.
+void make_bar_and_tray(engine::GameObject& root, LevelScript& script, engine::Vec2 tray_size = {0.18f, 3.2f},
+                       float bomb_x = 1.2f);
 
 /// The thirds together: `moverMain`, a bar about (0, 1.6) with four fruits, and `moverBomb`, an arm
 /// across it about the same centre with a bomb at each end; both turn together.

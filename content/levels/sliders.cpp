@@ -1,6 +1,7 @@
 #include "content/levels/sliders.h"
 
 #include <string>
+#include <vector>
 
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
@@ -15,28 +16,28 @@ void make_stack(engine::GameObject& root, LevelScript& script, const BarLoad (&s
 }
 
 void make_shuttles(engine::GameObject& root, LevelScript& script) {
-  set_reference(script, "mover1", make_bar(root, "mover1", {0, 0}, 0.9, {-0.25, 0.25}));
-  engine::GameObject& m2 = make_bar(root, "mover2", {long_track, 0}, 0.9, {}, {});
+  const std::vector<std::string>& names = shuttles_references.list;
+  engine::GameObject& m1 = make_bar(root, names[0], {0, 0}, 0.9, {-0.25, 0.25});
+  engine::GameObject& m2 = make_bar(root, names[1], {long_track, 0}, 0.9, {}, {});
   make_fruit(m2, {-1.8, 1.2});
   make_bomb(m2, {-1.8, 0.6});
   make_fruit(m2, {-3.6, 2.2});
-  set_reference(script, "mover2", m2);
+  set_references(script, {&m1, &m2});
 }
 
 void make_shuttles_and_bomb_arms(engine::GameObject& root, LevelScript& script) {
-  set_reference(script, "mover1", make_bar(root, "mover1", {0, 0}, 0.9, {-0.25, 0.25}));
-  engine::GameObject& m2 = make_bar(root, "mover2", {short_track, 0}, 0.9, {}, {});
+  const std::vector<std::string>& names = shuttles_and_bomb_arms_references.list;
+  engine::GameObject& m1 = make_bar(root, names[0], {0, 0}, 0.9, {-0.25, 0.25});
+  engine::GameObject& m2 = make_bar(root, names[1], {short_track, 0}, 0.9, {}, {});
   make_fruit(m2, {-1.4, 2.0});
   make_bomb(m2, {-1.4, 1.1});
-  set_reference(script, "mover2", m2);
-  engine::GameObject& left = make_group(root, "moverBombLeft", {-1.5, 3.0});
+  engine::GameObject& left = make_group(root, names[2], {-1.5, 3.0});
   make_fruit(left, {0, 0});
   make_bomb(left, {0.8, 0});
-  set_reference(script, "moverBombLeft", left);
-  engine::GameObject& right = make_group(root, "moverBombRight", {1.5, 3.0});
+  engine::GameObject& right = make_group(root, names[3], {1.5, 3.0});
   make_fruit(right, {0, 0});
   make_bomb(right, {-0.8, 0});
-  set_reference(script, "moverBombRight", right);
+  set_references(script, {&m1, &m2, &left, &right});
 }
 
 void make_side_sweepers(engine::GameObject& root, LevelScript& script) {

@@ -1,6 +1,7 @@
 #include "engine/audio/sdl_mixer_audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +14,24 @@ constexpr std::size_t cache_limit = 64;
 int to_mixer_volume(float v) {
   return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
+
+// On a machine without a sound card ALSA writes each failed step of its search for one to standard
+// error ("ALSA lib confmisc.c:855:(parse_card) cannot find card '0'" and eight lines more), ahead of
+// the one line in which the game says that it plays silently. SDL loads ALSA itself; the same
+// library is asked to drop those lines, when it is there. It stays loaded: it keeps the handler.
+void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
+void silence_alsa_messages() {
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+  if (!alsa) return;
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(quiet_alsa);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlMixerAudio> SdlMixerAudio::open(std::string& error) {
+  silence_alsa_messages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return nullptr;

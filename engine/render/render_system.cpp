@@ -69,24 +69,31 @@ std::size_t first_shown(const std::vector<Graphic*>& graphics, ViewMaps& maps, i
                         double margin) {
   std::size_t first = 0, run_begin = 0;
   std::vector<std::pair<double, double>> rows;
-  for (std::size_t i = 0; i < graphics.size(); ++i) {
-    if (graphics[i]->color().a <= 0) continue;  // not drawn at all
-    double y0 = 0, y1 = 0;
-    if (!band_across(*graphics[i], maps, view_w, margin, y0, y1)) {
-      rows.clear();
-      continue;
-    }
-    if (rows.empty()) run_begin = i;
-    rows.emplace_back(y0, y1);
+  // Whether the run of bands gathered so far covers the view: looked at once a run ends, since a
+  // run only covers more as it grows (a sky of a hundred strips is sorted once, not a hundred times).
+  const auto run_covers = [&rows, view_h, margin] {
+    if (rows.empty()) return false;
     std::sort(rows.begin(), rows.end());
-    if (rows.front().first > 0) continue;
+    if (rows.front().first > 0) return false;
     double reached = 0;
     for (const auto& [a, b] : rows) {
       if (a > reached) break;
       reached = std::max(reached, b);
     }
-    if (reached >= view_h + margin) first = run_begin;
+    return reached >= view_h + margin;
+  };
+  for (std::size_t i = 0; i < graphics.size(); ++i) {
+    if (graphics[i]->color().a <= 0) continue;  // not drawn at all
+    double y0 = 0, y1 = 0;
+    if (!band_across(*graphics[i], maps, view_w, margin, y0, y1)) {
+      if (run_covers()) first = run_begin;
+      rows.clear();
+      continue;
+    }
+    if (rows.empty()) run_begin = i;
+    rows.emplace_back(y0, y1);
   }
+  if (run_covers()) first = run_begin;
   return first;
 }
 
@@ -149,7 +156,9 @@ void RenderSystem::draw(Renderer& out) {
       if (label->text.empty() || label->size * ppu < 0.5f) continue;
       TextShadow shadow = label->shadow;
       shadow.color.a *= color.a;
-      out.draw_text({label->text, label->size, label->bold, label->align, m, color, shadow});
+      TextOutline outline = label->outline;
+      outline.color.a *= color.a;
+      out.draw_text({label->text, label->size, label->bold, label->align, m, color, shadow, outline});
       ++stats_.texts;
     }
   }

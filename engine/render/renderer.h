@@ -18,7 +18,8 @@ namespace engine {
 class ShapeRenderer;
 
 /// One text to draw: `to_view` maps the label's local space (y up) to view pixels. A back end draws
-/// the shadow (when its alpha is above 0) first, then the text, both from `text`.
+/// the shadow (when its alpha is above 0) first, then the outline (when its width and alpha are),
+/// then the text, all from `text`.
 struct TextRun {
   std::string_view text;
   float size = 0.5f;  // em height, local units
@@ -26,7 +27,8 @@ struct TextRun {
   TextAlign align = TextAlign::center;
   Affine to_view;
   Color color;
-  TextShadow shadow;  // its alpha already multiplied by the text's
+  TextShadow shadow;    // its alpha already multiplied by the text's
+  TextOutline outline;  // the same
 };
 
 /// One shape to draw: `to_view` maps the shape's local space to view pixels, where one local unit

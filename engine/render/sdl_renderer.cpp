@@ -62,6 +62,12 @@ int ttf_align(TextAlign a) {
          : a == TextAlign::right ? TTF_WRAPPED_ALIGN_RIGHT
                                  : TTF_WRAPPED_ALIGN_CENTER;
 }
+// Whether a text has an outline to draw, and its width in the pixels of a line rasterised at `px`
+// (at least one): the outline is one line of the glyphs' rim, drawn under the text.
+bool has_outline(const TextRun& run) { return run.outline.width > 0 && run.outline.color.a > 0; }
+int outline_px(const TextRun& run, int px) {
+  return std::max(1, static_cast<int>(std::lround(run.outline.width * static_cast<float>(px) / run.size)));
+}
 // Upright and shown at the size it is rasterised at: copied in its own size, at whole pixels.
 bool upright(const Affine& m, double shown_px, int px) {
   return std::abs(m.b) < 1e-6 * std::abs(m.a) && std::abs(m.c) < 1e-6 * std::abs(m.d) && m.a > 0 && m.d < 0 &&
@@ -226,6 +232,9 @@ std::uint64_t SdlRenderer::outlook(std::size_t i) const {
   std::uint64_t v = text_->coloured_outlook(text, px, run.bold, align, to_sdl(run.color)) + 2;
   if (run.shadow.color.a > 0)
     v = v * 4 + text_->coloured_outlook(text, px, run.bold, align, to_sdl(run.shadow.color));
+  if (has_outline(run))
+    v = v * 4 +
+        text_->coloured_outlook(text, px, run.bold, align, to_sdl(run.outline.color), outline_px(run, px));
   return v;
 }
 
@@ -242,6 +251,7 @@ void SdlRenderer::finish_frame() {
   bool whole = !last_valid_ || last_frame_key_ != frame_key_;
   if (!whole) {
     rects = changed_rects(last_calls_, calls_, view);
+    whole_texts(rects);
     long long area = 0;
     for (const PixelRect& r : rects) area += r.area();
     // Redrawing most of the view in pieces costs more than drawing it whole.
@@ -299,6 +309,44 @@ void SdlRenderer::finish_frame() {
   call_sprite_keys_.clear();
   call_texts_.clear();
   call_strings_.clear();
+}
+
+// A text cut by a changed rectangle is blended there by SDL's blitters from another start pixel
+// than when drawn whole, which into a window's frame buffer can round its edges a step apart: each
+// rectangle is widened to hold every text it touches whole, and rectangles that then meet are
+// joined (the rectangles stay disjoint, so nothing is drawn twice).
+void SdlRenderer::whole_texts(std::vector<PixelRect>& rects) const {
+  const auto join = [](PixelRect& a, const PixelRect& b) {
+    a = {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+  };
+  const PixelRect view{view_.x, view_.y, view_.x + view_.w, view_.y + view_.h};
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+      if (call_args_[i].kind != 2) continue;
+      PixelRect box = calls_[i].box;
+      box = {std::max(box.x0, view.x0), std::max(box.y0, view.y0), std::min(box.x1, view.x1),
+             std::min(box.y1, view.y1)};
+      for (PixelRect& r : rects) {
+        if (!r.overlaps(box)) continue;
+        if (box.x0 >= r.x0 && box.y0 >= r.y0 && box.x1 <= r.x1 && box.y1 <= r.y1) continue;
+        join(r, box);
+        changed = true;
+      }
+    }
+    for (std::size_t a = 0; a < rects.size(); ++a) {
+      for (std::size_t b = a + 1; b < rects.size();) {
+        if (rects[a].overlaps(rects[b])) {
+          join(rects[a], rects[b]);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(b));
+          b = a + 1;
+          changed = true;
+        } else {
+          ++b;
+        }
+      }
+    }
+  }
 }
 
 void SdlRenderer::fill_background() { fill_background_rows(view_.y, view_.y + view_.h); }
@@ -554,10 +602,16 @@ void SdlRenderer::draw_text(const TextRun& run) {
   const float k = run.size / static_cast<float>(px);
   const float w = line.width * k, h = line.height * k;
   const float x0 = run.align == TextAlign::left ? 0 : run.align == TextAlign::right ? -w : -w * 0.5f;
+  // The outline widens the text's own box on every side.
+  const float rim = has_outline(run) ? run.outline.width : 0;
   Vec2 corners[8];
   for (int s = 0; s < 2; ++s) {
     const Vec2 shift = s ? run.shadow.offset : Vec2{0, 0};
-    const Vec2 local[4] = {{x0, h * 0.5f}, {x0 + w, h * 0.5f}, {x0 + w, -h * 0.5f}, {x0, -h * 0.5f}};
+    const float e = s ? 0 : rim;
+    const Vec2 local[4] = {{x0 - e, h * 0.5f + e},
+                           {x0 + w + e, h * 0.5f + e},
+                           {x0 + w + e, -h * 0.5f - e},
+                           {x0 - e, -h * 0.5f - e}};
     for (int i = 0; i < 4; ++i) {
       const Vec3 q = run.to_view.apply({local[i].x + shift.x, local[i].y + shift.y, 0});
       corners[s * 4 + i] = {q.x, q.y};
@@ -573,6 +627,8 @@ void SdlRenderer::draw_text(const TextRun& run) {
                                 .add_color(run.shadow.color)
                                 .add(run.shadow.offset.x)
                                 .add(run.shadow.offset.y)
+                                .add(rim)
+                                .add_color(run.outline.color)
                                 .value();
   record(key, output_box(std::span<const Vec2>(corners, run.shadow.color.a > 0 ? 8 : 4)), 2,
          call_texts_.size());
@@ -588,19 +644,20 @@ void SdlRenderer::draw_text_now(const TextRun& run) {
   if (px == 0) return;
   const int align = ttf_align(run.align);
   const std::string text(run.text);
-  // Upright: copied in its own size, at whole pixels, untinted once it has kept its colour.
+  // Upright: copied in its own size, at whole pixels, untinted once it has kept its colour. An
+  // outline's line is `rim` pixels larger on every side than the text's.
   if (keeping_ && upright(m, shown_px, px)) {
-    const auto copy = [&](Vec2 shift, Color color) {
+    const auto copy = [&](Vec2 shift, Color color, int rim) {
       const SDL_Color c = to_sdl(color);
       const SdlText::Line* coloured =
-          pictures_ ? text_->coloured_line(text, px, run.bold, align, c) : nullptr;
-      const SdlText::Line& line = coloured ? *coloured : text_->line(text, px, run.bold, align);
+          pictures_ ? text_->coloured_line(text, px, run.bold, align, c, rim) : nullptr;
+      const SdlText::Line& line = coloured ? *coloured : text_->line(text, px, run.bold, align, rim);
       if (!line.texture) return;
       // The line's box in output pixels: centred vertically on its origin, placed by the alignment.
       const Vec3 o = m.apply({shift.x, shift.y, 0});
       const Vec2 at = box_.to_output({o.x, o.y});
-      const double left = run.align == TextAlign::left    ? 0
-                          : run.align == TextAlign::right ? -line.width
+      const double left = run.align == TextAlign::left    ? -rim
+                          : run.align == TextAlign::right ? rim - line.width
                                                           : -line.width * 0.5;
       // Snapped towards zero, as the renderers snap the corners of the turned quad below.
       const SDL_Rect dst{static_cast<int>(at.x + left), static_cast<int>(at.y - line.height * 0.5),
@@ -612,20 +669,22 @@ void SdlRenderer::draw_text_now(const TextRun& run) {
       SDL_SetTextureAlphaMod(line.texture, tint.a);
       SDL_RenderCopy(renderer_, line.texture, nullptr, &dst);
     };
-    if (run.shadow.color.a > 0) copy(run.shadow.offset, run.shadow.color);
-    copy({}, run.color);
+    if (run.shadow.color.a > 0) copy(run.shadow.offset, run.shadow.color, 0);
+    if (has_outline(run)) copy({}, run.outline.color, outline_px(run, px));
+    copy({}, run.color, 0);
     return;
   }
-  const SdlText::Line& line = text_->line(text, px, run.bold, align);
-  if (!line.texture || !output_) return;
-  // The texture's box in the label's local space (y up): one texture pixel is size / px units.
+  // One textured quad of a line (the text's, or its outline's `rim` pixels wider each side),
+  // shifted by `shift` (local units): the shadow, the outline, then the text over them. One texture
+  // pixel is size / px local units.
   const float k = run.size / static_cast<float>(px);
-  const float w = line.width * k, h = line.height * k;
-  const float x0 = run.align == TextAlign::left ? 0 : run.align == TextAlign::right ? -w : -w * 0.5f;
-  SDL_SetTextureColorMod(line.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(line.texture, 255);
-  // One textured quad, shifted by `shift` (local units): the shadow, then the text over it.
-  const auto quad = [&](Vec2 shift, Color color) {
+  const auto quad = [&](Vec2 shift, Color color, int rim) {
+    const SdlText::Line& line = text_->line(text, px, run.bold, align, rim);
+    if (!line.texture || !output_) return;
+    const float w = line.width * k, h = line.height * k, r = static_cast<float>(rim) * k;
+    const float x0 = run.align == TextAlign::left ? -r : run.align == TextAlign::right ? r - w : -w * 0.5f;
+    SDL_SetTextureColorMod(line.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(line.texture, 255);
     const Vec3 local[4] = {{x0 + shift.x, h * 0.5f + shift.y, 0},
                            {x0 + w + shift.x, h * 0.5f + shift.y, 0},
                            {x0 + w + shift.x, -h * 0.5f + shift.y, 0},
@@ -642,8 +701,9 @@ void SdlRenderer::draw_text_now(const TextRun& run) {
     fill_background_under(v);
     SDL_RenderGeometry(renderer_, line.texture, v, 4, order, 6);
   };
-  if (run.shadow.color.a > 0) quad(run.shadow.offset, run.shadow.color);
-  quad({}, run.color);
+  if (run.shadow.color.a > 0) quad(run.shadow.offset, run.shadow.color, 0);
+  if (has_outline(run)) quad({}, run.outline.color, outline_px(run, px));
+  quad({}, run.color, 0);
 }
 
 void SdlRenderer::present() {

@@ -86,6 +86,8 @@ class SdlRenderer : public Renderer {
   std::uint64_t outlook(std::size_t i) const;
   // Draws the recorded frame, only where it differs from the one before when it can.
   void finish_frame();
+  // Widens changed rectangles to hold the texts they cut whole (see the source).
+  void whole_texts(std::vector<PixelRect>& rects) const;
 
   bool fill_upright_rect(std::span<const Vec2> corners, SDL_Color c);
   void flush();

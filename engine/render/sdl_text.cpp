@@ -43,11 +43,12 @@ SdlText::~SdlText() {
   TTF_CloseFont(bold_);
 }
 
-SdlText::Line SdlText::make(const std::string& text, int px, bool bold, int align, SDL_Color color) {
+SdlText::Line SdlText::make(const std::string& text, int px, bool bold, int align, SDL_Color color, int rim) {
   Line made;
   TTF_Font* font = bold ? bold_ : regular_;
   TTF_SetFontSize(font, px);
   TTF_SetFontWrappedAlign(font, align);
+  TTF_SetFontOutline(font, rim);
   // Wrapping only at '\n' (wrap length 0). The glyphs' coverage is the alpha; a colour's own alpha
   // scales it as a tint would.
   if (SDL_Surface* s =
@@ -71,6 +72,7 @@ SdlText::Line SdlText::make(const std::string& text, int px, bool bold, int alig
       SDL_SetTextureScaleMode(made.texture, SDL_ScaleModeLinear);  // smooth when turned
     }
   }
+  TTF_SetFontOutline(font, 0);
   return made;
 }
 
@@ -81,18 +83,18 @@ std::uint32_t rgba_of(SDL_Color c) {
 }
 }  // namespace
 
-const SdlText::Line& SdlText::line(const std::string& text, int px, bool bold, int align) {
-  Key key{text, px, bold, align, 0xffffffffu};
+const SdlText::Line& SdlText::line(const std::string& text, int px, bool bold, int align, int rim) {
+  Key key{text, px, bold, align, 0xffffffffu, rim};
   auto it = lines_.find(key);
   if (it == lines_.end())
-    it = lines_.emplace(std::move(key), make(text, px, bold, align, {255, 255, 255, 255})).first;
+    it = lines_.emplace(std::move(key), make(text, px, bold, align, {255, 255, 255, 255}, rim)).first;
   it->second.last_used = frame_;
   return it->second;
 }
 
 const SdlText::Line* SdlText::coloured_line(const std::string& text, int px, bool bold, int align,
-                                            SDL_Color color) {
-  Key key{text, px, bold, align, rgba_of(color)};
+                                            SDL_Color color, int rim) {
+  Key key{text, px, bold, align, rgba_of(color), rim};
   auto it = lines_.find(key);
   if (it == lines_.end()) {
     // Made only for a text that keeps its colour: one that fades would make a texture a frame.
@@ -102,14 +104,15 @@ const SdlText::Line* SdlText::coloured_line(const std::string& text, int px, boo
       return nullptr;
     }
     asked_.erase(ask);
-    it = lines_.emplace(std::move(key), make(text, px, bold, align, color)).first;
+    it = lines_.emplace(std::move(key), make(text, px, bold, align, color, rim)).first;
   }
   it->second.last_used = frame_;
   return it->second.texture ? &it->second : nullptr;
 }
 
-int SdlText::coloured_outlook(const std::string& text, int px, bool bold, int align, SDL_Color color) const {
-  const Key key{text, px, bold, align, rgba_of(color)};
+int SdlText::coloured_outlook(const std::string& text, int px, bool bold, int align, SDL_Color color,
+                              int rim) const {
+  const Key key{text, px, bold, align, rgba_of(color), rim};
   if (auto it = lines_.find(key); it != lines_.end()) return it->second.texture ? 0 : 2;
   const auto ask = asked_.find(key);
   return ask != asked_.end() && ask->second + 1 == frame_ ? 1 : 2;

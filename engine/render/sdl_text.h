@@ -4,7 +4,8 @@
 // rasterised at the pixel size it shows at, white (to be tinted by its colour) or, once the same
 // text has been asked for in its colour in two frames running, in that colour (so that it can be
 // drawn untinted, which the software renderer does many times faster); lines unused for a while
-// are dropped.
+// are dropped. A line may also be made as the rim of its glyphs alone (SDL_ttf's outline), wider and
+// taller by the rim on every side: a text's outline is one such line drawn under it.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -34,21 +35,23 @@ class SdlText {
     std::uint64_t last_used = 0;
   };
   /// The white texture of `text` at font size `px` (pixels per em); null texture when it cannot be
-  /// made.
-  const Line& line(const std::string& text, int px, bool bold, int align);
+  /// made. With `rim` > 0, the glyphs' rim of `rim` pixels instead, `rim` pixels larger each side.
+  const Line& line(const std::string& text, int px, bool bold, int align, int rim = 0);
   /// The texture of `text` in `color` (alpha included), or null when it was not asked for in this
   /// colour in the frame before (then use the white line, tinted).
-  const Line* coloured_line(const std::string& text, int px, bool bold, int align, SDL_Color color);
+  const Line* coloured_line(const std::string& text, int px, bool bold, int align, SDL_Color color,
+                            int rim = 0);
 
   /// What coloured_line would give now, without making anything: 0 the coloured line, 1 one made
   /// now, 2 none (the white line is tinted).
-  int coloured_outlook(const std::string& text, int px, bool bold, int align, SDL_Color color) const;
+  int coloured_outlook(const std::string& text, int px, bool bold, int align, SDL_Color color,
+                       int rim = 0) const;
   /// Drops lines not used during the last few frames.
   void end_frame();
 
  private:
-  using Key = std::tuple<std::string, int, bool, int, std::uint32_t>;  // ..., colour as RGBA
-  Line make(const std::string& text, int px, bool bold, int align, SDL_Color color);
+  using Key = std::tuple<std::string, int, bool, int, std::uint32_t, int>;  // ..., colour as RGBA, rim
+  Line make(const std::string& text, int px, bool bold, int align, SDL_Color color, int rim);
   std::map<Key, std::uint64_t> asked_;  // coloured lines asked for but not made: the frame of the ask
   SDL_Renderer* renderer_;
   TTF_Font* regular_ = nullptr;

@@ -20,6 +20,15 @@ struct TextShadow {
   Color color{0, 0, 0, 0};
 };
 
+/// A rim all round the glyphs, in one colour, drawn under the text and over its shadow, from the
+/// label's own string: a text that reads on light and dark ground alike.
+struct TextOutline {
+  /// How far the rim reaches past the glyphs, in the label's local units. 0: none.
+  float width = 0;
+  /// Its alpha is multiplied by the label's alpha, as the shadow's is.
+  Color color{0, 0, 0, 0};
+};
+
 class TextLabel : public Graphic {
  public:
   explicit TextLabel(std::string text = {}, float size = 0.5f, Color color = {})
@@ -34,6 +43,8 @@ class TextLabel : public Graphic {
   TextAlign align = TextAlign::center;
   /// None unless set.
   TextShadow shadow;
+  /// None unless set.
+  TextOutline outline;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Level 100 (counter-rotors, a shape of its own): a pair turns by 155 times dir and 90 back, in
 // fourteen signed pairs of which the second seven negate the first.
-#include "levels/level_script.h"
+#include "levels/families/counter_rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_100 : public LevelScript {
  public:
   Level_100() {
-    LevelDefinition& head = define(100, {"mover1", "mover2"});
+    LevelDefinition& head = define(100, counter_rotors::two_movers);
     head.draw_dir(-1, 1);
     // clang-format off
     const Steps P = {

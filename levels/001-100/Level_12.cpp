@@ -10,7 +10,12 @@ class Level_12 : public LevelScript {
  public:
   Level_12() {
     using namespace hub_and_satellites;
-    pairs_then_hub(define(12, pairs_then_hub_references), level_12_constants);
+    pairs_then_hub(define(12, pairs_then_hub_references),
+                   {.satellite_time = 1.15,
+                    .satellite_ease = easeOutBack,
+                    .hub_time = 1.15,
+                    .hub_delay = 1.15,
+                    .wait = 2.3});
   }
 };
 

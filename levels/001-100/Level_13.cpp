@@ -2,7 +2,6 @@
 // cycle's turns add up to 0.
 #include "levels/families/rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_13 : public LevelScript {
@@ -10,11 +9,8 @@ class Level_13 : public LevelScript {
   Level_13() {
     using namespace rotors;
     swing_and_kick(define(13, swing_and_kick_references),
-                   {.a = a, .b = b, .long_ease = EaseType::easeInOutSine, .c = c, .d = d});
+                   {.a = 3, .b = 3.05, .long_ease = EaseType::easeInOutSine, .c = 1, .d = 2});
   }
-
- private:
-  Seconds a = 3, b = 3.05, c = 1, d = 2;
 };
 
 LEVEL_SCRIPT(Level_13)

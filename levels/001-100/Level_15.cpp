@@ -8,11 +8,8 @@ class Level_15 : public LevelScript {
   Level_15() {
     using namespace layout_morph;
     cross_jumps(define(15, cross_jumps_references),
-                {.hub_time = c, .hub_wait = d, .first_outer = fruits_outer_cross});
+                {.hub_time = 1.95, .hub_wait = 2.15, .first_outer = fruits_outer_cross});
   }
-
- private:
-  steps::Seconds c = 1.95, d = 2.15;
 };
 
 LEVEL_SCRIPT(Level_15)

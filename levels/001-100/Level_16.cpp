@@ -3,17 +3,12 @@
 // cycle nets 0.
 #include "levels/families/rotors.h"
 
-using namespace steps;
-
 class Level_16 : public LevelScript {
  public:
   Level_16() {
     using namespace rotors;
-    flip_and_kick_of_three(define(16, flip_and_kick_of_three_references), {.a = a, .b = b, .c = c});
+    flip_and_kick_of_three(define(16, flip_and_kick_of_three_references), {.a = 1.35, .b = 0.5, .c = 0.85});
   }
-
- private:
-  Seconds a = 1.35, b = 0.5, c = 0.85;
 };
 
 LEVEL_SCRIPT(Level_16)

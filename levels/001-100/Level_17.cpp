@@ -17,7 +17,6 @@ class Level_17 : public LevelScript {
          .long_wait = 5.25,
          .short_turn = 360,
          .short_time = 3.25,
-         .short_ease = spring,
          .short_wait = 3.7});
   }
 };

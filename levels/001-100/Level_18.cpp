@@ -9,14 +9,8 @@ class Level_18 : public LevelScript {
  public:
   Level_18() {
     using namespace rotors;
-    turns_and_kicks(
-        define(18, turns_and_kicks_references),
-        {.long_time = 1.75,
-         .long_wait = 1.75,
-         .back_time = 1.4,
-         .back_wait = 1.4,
-         .kick_time = 0.625,
-         .kick_wait = 1.625});
+    turns_and_kicks(define(18, turns_and_kicks_references),
+                    {.long_wait = 1.75, .back_wait = 1.4, .kick_time = 0.625, .kick_wait = 1.625});
   }
 };
 

@@ -3,7 +3,6 @@
 // up to 0.
 #include "levels/families/hub_and_satellites.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_20 : public LevelScript {
@@ -11,17 +10,13 @@ class Level_20 : public LevelScript {
   Level_20() {
     using namespace hub_and_satellites;
     full_turn_and_thirds(
-        define(20, {"mover", "mover1", "mover2", "mover3", "moverOrange"}),
-        {.with_hub = "moverOrange",
-         .a = a,
+        define(20, hub_satellites_and_orange),
+        {.a = 2.55,
          .full_ease = easeInOutCubic,
          .back_time = 0.8,
          .back_ease = easeInOutCubic,
          .back_wait = 1.65});
   }
-
- private:
-  Seconds a = 2.55;
 };
 
 LEVEL_SCRIPT(Level_20)

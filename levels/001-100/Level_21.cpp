@@ -1,7 +1,7 @@
 // Level 21 (hub and satellites, a shape of its own): the hub with mover1 and mover3 turns 135
 // degrees one way while mover2 and mover4 turn the other, eight steps each way; the cycle's turns
 // add up to 0.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_21 : public LevelScript {
  public:
   Level_21() {
-    LevelDefinition& head = define(21, {"mover0", "mover1", "mover2", "mover3", "mover4"});
+    LevelDefinition& head = define(21, hub_and_satellites::hub0_and_four_satellites);
     head.draw_dir(-1, 1);
     // clang-format off
     const Steps block = {

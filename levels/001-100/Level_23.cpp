@@ -1,6 +1,6 @@
 // Level 23 (counter-rotors, a shape of its own): a pair turns by opposite quarter-turn multiples;
 // the second half of the cycle undoes the first.
-#include "levels/level_script.h"
+#include "levels/families/counter_rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_23 : public LevelScript {
  public:
   Level_23() {
-    LevelDefinition& head = define(23, {"mover1", "mover2"});
+    LevelDefinition& head = define(23, counter_rotors::two_movers);
     head.draw_dir(-90, 90);
     // clang-format off
     const Steps first = {

@@ -1,6 +1,6 @@
 // Level 26 (rotors, a shape of its own): one object flips by half turns on a spring; each cycle
 // adds one full turn.
-#include "levels/level_script.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_26 : public LevelScript {
  public:
   Level_26() {
-    LevelDefinition& head = define(26, {"mover"});
+    LevelDefinition& head = define(26, rotors::lone_mover);
     head.draw_dir(-180, 180);
     // clang-format off
     head.routine("rotateRutine").cycle(24, {

@@ -1,6 +1,6 @@
 // Level 28 (rotors, a shape of its own): two objects turn together by 115 three times, then 330
 // back, and the same mirrored.
-#include "levels/level_script.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_28 : public LevelScript {
  public:
   Level_28() {
-    LevelDefinition& head = define(28, {"mover1", "mover2"});
+    LevelDefinition& head = define(28, rotors::two_movers);
     head.draw_dir(-1, 1);
     // clang-format off
     head.routine("rotateRutine").cycle(8, {

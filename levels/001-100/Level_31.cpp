@@ -1,6 +1,6 @@
 // Level 31 (rotors, a shape of its own): nine groups of four kicks of 120 and a long spin; each
 // cycle adds 1680 x dir.
-#include "levels/level_script.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_31 : public LevelScript {
  public:
   Level_31() {
-    LevelDefinition& head = define(31, {"mover"});
+    LevelDefinition& head = define(31, rotors::lone_mover);
     head.draw_dir(-1, 1);
     // clang-format off
     head.routine("rotate0Rutine").cycle(45, {

@@ -10,22 +10,16 @@ class Level_32 : public LevelScript {
   Level_32() {
     using namespace rotors;
     mirrored_nine_pair_swing(
-        define(32, {"mover1", "mover2"}),
-        {.objects = {"mover1", "mover2"},
-         .low = 300,
+        define(32, two_movers),
+        {.low = 300,
          .high = -300,
-         .short_on = dir / 3,
-         .short_back = dir / -3,
-         .full_back = -dir,
-         .full_on = dir,
-         .a = a,
-         .b = b,
-         .c = c,
-         .d = d});
+         .short_turn = dir / 3,
+         .full_turn = -dir,
+         .a = 0.85,
+         .b = 1.05,
+         .c = 1.3,
+         .d = 1.75});
   }
-
- private:
-  Seconds a = 0.85, b = 1.05, c = 1.3, d = 1.75;
 };
 
 LEVEL_SCRIPT(Level_32)

@@ -3,18 +3,14 @@
 // and the hub by -dir.
 #include "levels/families/hub_and_satellites.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_33 : public LevelScript {
  public:
   Level_33() {
     using namespace hub_and_satellites;
-    satellites_then_slower_hub(define(33, satellites_then_slower_hub_references), {.a = a, .b = b, .c = c});
+    satellites_then_slower_hub(define(33, satellites_then_slower_hub_references), {.c = 2.3});
   }
-
- private:
-  Seconds a = 0.9625, b = 1.225, c = 2.3;
 };
 
 LEVEL_SCRIPT(Level_33)

@@ -2,19 +2,15 @@
 // turns add up to 0.
 #include "levels/families/rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_35 : public LevelScript {
  public:
   Level_35() {
     using namespace rotors;
-    rocking_and_long_turn(
-        define(35, rocking_and_long_turn_references), {.a = a, .aa = aa, .b = b, .long_ease = easeInOutSine});
+    rocking_and_long_turn(define(35, rocking_and_long_turn_references),
+                          {.a = 0.775, .aa = 0.95, .b = 0.9, .long_ease = easeInOutSine});
   }
-
- private:
-  Seconds a = 0.775, aa = 0.95, b = 0.9;
 };
 
 LEVEL_SCRIPT(Level_35)

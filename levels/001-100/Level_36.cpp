@@ -1,6 +1,6 @@
 // Level 36 (hub and satellites, a shape of its own): hub and satellites turn the same way, a half
 // turn of one with a quarter turn of the other, swapping every step; the cycle's turns add up to 0.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_36 : public LevelScript {
  public:
   Level_36() {
-    LevelDefinition& head = define(36, {"moverMain", "mover1", "mover2"});
+    LevelDefinition& head = define(36, hub_and_satellites::main_hub_and_two_satellites);
     head.draw_dir(-1, 1);
     const Names satellites = {"mover1", "mover2"};
     // clang-format off

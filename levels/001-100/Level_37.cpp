@@ -2,7 +2,6 @@
 // turns add up to 0 per cycle.
 #include "levels/families/corner_walkers.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_37 : public LevelScript {
@@ -10,11 +9,8 @@ class Level_37 : public LevelScript {
   Level_37() {
     using namespace corner_walkers;
     walk_round_a_centre(define(37, walk_round_a_centre_references),
-                        {.a = a, .b = b, .corners = Level_37_corners, .c5_mover2 = {-1.85, -0.0}});
+                        {.a = 1, .b = 1.4, .corners = Level_37_corners, .c5_mover2 = {-1.85, -0.0}});
   }
-
- private:
-  Seconds a = 1, b = 1.4;
 };
 
 LEVEL_SCRIPT(Level_37)

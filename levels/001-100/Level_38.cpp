@@ -2,19 +2,14 @@
 // leaves it -1.05 x dir further on.
 #include "levels/families/rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_38 : public LevelScript {
  public:
   Level_38() {
     using namespace rotors;
-    rocker(
-        define(38, {"mover"}), {.objects = "mover", .time = a, .dir_low = -120, .dir_high = 120, .k = 2.05});
+    rocker(define(38, lone_mover), {.time = 0.95, .dir_low = -120, .dir_high = 120, .k = 2.05});
   }
-
- private:
-  Seconds a = 0.95;
 };
 
 LEVEL_SCRIPT(Level_38)

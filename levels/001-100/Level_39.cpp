@@ -1,6 +1,6 @@
 // Level 39 (hub and satellites, a shape of its own): the satellites make a full turn one after
 // another while the hub turns two thirds of a turn the same way; the cycle's turns add up to 0.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_39 : public LevelScript {
  public:
   Level_39() {
-    LevelDefinition& head = define(39, {"moverMain", "mover1", "mover2", "mover3"});
+    LevelDefinition& head = define(39, hub_and_satellites::main_hub_and_three_satellites);
     head.draw_dir(-360, 360);
     // clang-format off
     const Steps block = {

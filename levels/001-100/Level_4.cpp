@@ -1,6 +1,6 @@
 // Level 4 (rotors, a shape of its own): a platform and its fruit tray turn together through long
 // swings; each cycle leaves them a quarter turn further on.
-#include "levels/level_script.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_4 : public LevelScript {
  public:
   Level_4() {
-    LevelDefinition& head = define(4, {"mover", "moverPl"});
+    LevelDefinition& head = define(4, rotors::mover_and_tray);
     head.draw_dir(-1, 1);
     const Names both = {"mover", "moverPl"};
     // clang-format off

@@ -7,16 +7,13 @@ class Level_40 : public LevelScript {
   Level_40() {
     using namespace layout_morph;
     ring_trade(define(40, ring_trade_references),
-               {.a = a,
-                .b = b,
-                .c = c,
-                .d = d,
+               {.a = 0.4,
+                .b = 0.425,
+                .c = 2.05,
+                .d = 2.1,
                 .blackberry1 = blackberries_small,
                 .blackberry2 = blackberries_large});
   }
-
- private:
-  steps::Seconds a = 0.4, b = 0.425, c = 2.05, d = 2.1;
 };
 
 LEVEL_SCRIPT(Level_40)

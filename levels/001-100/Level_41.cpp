@@ -3,18 +3,14 @@
 // turns add up to 0.
 #include "levels/families/hub_and_satellites.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_41 : public LevelScript {
  public:
   Level_41() {
     using namespace hub_and_satellites;
-    half_turn_pairs(define(41, half_turn_pairs_references), {.a = a, .b = b});
+    half_turn_pairs(define(41, half_turn_pairs_references), {.a = 1.1, .b = 1.4});
   }
-
- private:
-  Seconds a = 1.1, b = 1.4;
 };
 
 LEVEL_SCRIPT(Level_41)

@@ -1,7 +1,7 @@
 // Level 44 (counter-rotors, a shape of its own): three bouncing third-turns against each other,
 // then a long turn that leaves both 45 degrees the same way; the opening runs that half once before
 // the cycle.
-#include "levels/level_script.h"
+#include "levels/families/counter_rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_44 : public LevelScript {
  public:
   Level_44() {
-    LevelDefinition& head = define(44, {"mover1", "mover2"});
+    LevelDefinition& head = define(44, counter_rotors::two_movers);
     head.draw_dir(-1, 1);
     const Row bounce = form(
         {turn("mover1", dir * 120, a, 0, easeOutBounce), turn("mover2", dir * -120, a, 0, easeOutBounce)});

@@ -10,7 +10,15 @@ class Level_47 : public LevelScript {
  public:
   Level_47() {
     using namespace hub_and_satellites;
-    two_against_two(define(47, two_against_two_references), Level_47_constants);
+    two_against_two(
+        define(47, two_against_two_references),
+        {.low = -1,
+         .high = 1,
+         .back = dir * -90,
+         .on = dir * 90,
+         .sat_time = 1.3,
+         .hub_time = 1.375,
+         .wait = 2.2});
   }
 };
 

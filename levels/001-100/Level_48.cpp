@@ -2,26 +2,21 @@
 // between runs.
 #include "levels/families/sliders.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_48 : public LevelScript {
  public:
   Level_48() {
     using namespace sliders;
-    shuttles(define(48, {"mover1", "mover2"}),
+    shuttles(define(48, shuttles_references),
              {.one_routine = false,
-              .shift_time = c,
+              .shift_time = 0.7,
               .shift_ease = easeInOutBack,
-              .shift_wait = d,
-              .run_time = a,
-              .run_ease = easeInExpo,
-              .before_shift_wait = b,
-              .run_wait = b});
+              .shift_wait = 0.71,
+              .run_time = 0.8,
+              .before_shift_wait = 0.825,
+              .run_wait = 0.825});
   }
-
- private:
-  Seconds a = 0.8, b = 0.825, c = 0.7, d = 0.71;
 };
 
 LEVEL_SCRIPT(Level_48)

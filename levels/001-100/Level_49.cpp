@@ -2,19 +2,14 @@
 // pattern of signs; the cycle's turns add up to 0.
 #include "levels/families/rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_49 : public LevelScript {
  public:
   Level_49() {
     using namespace rotors;
-    sign_pattern(
-        define(49, {"mover1", "mover2"}), {.movers = {"mover1", "mover2"}, .dir_low = -110, .a = a, .b = b});
+    sign_pattern(define(49, two_movers), {.dir_low = -110, .a = 1});
   }
-
- private:
-  Seconds a = 1, b = 1.65;
 };
 
 LEVEL_SCRIPT(Level_49)

@@ -1,7 +1,7 @@
 // Level 50 (hub and satellites, a shape of its own): the hub turns by 120 degrees at once and the
 // three satellites half a turn the same way a little later; per cycle the hub turns by dir / 1.5
 // and the satellites by dir.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_50 : public LevelScript {
  public:
   Level_50() {
-    LevelDefinition& head = define(50, {"moverMain", "mover1", "mover2", "mover3"});
+    LevelDefinition& head = define(50, hub_and_satellites::main_hub_and_three_satellites);
     head.draw_dir(-180, 180);
     // clang-format off
     const Steps block = {

@@ -9,7 +9,7 @@ class Level_51 : public LevelScript {
  public:
   Level_51() {
     using namespace rotors;
-    bouncing_turns(define(51, {"mover1"}), "mover1", Level_51_constants);
+    bouncing_turns(define(51, lone_mover1), Level_51_constants);
   }
 };
 

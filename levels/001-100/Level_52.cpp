@@ -6,11 +6,8 @@ class Level_52 : public LevelScript {
  public:
   Level_52() {
     using namespace rotors;
-    sign_pattern(define(52, {"mover1"}), {.movers = "mover1", .dir_low = -144, .a = a, .b = b});
+    sign_pattern(define(52, lone_mover1), {.dir_low = -144, .a = 1.25});
   }
-
- private:
-  steps::Seconds a = 1.25, b = 1.65;
 };
 
 LEVEL_SCRIPT(Level_52)

@@ -1,7 +1,7 @@
 // Level 53 (rotors, a shape of its own): a platform and its tray turn by dir or -dir (205 degrees),
 // turn back through half of it at once, and pause, eleven times a cycle; the cycle's turns add up
 // to -0.5 x dir.
-#include "levels/level_script.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_53 : public LevelScript {
  public:
   Level_53() {
-    LevelDefinition& head = define(53, {"mover", "moverPl"});
+    LevelDefinition& head = define(53, rotors::mover_and_tray);
     head.draw_dir(-205, 205);
     const Names both = {"mover", "moverPl"};
     // clang-format off

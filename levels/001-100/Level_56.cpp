@@ -2,18 +2,14 @@
 // minus half of dir.
 #include "levels/families/counter_rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_56 : public LevelScript {
  public:
   Level_56() {
     using namespace counter_rotors;
-    alternate_rocking(define(56, alternate_rocking_references), {.a = a, .b = b});
+    alternate_rocking(define(56, alternate_rocking_references), {.a = 0.95, .b = 0.975});
   }
-
- private:
-  Seconds a = 0.95, b = 0.975;
 };
 
 LEVEL_SCRIPT(Level_56)

@@ -10,13 +10,8 @@ class Level_58 : public LevelScript {
   Level_58() {
     using namespace counter_rotors;
     spring_turns_with_and_against(
-        define(58, {"mover1", "mover2"}),
-        {.routine = "mover1Routine",
-         .objects = {{"mover1", 1}, {"mover2", -1}},
-         .long_time = 2.55,
-         .long_wait = 3.15,
-         .short_time = 1.7,
-         .short_wait = 2.3});
+        define(58, spring_turns_pair),
+        {.long_time = 2.55, .long_wait = 3.15, .short_time = 1.7, .short_wait = 2.3});
   }
 };
 

@@ -1,6 +1,6 @@
 // Level 60 (counter-rotors, a shape of its own): a pair kicks by a third of dir and turns a full
 // dir the other way, in nine signed pairs; the cycle leaves them turned by two thirds of dir.
-#include "levels/level_script.h"
+#include "levels/families/counter_rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_60 : public LevelScript {
  public:
   Level_60() {
-    LevelDefinition& head = define(60, {"mover1", "mover2"});
+    LevelDefinition& head = define(60, counter_rotors::two_movers);
     head.draw_dir(270, -270);
     const Steps P = {
         {"C1", {turn("mover1", dir / 3, a, 0, easeInExpo), turn("mover2", dir / -3, a, 0, easeInExpo)}, b},

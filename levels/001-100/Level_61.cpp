@@ -1,7 +1,7 @@
 // Level 61 (hub and satellites, a shape of its own): the hub with mover1 and mover3 turns 135
 // degrees one way while mover2 and mover4 turn the other; per cycle the first three turn by dir,
 // the other two by -dir.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_61 : public LevelScript {
  public:
   Level_61() {
-    LevelDefinition& head = define(61, {"mover0", "mover1", "mover2", "mover3", "mover4"});
+    LevelDefinition& head = define(61, hub_and_satellites::hub0_and_four_satellites);
     head.draw_dir(-135, 135);
     // clang-format off
     const Steps block = {

@@ -6,12 +6,8 @@ class Level_62 : public LevelScript {
  public:
   Level_62() {
     using namespace rotors;
-    rocker(define(62, {"mover", "moverPl"}),
-           {.objects = {"mover", "moverPl"}, .time = time, .dir_low = -115, .dir_high = 115, .k = 2.12});
+    rocker(define(62, mover_and_tray), {.time = 0.85, .dir_low = -115, .dir_high = 115, .k = 2.12});
   }
-
- private:
-  steps::Seconds time = 0.85;
 };
 
 LEVEL_SCRIPT(Level_62)

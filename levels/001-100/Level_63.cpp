@@ -7,11 +7,8 @@ class Level_63 : public LevelScript {
   Level_63() {
     using namespace corner_walkers;
     walk_round_a_centre(define(63, walk_round_a_centre_references),
-                        {.a = a, .b = b, .corners = Level_63_corners, .c5_mover2 = Level_63_corners.SW});
+                        {.a = 1.15, .b = 1.5, .corners = Level_63_corners, .c5_mover2 = Level_63_corners.SW});
   }
-
- private:
-  steps::Seconds a = 1.15, b = 1.5;
 };
 
 LEVEL_SCRIPT(Level_63)

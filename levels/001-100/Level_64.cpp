@@ -6,8 +6,8 @@ class Level_64 : public LevelScript {
  public:
   Level_64() {
     using namespace rotors;
-    bouncing_turns(define(64, {"mover", "moverPl"}), {"mover", "moverPl"},
-                   {.c1 = 1.87, .c3 = 2.21, .c5 = 2.924, .c7 = 2.516, .pause = 0.5});
+    bouncing_turns(
+        define(64, mover_and_tray), {.c1 = 1.87, .c3 = 2.21, .c5 = 2.924, .c7 = 2.516, .pause = 0.5});
   }
 };
 

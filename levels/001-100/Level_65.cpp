@@ -10,11 +10,8 @@ class Level_65 : public LevelScript {
   Level_65() {
     using namespace wave_rotors;
     leaders_and_followers(
-        define(65, row_with_two_leaders), {.low = -1, .high = 1, .turn = dir * -120, .a = a, .b = b});
+        define(65, row_with_two_leaders), {.low = -1, .high = 1, .turn = dir * -120, .a = 1.3, .b = 2.05});
   }
-
- private:
-  Seconds a = 1.3, b = 2.05;
 };
 
 LEVEL_SCRIPT(Level_65)

@@ -5,11 +5,8 @@ class Level_66 : public LevelScript {
  public:
   Level_66() {
     using namespace turn_and_slide;
-    outer_and_middle_rows(define(66, outer_and_middle_rows_references), {.a = a, .b = b});
+    outer_and_middle_rows(define(66, outer_and_middle_rows_references), {.a = 1, .b = 1.5});
   }
-
- private:
-  steps::Seconds a = 1, b = 1.5;
 };
 
 LEVEL_SCRIPT(Level_66)

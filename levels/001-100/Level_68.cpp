@@ -2,18 +2,13 @@
 // quarter turns and shorter pauses.
 #include "levels/families/spinner_and_arms.h"
 
-using namespace steps;
-
 class Level_68 : public LevelScript {
  public:
   Level_68() {
     using namespace spinner_and_arms;
     half_turn_arms(
-        define(68, half_turn_arms_references), {.spinner_turn = 630, .arms_time = a, .pause = 0.45});
+        define(68, half_turn_arms_references), {.spinner_turn = 630, .arms_time = 1.35, .pause = 0.45});
   }
-
- private:
-  Seconds a = 1.35;
 };
 
 LEVEL_SCRIPT(Level_68)

@@ -2,19 +2,14 @@
 // 206.25 degrees); the cycle's turns add up to 0.65 x dir.
 #include "levels/families/rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_69 : public LevelScript {
  public:
   Level_69() {
     using namespace rotors;
-    meeting_rocks(define(69, {"mover1", "mover2", "mover3"}),
-                  {.movers = {"mover1", "mover2", "mover3"}, .a = a, .factor = 1.65});
+    meeting_rocks(define(69, three_movers), {.a = 0.95, .factor = 1.65});
   }
-
- private:
-  Seconds a = 0.95;
 };
 
 LEVEL_SCRIPT(Level_69)

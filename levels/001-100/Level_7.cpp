@@ -6,12 +6,8 @@ class Level_7 : public LevelScript {
  public:
   Level_7() {
     using namespace layout_morph;
-    octagon_swaps(
-        define(7, octagon_swaps_references), {.swing = 180, .time_a = time_a, .time_b = time_b, .pause = 0});
+    octagon_swaps(define(7, octagon_swaps_references), {.swing = 180, .time_a = 1, .time_b = 1, .pause = 0});
   }
-
- private:
-  steps::Seconds time_a = 1, time_b = 1;
 };
 
 LEVEL_SCRIPT(Level_7)

@@ -10,7 +10,17 @@ class Level_71 : public LevelScript {
  public:
   Level_71() {
     using namespace hub_and_satellites;
-    satellite_steps_and_hub_steps(define(71, satellite_steps_and_hub_steps_references), Level_71_constants);
+    satellite_steps_and_hub_steps(
+        define(71, satellite_steps_and_hub_steps_references),
+        {.low = -90,
+         .high = 90,
+         .back = -dir,
+         .on = dir,
+         .delays = {0, 0.125, 0.25, 0.375},
+         .sat_time = 0.5,
+         .sat_wait = 0.9,
+         .hub_time = 0.9,
+         .hub_wait = 1.5});
   }
 };
 

@@ -2,18 +2,13 @@
 // senses; only the sign changes, in runs of one to three steps.
 #include "levels/families/counter_rotors.h"
 
-using namespace steps;
-
 class Level_73 : public LevelScript {
  public:
   Level_73() {
     using namespace counter_rotors;
     opposite_runs(define(73, opposite_runs_references),
-                  {.low = -115, .high = 115, .a = a, .b = b, .ease = EaseType::easeOutBounce});
+                  {.low = -115, .high = 115, .a = 1.25, .b = 1.625, .ease = EaseType::easeOutBounce});
   }
-
- private:
-  Seconds a = 1.25, b = 1.625;
 };
 
 LEVEL_SCRIPT(Level_73)

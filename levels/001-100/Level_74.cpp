@@ -3,18 +3,14 @@
 // the centre turns by -1080 per cycle.
 #include "levels/families/corner_walkers.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_74 : public LevelScript {
  public:
   Level_74() {
     using namespace corner_walkers;
-    nine_routine_grid(define(74, nine_routine_grid_references), {.a = a, .b = b});
+    nine_routine_grid(define(74, nine_routine_grid_references), {.a = 0.95, .b = 1.2});
   }
-
- private:
-  Seconds a = 0.95, b = 1.2;
 };
 
 LEVEL_SCRIPT(Level_74)

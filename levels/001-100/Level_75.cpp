@@ -2,20 +2,19 @@
 // and a shorter hub turn that ends well before the step's wait.
 #include "levels/families/hub_and_satellites.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_75 : public LevelScript {
  public:
   Level_75() {
     using namespace hub_and_satellites;
-    pairs_then_hub(
-        define(75, pairs_then_hub_references),
-        {.satellite_time = a, .satellite_ease = easeInExpo, .hub_time = b, .hub_delay = c, .wait = d});
+    pairs_then_hub(define(75, pairs_then_hub_references),
+                   {.satellite_time = 1.15,
+                    .satellite_ease = easeInExpo,
+                    .hub_time = 1,
+                    .hub_delay = 0.85,
+                    .wait = 2.375});
   }
-
- private:
-  Seconds a = 1.15, b = 1, c = 0.85, d = 2.375;
 };
 
 LEVEL_SCRIPT(Level_75)

@@ -9,11 +9,8 @@ class Level_76 : public LevelScript {
   Level_76() {
     using namespace wave_rotors;
     leaders_and_followers(
-        define(76, row_with_two_leaders), {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b});
+        define(76, row_with_two_leaders), {.low = -120, .high = 120, .turn = -dir, .a = 1.3, .b = 1.9});
   }
-
- private:
-  Seconds a = 1.3, b = 1.9;
 };
 
 LEVEL_SCRIPT(Level_76)

@@ -6,11 +6,8 @@ class Level_77 : public LevelScript {
  public:
   Level_77() {
     using namespace rotors;
-    meeting_rocks(define(77, {"mover1", "mover2"}), {.movers = {"mover1", "mover2"}, .a = a, .factor = 1.5});
+    meeting_rocks(define(77, two_movers), {.a = 0.92, .factor = 1.5});
   }
-
- private:
-  steps::Seconds a = 0.92;
 };
 
 LEVEL_SCRIPT(Level_77)

@@ -8,19 +8,15 @@ class Level_78 : public LevelScript {
  public:
   Level_78() {
     using namespace sliders;
-    shuttles(define(78, {"mover1", "mover2"}),
+    shuttles(define(78, shuttles_references),
              {.one_routine = true,
-              .shift_time = d,
+              .shift_time = 0.35,
               .shift_ease = easeOutBack,
-              .shift_wait = e,
-              .run_time = a,
-              .run_ease = easeInExpo,
-              .before_shift_wait = c,
-              .run_wait = b});
+              .shift_wait = 0.45,
+              .run_time = 0.75,
+              .before_shift_wait = 1.05,
+              .run_wait = 0.9});
   }
-
- private:
-  steps::Seconds a = 0.75, b = 0.9, c = 1.05, d = 0.35, e = 0.45;
 };
 
 LEVEL_SCRIPT(Level_78)

@@ -7,16 +7,13 @@ class Level_79 : public LevelScript {
   Level_79() {
     using namespace layout_morph;
     ring_trade(define(79, ring_trade_references),
-               {.a = a,
-                .b = b,
-                .c = c,
-                .d = d,
+               {.a = 0.375,
+                .b = 0.4,
+                .c = 1.95,
+                .d = 2,
                 .blackberry1 = blackberries_shifted_small,
                 .blackberry2 = blackberries_shifted_large});
   }
-
- private:
-  steps::Seconds a = 0.375, b = 0.4, c = 1.95, d = 2;
 };
 
 LEVEL_SCRIPT(Level_79)

@@ -5,11 +5,8 @@ class Level_81 : public LevelScript {
  public:
   Level_81() {
     using namespace corner_walkers;
-    spring_walk(define(81, spring_walk_references), {.a = a, .b = b});
+    spring_walk(define(81, spring_walk_references), {.a = 1.1, .b = 1.85});
   }
-
- private:
-  steps::Seconds a = 1.1, b = 1.85;
 };
 
 LEVEL_SCRIPT(Level_81)

@@ -2,7 +2,6 @@
 // beside the hub and quartic eases.
 #include "levels/families/hub_and_satellites.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_85 : public LevelScript {
@@ -10,17 +9,13 @@ class Level_85 : public LevelScript {
   Level_85() {
     using namespace hub_and_satellites;
     full_turn_and_thirds(
-        define(85, {"mover", "mover1", "mover2", "mover3", "moverGreenApple"}),
-        {.with_hub = "moverGreenApple",
-         .a = a,
+        define(85, hub_satellites_and_green_apple),
+        {.a = 2.55,
          .full_ease = easeInOutQuart,
-         .back_time = b,
+         .back_time = 1.2,
          .back_ease = easeOutQuart,
-         .back_wait = c});
+         .back_wait = 1.45});
   }
-
- private:
-  Seconds a = 2.55, b = 1.2, c = 1.45;
 };
 
 LEVEL_SCRIPT(Level_85)

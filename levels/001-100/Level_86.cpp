@@ -1,6 +1,6 @@
 // Level 86 (rotors, a shape of its own): one object makes nine long turns of 300 (times dir), each
 // kicked back by 180; the cycle's turns add up to -120 x dir.
-#include "levels/level_script.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_86 : public LevelScript {
  public:
   Level_86() {
-    LevelDefinition& head = define(86, {"mover"});
+    LevelDefinition& head = define(86, rotors::lone_mover);
     head.draw_dir(1, -1);
     // clang-format off
     head.routine("rotateRutine").cycle(18, {

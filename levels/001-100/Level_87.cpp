@@ -5,11 +5,8 @@ class Level_87 : public LevelScript {
  public:
   Level_87() {
     using namespace turn_and_slide;
-    outer_and_middle_rows(define(87, outer_and_middle_rows_references), {.a = a, .b = b});
+    outer_and_middle_rows(define(87, outer_and_middle_rows_references), {.a = 0.9, .b = 1.35});
   }
-
- private:
-  steps::Seconds a = 0.9, b = 1.35;
 };
 
 LEVEL_SCRIPT(Level_87)

@@ -16,7 +16,6 @@ class Level_89 : public LevelScript {
          .long_wait = 2.3,
          .short_turn = 180,
          .short_time = 1.1,
-         .short_ease = spring,
          .short_wait = 1.5});
   }
 };

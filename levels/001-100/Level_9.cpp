@@ -7,11 +7,8 @@ class Level_9 : public LevelScript {
  public:
   Level_9() {
     using namespace layout_morph;
-    pull_in_spring_out(define(9, pull_in_spring_out_references), {.d = d, .out_delay = 0});
+    pull_in_spring_out(define(9, pull_in_spring_out_references), {.out_delay = 0});
   }
-
- private:
-  steps::Seconds d = 0.45;
 };
 
 LEVEL_SCRIPT(Level_9)

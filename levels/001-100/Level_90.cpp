@@ -6,12 +6,9 @@ class Level_90 : public LevelScript {
  public:
   Level_90() {
     using namespace layout_morph;
-    octagon_swaps(define(90, octagon_swaps_references),
-                  {.swing = 240, .time_a = time_a, .time_b = time_b, .pause = 0.1});
+    octagon_swaps(
+        define(90, octagon_swaps_references), {.swing = 240, .time_a = 0.6, .time_b = 0.95, .pause = 0.1});
   }
-
- private:
-  steps::Seconds time_a = 0.6, time_b = 0.95;
 };
 
 LEVEL_SCRIPT(Level_90)

@@ -5,7 +5,7 @@ class Level_91 : public LevelScript {
  public:
   Level_91() {
     using namespace rotors;
-    bouncing_turns(define(91, {"mover1", "mover2"}), {"mover1", "mover2"}, Level_51_constants);
+    bouncing_turns(define(91, two_movers), Level_51_constants);
   }
 };
 

@@ -1,7 +1,7 @@
 // Level 93 (hub and satellites, a shape of its own): the hub turns quarter turns, four each way and
 // one each way, while the satellites rock by 45 degrees in opposite pairs on the same beat; the
 // cycle's turns add up to 0.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_93 : public LevelScript {
  public:
   Level_93() {
-    LevelDefinition& head = define(93, {"moverMain", "mover1", "mover2", "mover3", "mover4"});
+    LevelDefinition& head = define(93, hub_and_satellites::main_hub_and_four_satellites);
     head.draw_dir(-45, 45);
     const Steps hub = {
         {"C1", {turn("moverMain", dir * -2, a, 0, easeOutBack)}, b},

@@ -1,7 +1,7 @@
 // Level 96 (hub and satellites, a shape of its own): the hub and three satellites make a full turn,
 // the satellites one after another, then the hub turns a third back alone; per cycle the satellites
 // turn by -dir and the hub by two thirds of -dir.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_96 : public LevelScript {
  public:
   Level_96() {
-    LevelDefinition& head = define(96, {"moverMain", "mover1", "mover2", "mover3"});
+    LevelDefinition& head = define(96, hub_and_satellites::main_hub_and_three_satellites);
     head.draw_dir(-360, 360);
     // clang-format off
     const Steps block = {

@@ -2,17 +2,14 @@
 // waits.
 #include "levels/families/hub_and_satellites.h"
 
-using namespace steps;
-
 class Level_97 : public LevelScript {
  public:
   Level_97() {
     using namespace hub_and_satellites;
-    half_turn_pairs(define(97, half_turn_pairs_references), {.a = a, .b = b});
+    half_turn_pairs(
+        define(97, half_turn_pairs_references),
+        {.a = hub_and_satellites::Level_97_constants.a, .b = hub_and_satellites::Level_97_constants.b});
   }
-
- private:
-  Seconds a = hub_and_satellites::Level_97_constants.a, b = hub_and_satellites::Level_97_constants.b;
 };
 
 LEVEL_SCRIPT(Level_97)

@@ -9,11 +9,8 @@ class Level_101 : public LevelScript {
   Level_101() {
     using namespace counter_rotors;
     opposite_runs(define(101, opposite_runs_references),
-                  {.low = -135, .high = 135, .a = a, .b = b, .ease = EaseType::easeInCubic});
+                  {.low = -135, .high = 135, .a = 0.9, .b = 1, .ease = EaseType::easeInCubic});
   }
-
- private:
-  Seconds a = 0.9, b = 1;
 };
 
 LEVEL_SCRIPT(Level_101)

@@ -10,11 +10,8 @@ class Level_102 : public LevelScript {
   Level_102() {
     using namespace wave_rotors;
     leaders_and_followers(define(102, row_of_four),
-                          {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b, .leaders = "mover1"});
+                          {.low = -120, .high = 120, .turn = -dir, .a = 1.3, .b = 1.75, .leaders = "mover1"});
   }
-
- private:
-  Seconds a = 1.3, b = 1.75;
 };
 
 LEVEL_SCRIPT(Level_102)

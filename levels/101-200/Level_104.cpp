@@ -3,7 +3,6 @@
 // / 2.4). Each short turn starts while the long turn before it still runs and cuts it short.
 #include "levels/families/rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_104 : public LevelScript {
@@ -11,18 +10,14 @@ class Level_104 : public LevelScript {
   Level_104() {
     using namespace rotors;
     long_turns_and_short_backs(
-        define(104, {"mover1", "mover2", "mover3"}),
-        {.objects = {"mover1", "mover2", "mover3"},
-         .low = -180,
+        define(104, three_movers),
+        {.low = -180,
          .high = 180,
-         .long_time = a,
+         .long_time = 0.9,
          .long_wait = 0.85,
          .short_time = 0.375,
          .short_wait = 0.375});
   }
-
- private:
-  Seconds a = 0.9;
 };
 
 LEVEL_SCRIPT(Level_104)

@@ -3,18 +3,15 @@
 // each cycle.
 #include "levels/families/hub_and_satellites.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_105 : public LevelScript {
  public:
   Level_105() {
     using namespace hub_and_satellites;
-    pairs_each_way_and_hub(define(105, pairs_each_way_and_hub_references), {.a = a, .b = b, .c = c, .d = d});
+    pairs_each_way_and_hub(
+        define(105, pairs_each_way_and_hub_references), {.a = 0.6, .b = 0.65, .c = 0.9, .d = 1.1});
   }
-
- private:
-  Seconds a = 0.6, b = 0.65, c = 0.9, d = 1.1;
 };
 
 LEVEL_SCRIPT(Level_105)

@@ -10,22 +10,16 @@ class Level_108 : public LevelScript {
   Level_108() {
     using namespace rotors;
     mirrored_nine_pair_swing(
-        define(108, {"mover"}),
-        {.objects = "mover",
-         .low = 300,
+        define(108, lone_mover),
+        {.low = 300,
          .high = -300,
-         .short_on = dir / 3,
-         .short_back = dir / -3,
-         .full_back = -dir,
-         .full_on = dir,
-         .a = a,
-         .b = b,
-         .c = c,
-         .d = d});
+         .short_turn = dir / 3,
+         .full_turn = -dir,
+         .a = 0.7,
+         .b = 0.98,
+         .c = 1.3,
+         .d = 1.35});
   }
-
- private:
-  Seconds a = 0.7, b = 0.98, c = 1.3, d = 1.35;
 };
 
 LEVEL_SCRIPT(Level_108)

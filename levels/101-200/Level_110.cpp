@@ -1,6 +1,6 @@
 // Level 110 (rotors, a shape of its own): one object turns by dir1 and then a shorter dir2 back, in
 // a fixed order of senses; the cycle's turns add up to 2 x (dir1 + dir2).
-#include "levels/level_script.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_110 : public LevelScript {
  public:
   Level_110() {
-    LevelDefinition& head = define(110, {"mover"});
+    LevelDefinition& head = define(110, rotors::lone_mover);
     head.draw_dir1_dir2(260, -260, -0.4625);
     // clang-format off
     head.routine("rotateRutine").cycle(20, {

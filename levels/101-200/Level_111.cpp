@@ -9,21 +9,17 @@ class Level_111 : public LevelScript {
     using namespace layout_morph;
     square_hops(
         define(111, square_hops_references(one_hub)),
-        {.hubs = one_hub,
-         .a = a,
-         .b = b,
+        {.a = 0.825,
+         .b = 0.84,
          .top_bottom_hub_turn = 120,
          .top_bottom_from_mover4 = true,
-         .half_turn_time = c,
-         .half_turn_wait = d,
+         .half_turn_time = 1,
+         .half_turn_wait = 1.05,
          .closing = true,
-         .swing_time = e,
-         .swing_wait = f,
+         .swing_time = 1.75,
+         .swing_wait = 1.85,
          .pause = 0.15});
   }
-
- private:
-  steps::Seconds a = 0.825, b = 0.84, c = 1, d = 1.05, e = 1.75, f = 1.85;
 };
 
 LEVEL_SCRIPT(Level_111)

@@ -1,6 +1,6 @@
 // Level 112 (rotors, a shape of its own): four bouncing turns of different sizes and senses; the
 // cycle's turns add up to dir x -10.
-#include "levels/level_script.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_112 : public LevelScript {
  public:
   Level_112() {
-    LevelDefinition& head = define(112, {"mover1", "mover2"});
+    LevelDefinition& head = define(112, rotors::two_movers);
     head.draw_dir(-1, 1);
     // clang-format off
     head.routine("rotateRutine").cycle(4, {

@@ -9,11 +9,8 @@ class Level_113 : public LevelScript {
   Level_113() {
     using namespace rotors;
     swing_and_kick(define(113, swing_and_kick_references),
-                   {.a = a, .b = b, .long_ease = EaseType::easeInOutQuad, .c = c, .d = d});
+                   {.a = 1.9, .b = 1.975, .long_ease = EaseType::easeInOutQuad, .c = 0.75, .d = 1.13});
   }
-
- private:
-  Seconds a = 1.9, b = 1.975, c = 0.75, d = 1.13;
 };
 
 LEVEL_SCRIPT(Level_113)

@@ -16,14 +16,11 @@ class Level_114 : public LevelScript {
          .back = -dir,
          .on = dir,
          .delays = {0, 0.15, 0.3, 0.45},
-         .sat_time = a,
-         .sat_wait = b,
-         .hub_time = c,
-         .hub_wait = d});
+         .sat_time = 0.65,
+         .sat_wait = 1.15,
+         .hub_time = 0.9,
+         .hub_wait = 1.15});
   }
-
- private:
-  Seconds a = 0.65, b = 1.15, c = 0.9, d = 1.15;
 };
 
 LEVEL_SCRIPT(Level_114)

@@ -9,22 +9,16 @@ class Level_117 : public LevelScript {
   Level_117() {
     using namespace rotors;
     mirrored_nine_pair_swing(
-        define(117, {"mover1"}),
-        {.objects = "mover1",
-         .low = -1,
+        define(117, lone_mover1),
+        {.low = -1,
          .high = 1,
-         .short_on = dir * 120,
-         .short_back = dir * -120,
-         .full_back = dir * -360,
-         .full_on = dir * 360,
-         .a = a,
-         .b = b,
-         .c = c,
-         .d = d});
+         .short_turn = dir * 120,
+         .full_turn = dir * -360,
+         .a = 0.75,
+         .b = 0.875,
+         .c = 1.15,
+         .d = 1.5});
   }
-
- private:
-  Seconds a = 0.75, b = 0.875, c = 1.15, d = 1.5;
 };
 
 LEVEL_SCRIPT(Level_117)

@@ -1,6 +1,6 @@
 // Level 120 (hub and satellites, a shape of its own): the hub turns by 240 and its three satellites
 // by 120, each 0.1 s after the one before, in lock-step routines of their own.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_120 : public LevelScript {
  public:
   Level_120() {
-    LevelDefinition& head = define(120, {"moverMain", "mover1", "mover2", "mover3"});
+    LevelDefinition& head = define(120, hub_and_satellites::main_hub_and_three_satellites);
     head.draw_dir(-1, 1);
     // clang-format off
     head.routine("mainSpeedBoostRoutine").cycle(6, {

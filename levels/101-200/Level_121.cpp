@@ -1,6 +1,6 @@
 // Level 121 (rotors, a shape of its own): two objects rock together by dir, with one wide swing in
 // each half of the cycle; the cycle's turns add up to 0.
-#include "levels/level_script.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_121 : public LevelScript {
  public:
   Level_121() {
-    LevelDefinition& head = define(121, {"mover", "moverPl"});
+    LevelDefinition& head = define(121, rotors::mover_and_tray);
     head.draw_dir(-105, 105);
     // clang-format off
     head.routine("rotateRutine").cycle(8, {

@@ -9,15 +9,12 @@ class Level_122 : public LevelScript {
   Level_122() {
     using namespace hub_and_satellites;
     pairs_then_hub(define(122, pairs_then_hub_references),
-                   {.satellite_time = a,
+                   {.satellite_time = 1.1,
                     .satellite_ease = EaseType::easeInExpo,
-                    .hub_time = b,
-                    .hub_delay = d,
-                    .wait = c});
+                    .hub_time = 0.95,
+                    .hub_delay = 0.65,
+                    .wait = 2.15});
   }
-
- private:
-  Seconds a = 1.1, b = 0.95, c = 2.15, d = 0.65;
 };
 
 LEVEL_SCRIPT(Level_122)

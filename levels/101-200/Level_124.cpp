@@ -8,11 +8,8 @@ class Level_124 : public LevelScript {
  public:
   Level_124() {
     using namespace sliders;
-    wave_column(define(124, wave_column_references), {.a = a, .b = b});
+    wave_column(define(124, wave_column_references), {});
   }
-
- private:
-  Seconds a = 0.7, b = 1.9;
 };
 
 LEVEL_SCRIPT(Level_124)

@@ -7,12 +7,9 @@ class Level_126 : public LevelScript {
  public:
   Level_126() {
     using namespace layout_morph;
-    octagon_swaps(define(126, octagon_swaps_references),
-                  {.swing = 240, .time_a = time_a, .time_b = time_b, .pause = 0.01});
+    octagon_swaps(
+        define(126, octagon_swaps_references), {.swing = 240, .time_a = 0.72, .time_b = 1.14, .pause = 0.01});
   }
-
- private:
-  steps::Seconds time_a = 0.72, time_b = 1.14;
 };
 
 LEVEL_SCRIPT(Level_126)

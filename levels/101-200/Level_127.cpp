@@ -1,6 +1,6 @@
 // Level 127 (rotors, a shape of its own): half turns only, on a spring; the cycle's turns add up to
 // dir x -360.
-#include "levels/level_script.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_127 : public LevelScript {
  public:
   Level_127() {
-    LevelDefinition& head = define(127, {"mover"});
+    LevelDefinition& head = define(127, rotors::lone_mover);
     head.draw_dir(-1, 1);
     // clang-format off
     head.routine("rotateRutine").cycle(16, {

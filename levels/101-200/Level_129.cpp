@@ -10,18 +10,14 @@ class Level_129 : public LevelScript {
   Level_129() {
     using namespace rotors;
     long_turns_and_short_backs(
-        define(129, {"mover1"}),
-        {.objects = "mover1",
-         .low = -240,
+        define(129, lone_mover1),
+        {.low = -240,
          .high = 240,
-         .long_time = a,
-         .long_wait = a,
-         .short_time = b,
-         .short_wait = c});
+         .long_time = 1.3,
+         .long_wait = 1.3,
+         .short_time = 0.55,
+         .short_wait = 0.7});
   }
-
- private:
-  Seconds a = 1.3, b = 0.55, c = 0.7;
 };
 
 LEVEL_SCRIPT(Level_129)

@@ -8,11 +8,8 @@ class Level_130 : public LevelScript {
  public:
   Level_130() {
     using namespace corner_walkers;
-    nine_routine_grid(define(130, nine_routine_grid_references), {.a = a, .b = b});
+    nine_routine_grid(define(130, nine_routine_grid_references), {.a = 0.85, .b = 1.25});
   }
-
- private:
-  Seconds a = 0.85, b = 1.25;
 };
 
 LEVEL_SCRIPT(Level_130)

@@ -9,11 +9,8 @@ class Level_132 : public LevelScript {
  public:
   Level_132() {
     using namespace hub_and_satellites;
-    satellites_then_slower_hub(define(132, satellites_then_slower_hub_references), {.a = a, .b = b, .c = c});
+    satellites_then_slower_hub(define(132, satellites_then_slower_hub_references), {.c = 2.2});
   }
-
- private:
-  Seconds a = 0.9625, b = 1.225, c = 2.2;
 };
 
 LEVEL_SCRIPT(Level_132)

@@ -2,18 +2,14 @@
 // cycle leaves it -432 x dir further on.
 #include "levels/families/rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_133 : public LevelScript {
  public:
   Level_133() {
     using namespace rotors;
-    fourteen_signed_turns(define(133, fourteen_signed_turns_references), {.a = a, .b = b});
+    fourteen_signed_turns(define(133, fourteen_signed_turns_references), {.b = 1.25});
   }
-
- private:
-  Seconds a = 0.9, b = 1.25;
 };
 
 LEVEL_SCRIPT(Level_133)

@@ -11,19 +11,15 @@ class Level_134 : public LevelScript {
     using namespace rotors;
     flip_and_kick(
         define(134, flip_and_kick_references),
-        {.objects = {"mover1", "mover2", "mover3"},
-         .dir_low = -1,
+        {.dir_low = -1,
          .dir_high = 1,
          .long_turn = dir * -220,
          .kick = dir * 80,
-         .long_time = a,
-         .long_wait = a,
-         .kick_time = b,
-         .kick_wait = b});
+         .long_time = 1.1,
+         .long_wait = 1.1,
+         .kick_time = 0.435,
+         .kick_wait = 0.435});
   }
-
- private:
-  Seconds a = 1.1, b = 0.435;
 };
 
 LEVEL_SCRIPT(Level_134)

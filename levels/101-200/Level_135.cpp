@@ -3,18 +3,14 @@
 // way or the other.
 #include "levels/families/hub_and_satellites.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_135 : public LevelScript {
  public:
   Level_135() {
     using namespace hub_and_satellites;
-    all_at_once(define(135, all_at_once_references), {.a = a, .b = b});
+    all_at_once(define(135, all_at_once_references), {.a = 1.25, .b = 1.9});
   }
-
- private:
-  Seconds a = 1.25, b = 1.9;
 };
 
 LEVEL_SCRIPT(Level_135)

@@ -1,6 +1,6 @@
 // Level 136 (rotors, a shape of its own): a platform and its tray rock together without rest, with
 // kicks of 1.75 x dir; each cycle leaves them half a turn further on.
-#include "levels/level_script.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_136 : public LevelScript {
  public:
   Level_136() {
-    LevelDefinition& head = define(136, {"mover", "moverPl"});
+    LevelDefinition& head = define(136, rotors::mover_and_tray);
     head.draw_dir(-120, 120);
     const Names both = {"mover", "moverPl"};
     const Step first = {"C1", {turn(both, -dir, a, 0, easeInOutSine)}, a};

@@ -1,7 +1,7 @@
 // Level 140 (counter-rotors, a shape of its own): two objects turn against each other by a half,
 // three quarters, a whole, three quarters and a half turn with a bounce; each cycle leaves them
 // half a turn on.
-#include "levels/level_script.h"
+#include "levels/families/counter_rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_140 : public LevelScript {
  public:
   Level_140() {
-    LevelDefinition& head = define(140, {"mover1", "mover2"});
+    LevelDefinition& head = define(140, counter_rotors::two_movers);
     head.draw_dir(-1, 1);
     // clang-format off
     head.routine("moversRoutine").cycle(5, {

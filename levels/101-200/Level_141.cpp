@@ -2,18 +2,14 @@
 // two against each other; each cycle leaves the inner ring a third of a turn further on.
 #include "levels/families/counter_rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_141 : public LevelScript {
  public:
   Level_141() {
     using namespace counter_rotors;
-    three_rings(define(141, three_rings_references), {.a = a, .b = b, .c = c, .d = d});
+    three_rings(define(141, three_rings_references), {.a = 1.65, .b = 2, .d = 3.15});
   }
-
- private:
-  Seconds a = 1.65, b = 2, c = 2.75, d = 3.15;
 };
 
 LEVEL_SCRIPT(Level_141)

@@ -3,18 +3,14 @@
 // a half.
 #include "levels/families/hub_and_satellites.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_142 : public LevelScript {
  public:
   Level_142() {
     using namespace hub_and_satellites;
-    eight_spoke_wheel(define(142, eight_spoke_wheel_references), {.a = a, .b = b, .c = c, .d = d});
+    eight_spoke_wheel(define(142, eight_spoke_wheel_references), {.c = 0.9, .d = 1.65});
   }
-
- private:
-  Seconds a = 0.9, b = 0.925, c = 0.9, d = 1.65;
 };
 
 LEVEL_SCRIPT(Level_142)

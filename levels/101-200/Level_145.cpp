@@ -2,20 +2,16 @@
 // without rest; the cycle nets 0.
 #include "levels/families/counter_rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_145 : public LevelScript {
  public:
   Level_145() {
     using namespace counter_rotors;
-    LevelDefinition& head = define(145, {"mover1", "mover2"});
+    LevelDefinition& head = define(145, counter_rotors::two_movers);
     head.draw_dir(-1, 1);
-    swings(head, {.first = "mover1", .second = "mover2", .a = a, .b = b});
+    swings(head, {.first = "mover1", .second = "mover2", .a = 1.05, .b = 0.88});
   }
-
- private:
-  Seconds a = 1.05, b = 0.88;
 };
 
 LEVEL_SCRIPT(Level_145)

@@ -2,18 +2,14 @@
 // of dir and dir; each cycle leaves them 2 x dir / 3 further on.
 #include "levels/families/rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_146 : public LevelScript {
  public:
   Level_146() {
     using namespace rotors;
-    nine_pair_swing_of_two(define(146, {"mover1", "mover2"}), {.a = a, .b = b, .c = c, .d = d});
+    nine_pair_swing_of_two(define(146, two_movers), {.a = 0.9, .b = 1.1, .c = 1.1, .d = 1.3});
   }
-
- private:
-  Seconds a = 0.9, b = 1.1, c = 1.1, d = 1.3;
 };
 
 LEVEL_SCRIPT(Level_146)

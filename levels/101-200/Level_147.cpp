@@ -1,7 +1,7 @@
 // Level 147 (hub and satellites, a shape of its own): hub and satellites turn together, trading
 // half and quarter turns, one and a half turns one way, a pause, and the same back; the cycle nets
 // 0.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_147 : public LevelScript {
  public:
   Level_147() {
-    LevelDefinition& head = define(147, {"moverMain", "mover1", "mover2"});
+    LevelDefinition& head = define(147, hub_and_satellites::main_hub_and_two_satellites);
     head.draw_dir(-1, 1);
     auto step = [this](const char* label, float hub, float satellites) {
       return Step(label,

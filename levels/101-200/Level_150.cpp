@@ -1,7 +1,7 @@
 // Level 150 (hub and satellites, a shape of its own): four satellites turn a quarter turn one after
 // another, then the hub turns a quarter turn alone in the sense of the first; eighteen such pairs
 // net a whole turn each way.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_150 : public LevelScript {
  public:
   Level_150() {
-    LevelDefinition& head = define(150, {"moverMain", "mover1", "mover2", "mover3", "mover4"});
+    LevelDefinition& head = define(150, hub_and_satellites::main_hub_and_four_satellites);
     head.draw_dir(-1, 1);
     // The pair of steps 1-2: the satellites in the order mover1, mover3, mover2, mover4, 0.075 s
     // apart, then the hub in the sense of mover1.

@@ -2,7 +2,6 @@
 // take turns; the satellites come back every cycle, the hub every second cycle.
 #include "levels/families/hub_and_satellites.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_151 : public LevelScript {
@@ -10,11 +9,8 @@ class Level_151 : public LevelScript {
   Level_151() {
     using namespace hub_and_satellites;
     quarter_turn_satellites_and_hub(
-        define(151, quarter_turn_satellites_and_hub_references), {.a = a, .b = b, .c = c, .d = d});
+        define(151, quarter_turn_satellites_and_hub_references), {.a = 0.75, .b = 0.8, .c = 1.1, .d = 1.35});
   }
-
- private:
-  Seconds a = 0.75, b = 0.8, c = 1.1, d = 1.35;
 };
 
 LEVEL_SCRIPT(Level_151)

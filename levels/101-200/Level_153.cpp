@@ -10,15 +10,12 @@ class Level_153 : public LevelScript {
   Level_153() {
     using namespace hub_and_satellites;
     pairs_then_hub(define(153, pairs_then_hub_references),
-                   {.satellite_time = a,
+                   {.satellite_time = 1.1,
                     .satellite_ease = EaseType::easeInExpo,
-                    .hub_time = b,
-                    .hub_delay = d,
-                    .wait = c});
+                    .hub_time = 1.25,
+                    .hub_delay = 0.45,
+                    .wait = 2.05});
   }
-
- private:
-  Seconds a = 1.1, b = 1.25, c = 2.05, d = 0.45;
 };
 
 LEVEL_SCRIPT(Level_153)

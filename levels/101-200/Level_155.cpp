@@ -2,7 +2,6 @@
 // speed while four arms flip in pairs; everything rests together for 0.4 s in every 10.4 s.
 #include "levels/families/spinner_and_arms.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_155 : public LevelScript {
@@ -12,14 +11,10 @@ class Level_155 : public LevelScript {
     flipping_arms(define(155, flipping_arms_references),
                   {.spinner_routine = "rotate0Rutine",
                    .arms_routine = "rotate1Rutine",
-                   .a = a,
-                   .b = b,
-                   .spin = 720,
-                   .pause = 0.4});
+                   .a = 1.7,
+                   .b = 2.5,
+                   .spin = 720});
   }
-
- private:
-  Seconds a = 1.7, b = 2.5;
 };
 
 LEVEL_SCRIPT(Level_155)

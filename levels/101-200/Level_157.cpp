@@ -8,16 +8,13 @@ class Level_157 : public LevelScript {
   Level_157() {
     using namespace layout_morph;
     ring_trade(define(157, ring_trade_references),
-               {.a = a,
-                .b = b,
-                .c = c,
-                .d = d,
+               {.a = 0.35,
+                .b = 0.375,
+                .c = 1.85,
+                .d = 1.9,
                 .blackberry1 = blackberries_small,
                 .blackberry2 = blackberries_large});
   }
-
- private:
-  steps::Seconds a = 0.35, b = 0.375, c = 1.85, d = 1.9;
 };
 
 LEVEL_SCRIPT(Level_157)

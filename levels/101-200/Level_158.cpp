@@ -1,6 +1,6 @@
 // Level 158 (hub and satellites, a shape of its own): a wave of four satellite turns alternates
 // with a hub turn against the first satellite; each cycle turns every object a whole turn.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_158 : public LevelScript {
  public:
   Level_158() {
-    LevelDefinition& head = define(158, {"moverMain", "mover1", "mover2", "mover3", "mover4"});
+    LevelDefinition& head = define(158, hub_and_satellites::main_hub_and_four_satellites);
     head.draw_dir(-1, 1);
     auto wave = [this](const char* label, float first) {
       return Step(

@@ -2,18 +2,14 @@
 // and spin at every slide; the spins cancel over a cycle.
 #include "levels/families/turn_and_slide.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_159 : public LevelScript {
  public:
   Level_159() {
     using namespace turn_and_slide;
-    crossing_rows(define(159, three_rows), {.a = a, .b = b});
+    crossing_rows(define(159, three_rows), {.a = 0.9, .b = 1.8});
   }
-
- private:
-  Seconds a = 0.9, b = 1.8;
 };
 
 LEVEL_SCRIPT(Level_159)

@@ -2,18 +2,14 @@
 // at a time, by half their angle, one turn out, two back, two out and one back; the cycle nets 0.
 #include "levels/families/hub_and_satellites.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_160 : public LevelScript {
  public:
   Level_160() {
     using namespace hub_and_satellites;
-    hub_and_pairs_in_turn(define(160, hub_and_pairs_in_turn_references), {.a = a, .b = b});
+    hub_and_pairs_in_turn(define(160, hub_and_pairs_in_turn_references), {.a = 1.15, .b = 1.35});
   }
-
- private:
-  Seconds a = 1.15, b = 1.35;
 };
 
 LEVEL_SCRIPT(Level_160)

@@ -6,12 +6,8 @@ class Level_161 : public LevelScript {
  public:
   Level_161() {
     using namespace rotors;
-    rocker(define(161, {"mover1"}),
-           {.objects = "mover1", .time = a, .dir_low = -120, .dir_high = 120, .k = 2.166});
+    rocker(define(161, lone_mover1), {.time = 1.1, .dir_low = -120, .dir_high = 120, .k = 2.166});
   }
-
- private:
-  steps::Seconds a = 1.1;
 };
 
 LEVEL_SCRIPT(Level_161)

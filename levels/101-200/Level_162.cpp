@@ -9,23 +9,8 @@ class Level_162 : public LevelScript {
  public:
   Level_162() {
     using namespace rotors;
-    nine_pair_swing(
-        define(162, {"mover"}),
-        {.objects = "mover",
-         .dir_low = -1,
-         .dir_high = 1,
-         .wind = dir * 45,
-         .long_turn = dir * -180,
-         .wind_ease = easeInExpo,
-         .long_ease = easeOutBounce,
-         .a = a,
-         .b = b,
-         .c = c,
-         .d = d});
+    nine_pair_swing(define(162, lone_mover), {.b = 0.725, .c = 1.45, .d = 1.7});
   }
-
- private:
-  Seconds a = 0.5, b = 0.725, c = 1.45, d = 1.7;
 };
 
 LEVEL_SCRIPT(Level_162)

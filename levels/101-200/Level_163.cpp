@@ -1,6 +1,6 @@
 // Level 163 (hub and satellites, a shape of its own): the hub turns first and its three satellites
 // follow, all by the same angle; each cycle leaves every object dir further on.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_163 : public LevelScript {
  public:
   Level_163() {
-    LevelDefinition& head = define(163, {"moverMain", "mover1", "mover2", "mover3"});
+    LevelDefinition& head = define(163, hub_and_satellites::main_hub_and_three_satellites);
     head.draw_dir(-120, 120);
     const Names satellites = {"mover1", "mover2", "mover3"};
     // clang-format off

@@ -5,11 +5,8 @@ class Level_164 : public LevelScript {
  public:
   Level_164() {
     using namespace counter_rotors;
-    pair_and_single(define(164, pair_and_single_references), {.a = a, .b = b});
+    pair_and_single(define(164, pair_and_single_references), {.a = 0.8, .b = 1.05});
   }
-
- private:
-  steps::Seconds a = 0.8, b = 1.05;
 };
 
 LEVEL_SCRIPT(Level_164)

@@ -8,12 +8,9 @@ class Level_165 : public LevelScript {
  public:
   Level_165() {
     using namespace rotors;
-    rocking_and_long_turn(
-        define(165, rocking_and_long_turn_references), {.a = a, .aa = aa, .b = b, .long_ease = easeOutSine});
+    rocking_and_long_turn(define(165, rocking_and_long_turn_references),
+                          {.a = 0.725, .aa = 0.85, .b = 0.875, .long_ease = easeOutSine});
   }
-
- private:
-  steps::Seconds a = 0.725, aa = 0.85, b = 0.875;
 };
 
 LEVEL_SCRIPT(Level_165)

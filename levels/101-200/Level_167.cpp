@@ -5,11 +5,8 @@ class Level_167 : public LevelScript {
  public:
   Level_167() {
     using namespace rotors;
-    long_turns_and_turns_back(define(167, {"mover"}), {.a = a, .b = b, .c = c, .d = d});
+    long_turns_and_turns_back(define(167, lone_mover), {.a = 3.5, .b = 3.55, .c = 0.8, .d = 1.3});
   }
-
- private:
-  steps::Seconds a = 3.5, b = 3.55, c = 0.8, d = 1.3;
 };
 
 LEVEL_SCRIPT(Level_167)

@@ -2,18 +2,14 @@
 // cycle; the cycle nets 0.
 #include "levels/families/rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_168 : public LevelScript {
  public:
   Level_168() {
     using namespace rotors;
-    rock_and_swing(define(168, rock_and_swing_references), {.a = a});
+    rock_and_swing(define(168, rock_and_swing_references), {.a = 1.04});
   }
-
- private:
-  Seconds a = 1.04;
 };
 
 LEVEL_SCRIPT(Level_168)

@@ -1,6 +1,6 @@
 // Level 171 (rotors, a shape of its own): one object swings by 120 degrees with a bounce and rests
 // between swings; each cycle leaves it a third of a turn on.
-#include "levels/level_script.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_171 : public LevelScript {
  public:
   Level_171() {
-    LevelDefinition& head = define(171, {"moverMain"});
+    LevelDefinition& head = define(171, rotors::main_mover);
     head.draw_dir(-1, 1);
     const Row back = turn("moverMain", dir * -120, a, 0, easeOutBounce);
     const Row on = turn("moverMain", dir * 120, a, 0, easeOutBounce);

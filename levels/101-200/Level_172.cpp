@@ -2,19 +2,14 @@
 // mostly one way; each cycle leaves them four thirds of a turn on.
 #include "levels/families/rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_172 : public LevelScript {
  public:
   Level_172() {
     using namespace rotors;
-    steady_turns(
-        define(172, {"moverMain", "moverBanana"}), {.objects = {"moverMain", "moverBanana"}, .a = a, .b = b});
+    steady_turns(define(172, steady_turns_references), {.a = 4, .b = 4.75});
   }
-
- private:
-  Seconds a = 4, b = 4.75;
 };
 
 LEVEL_SCRIPT(Level_172)

@@ -9,11 +9,8 @@ class Level_173 : public LevelScript {
  public:
   Level_173() {
     using namespace corner_walkers;
-    nine_routine_grid(define(173, nine_routine_grid_references), {.a = a, .b = b});
+    nine_routine_grid(define(173, nine_routine_grid_references), {.a = 0.95, .b = 1.3});
   }
-
- private:
-  Seconds a = 0.95, b = 1.3;
 };
 
 LEVEL_SCRIPT(Level_173)

@@ -2,18 +2,14 @@
 // turn; each cycle nets one whole turn.
 #include "levels/families/rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_177 : public LevelScript {
  public:
   Level_177() {
     using namespace rotors;
-    spring_half_turns(define(177, spring_half_turns_references), {.a = a, .b = b, .c = c, .d = d});
+    spring_half_turns(define(177, spring_half_turns_references), {.d = 2.4});
   }
-
- private:
-  Seconds a = 1.55, b = 1.8, c = 1.65, d = 2.4;
 };
 
 LEVEL_SCRIPT(Level_177)

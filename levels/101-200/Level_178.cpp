@@ -2,7 +2,6 @@
 // that crosses under the pair on a beat that fits the cycle seven times.
 #include "levels/families/counter_rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_178 : public LevelScript {
@@ -11,11 +10,8 @@ class Level_178 : public LevelScript {
     using namespace counter_rotors;
     swings_and_bomb_slider(
         define(178, {"mover1", "mover2", "mover4"}),
-        {.turning = {.first = "mover1", .second = "mover2", .a = a, .b = b}, .bomb_ease = linear});
+        {.turning = {.first = "mover1", .second = "mover2", .a = 1, .b = 0.9}, .bomb_ease = linear});
   }
-
- private:
-  Seconds a = 1, b = 0.9;
 };
 
 LEVEL_SCRIPT(Level_178)

@@ -2,19 +2,14 @@
 // half and three-quarter turns on a spring, each turn undone by the next; the cycle nets 0.
 #include "levels/families/counter_rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_180 : public LevelScript {
  public:
   Level_180() {
     using namespace counter_rotors;
-    half_and_three_quarter_turns(
-        define(180, half_and_three_quarter_turns_references), {.a = a, .b = b, .c = c, .d = d});
+    half_and_three_quarter_turns(define(180, half_and_three_quarter_turns_references), {.b = 2.6, .d = 3.5});
   }
-
- private:
-  Seconds a = 1.8, b = 2.6, c = 2.7, d = 3.5;
 };
 
 LEVEL_SCRIPT(Level_180)

@@ -19,8 +19,6 @@ class Level_181 : public LevelScript {
          .spin_wait = 8,
          .arm1 = -dir,
          .arm2 = dir,
-         .arm_time = 1,
-         .arm_ease = easeInExpo,
          .arm_wait = 2});
   }
 };

@@ -7,15 +7,12 @@ class Level_182 : public LevelScript {
   Level_182() {
     using namespace hub_and_satellites;
     pairs_then_hub(define(182, pairs_then_hub_references),
-                   {.satellite_time = a,
+                   {.satellite_time = 1.1,
                     .satellite_ease = EaseType::easeInExpo,
-                    .hub_time = b,
-                    .hub_delay = d,
-                    .wait = c});
+                    .hub_time = 1,
+                    .hub_delay = 0.65,
+                    .wait = 1.9});
   }
-
- private:
-  steps::Seconds a = 1.1, b = 1, c = 1.9, d = 0.65;
 };
 
 LEVEL_SCRIPT(Level_182)

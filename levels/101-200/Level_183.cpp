@@ -5,11 +5,8 @@ class Level_183 : public LevelScript {
  public:
   Level_183() {
     using namespace rotors;
-    fourteen_signed_turns(define(183, fourteen_signed_turns_references), {.a = a, .b = b});
+    fourteen_signed_turns(define(183, fourteen_signed_turns_references), {.b = 1.15});
   }
-
- private:
-  steps::Seconds a = 0.9, b = 1.15;
 };
 
 LEVEL_SCRIPT(Level_183)

@@ -2,18 +2,14 @@
 // of dir and dir; each cycle leaves them 2 x dir / 3 further on.
 #include "levels/families/rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_185 : public LevelScript {
  public:
   Level_185() {
     using namespace rotors;
-    nine_pair_swing_of_two(define(185, {"mover1", "mover2"}), {.a = a, .b = b, .c = c, .d = d});
+    nine_pair_swing_of_two(define(185, two_movers), {.a = 0.9, .b = 1.05, .c = 1.35, .d = 1.75});
   }
-
- private:
-  Seconds a = 0.9, b = 1.05, c = 1.35, d = 1.75;
 };
 
 LEVEL_SCRIPT(Level_185)

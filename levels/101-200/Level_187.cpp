@@ -1,6 +1,6 @@
 // Level 187 (rotors, a shape of its own): springing steps of 120, each group of three closed by a
 // spin of 480; the cycle's turns add up to dir x 240.
-#include "levels/level_script.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_187 : public LevelScript {
  public:
   Level_187() {
-    LevelDefinition& head = define(187, {"mover1"});
+    LevelDefinition& head = define(187, rotors::lone_mover1);
     head.draw_dir(-1, 1);
     // clang-format off
     head.routine("mover1Routine").cycle(16, {

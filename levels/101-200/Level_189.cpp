@@ -7,11 +7,8 @@ class Level_189 : public LevelScript {
  public:
   Level_189() {
     using namespace layout_morph;
-    pull_in_spring_out(define(189, pull_in_spring_out_references), {.d = d, .out_delay = 0.325});
+    pull_in_spring_out(define(189, pull_in_spring_out_references), {.out_delay = 0.325});
   }
-
- private:
-  steps::Seconds d = 0.45;
 };
 
 LEVEL_SCRIPT(Level_189)

@@ -16,14 +16,11 @@ class Level_190 : public LevelScript {
          .back = dir * -90,
          .on = dir * 90,
          .delays = {0, 0.1, 0.2, 0.3},
-         .sat_time = a,
-         .sat_wait = b,
-         .hub_time = c,
-         .hub_wait = d});
+         .sat_time = 0.45,
+         .sat_wait = 0.8,
+         .hub_time = 0.8,
+         .hub_wait = 1.15});
   }
-
- private:
-  Seconds a = 0.45, b = 0.8, c = 0.8, d = 1.15;
 };
 
 LEVEL_SCRIPT(Level_190)

@@ -8,11 +8,8 @@ class Level_192 : public LevelScript {
  public:
   Level_192() {
     using namespace turn_and_slide;
-    rows_slide_and_spin(define(192, rows_slide_and_spin_references), {.a = a, .b = b});
+    rows_slide_and_spin(define(192, rows_slide_and_spin_references), {.b = 1.65});
   }
-
- private:
-  Seconds a = 0.85, b = 1.65;
 };
 
 LEVEL_SCRIPT(Level_192)

@@ -9,11 +9,8 @@ class Level_193 : public LevelScript {
   Level_193() {
     using namespace wave_rotors;
     leaders_and_followers(
-        define(193, row_with_two_leaders), {.low = -1, .high = 1, .turn = dir * -120, .a = a, .b = b});
+        define(193, row_with_two_leaders), {.low = -1, .high = 1, .turn = dir * -120, .a = 1.15, .b = 1.8});
   }
-
- private:
-  Seconds a = 1.15, b = 1.8;
 };
 
 LEVEL_SCRIPT(Level_193)

@@ -1,6 +1,6 @@
 // Level 194 (hub and satellites, a shape of its own): the hub turns by twice dir on a spring while
 // its satellites rock by 45 in pairs, in lock-step routines of their own.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_194 : public LevelScript {
  public:
   Level_194() {
-    LevelDefinition& head = define(194, {"moverMain", "mover1", "mover2", "mover3", "mover4"});
+    LevelDefinition& head = define(194, hub_and_satellites::main_hub_and_four_satellites);
     head.draw_dir(-45, 45);
     // clang-format off
     head.routine("rotateMainRutine").cycle(10, {

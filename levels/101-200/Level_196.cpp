@@ -10,17 +10,13 @@ class Level_196 : public LevelScript {
   Level_196() {
     using namespace hub_and_satellites;
     full_turn_and_thirds(
-        define(196, {"mover", "mover1", "mover2", "mover3", "moverGreenApple"}),
-        {.with_hub = "moverGreenApple",
-         .a = a,
+        define(196, hub_satellites_and_green_apple),
+        {.a = 2.45,
          .full_ease = easeInOutQuart,
-         .back_time = b,
+         .back_time = 0.85,
          .back_ease = easeOutQuart,
-         .back_wait = c});
+         .back_wait = 1.15});
   }
-
- private:
-  Seconds a = 2.45, b = 0.85, c = 1.15;
 };
 
 LEVEL_SCRIPT(Level_196)

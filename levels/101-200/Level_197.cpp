@@ -6,12 +6,8 @@ class Level_197 : public LevelScript {
  public:
   Level_197() {
     using namespace rotors;
-    rocker(
-        define(197, {"mover"}), {.objects = "mover", .time = a, .dir_low = -100, .dir_high = 100, .k = 2.2});
+    rocker(define(197, lone_mover), {.time = 0.95, .dir_low = -100, .dir_high = 100, .k = 2.2});
   }
-
- private:
-  steps::Seconds a = 0.95;
 };
 
 LEVEL_SCRIPT(Level_197)

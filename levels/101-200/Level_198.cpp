@@ -8,11 +8,8 @@ class Level_198 : public LevelScript {
  public:
   Level_198() {
     using namespace rotors;
-    flip_and_kick_of_three(define(198, flip_and_kick_of_three_references), {.a = a, .b = b, .c = c});
+    flip_and_kick_of_three(define(198, flip_and_kick_of_three_references), {.a = 1.2, .b = 0.55, .c = 0.685});
   }
-
- private:
-  Seconds a = 1.2, b = 0.55, c = 0.685;
 };
 
 LEVEL_SCRIPT(Level_198)

@@ -8,11 +8,8 @@ class Level_200 : public LevelScript {
  public:
   Level_200() {
     using namespace sliders;
-    bouncing_shuttles(define(200, bouncing_shuttles_references), {.a = a, .b = b, .c = c});
+    bouncing_shuttles(define(200, bouncing_shuttles_references), {.a = 1.5, .b = 2, .c = 0.415});
   }
-
- private:
-  Seconds a = 1.5, b = 2, c = 0.415;
 };
 
 LEVEL_SCRIPT(Level_200)

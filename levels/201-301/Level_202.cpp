@@ -7,11 +7,8 @@ class Level_202 : public LevelScript {
  public:
   Level_202() {
     using namespace corner_walkers;
-    turning_walk(define(202, turning_walk_references), {.a = a, .b = b, .turn_ease = spring});
+    turning_walk(define(202, turning_walk_references), {.a = 1.2, .b = 1.85, .turn_ease = spring});
   }
-
- private:
-  steps::Seconds a = 1.2, b = 1.85;
 };
 
 LEVEL_SCRIPT(Level_202)

@@ -6,11 +6,19 @@ class Level_203 : public LevelScript {
  public:
   Level_203() {
     using namespace layout_morph;
-    square_hops(define(203, square_hops_references(two_hubs)), Level_6_constants(two_hubs, true, a, b));
+    square_hops(
+        define(203, square_hops_references(two_hubs)),
+        {.a = 0.85,
+         .b = 0.9,
+         .top_bottom_hub_turn = 120,
+         .top_bottom_from_mover4 = true,
+         .half_turn_time = 1.1,
+         .half_turn_wait = 1.15,
+         .closing = true,
+         .swing_time = 1.9,
+         .swing_wait = 1.95,
+         .pause = 0.3});
   }
-
- private:
-  steps::Seconds a = 0.85, b = 0.9;
 };
 
 LEVEL_SCRIPT(Level_203)

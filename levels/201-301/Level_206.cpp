@@ -2,18 +2,14 @@
 // step, mostly one way; each cycle leaves it a third of a turn further on.
 #include "levels/families/rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_206 : public LevelScript {
  public:
   Level_206() {
     using namespace rotors;
-    constant_speed_turns(define(206, constant_speed_turns_references), {.a = a, .b = b});
+    constant_speed_turns(define(206, constant_speed_turns_references), {.a = 4, .b = 4.65});
   }
-
- private:
-  Seconds a = 4, b = 4.65;
 };
 
 LEVEL_SCRIPT(Level_206)

@@ -6,11 +6,8 @@ class Level_207 : public LevelScript {
  public:
   Level_207() {
     using namespace rotors;
-    long_turns_and_turns_back(define(207, {"mover"}), {.a = a, .b = b, .c = c, .d = d});
+    long_turns_and_turns_back(define(207, lone_mover), {.a = 3.3, .b = 3.35, .c = 0.75, .d = 1.05});
   }
-
- private:
-  steps::Seconds a = 3.3, b = 3.35, c = 0.75, d = 1.05;
 };
 
 LEVEL_SCRIPT(Level_207)

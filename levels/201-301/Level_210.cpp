@@ -6,11 +6,8 @@ class Level_210 : public LevelScript {
  public:
   Level_210() {
     using namespace corner_walkers;
-    nine_routine_grid(define(210, nine_routine_grid_references), {.a = a, .b = b});
+    nine_routine_grid(define(210, nine_routine_grid_references), {.a = 0.9, .b = 1.45});
   }
-
- private:
-  steps::Seconds a = 0.9, b = 1.45;
 };
 
 LEVEL_SCRIPT(Level_210)

@@ -9,7 +9,7 @@ class Level_211 : public LevelScript {
  public:
   Level_211() {
     using namespace sliders;
-    wave_column(define(211, wave_column_references), Level_211_constants);
+    wave_column(define(211, wave_column_references), {});
   }
 };
 

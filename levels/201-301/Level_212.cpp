@@ -2,18 +2,14 @@
 // three cycles make a full turn.
 #include "levels/families/rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_212 : public LevelScript {
  public:
   Level_212() {
     using namespace rotors;
-    thirds_together(define(212, thirds_together_references), {.a = a, .b = b});
+    thirds_together(define(212, thirds_together_references), {.b = 1.85});
   }
-
- private:
-  Seconds a = 1, b = 1.85;
 };
 
 LEVEL_SCRIPT(Level_212)

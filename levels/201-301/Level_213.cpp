@@ -7,11 +7,8 @@ class Level_213 : public LevelScript {
   Level_213() {
     using namespace hub_and_satellites;
     quarter_turn_satellites_and_hub(
-        define(213, quarter_turn_satellites_and_hub_references), {.a = a, .b = b, .c = c, .d = d});
+        define(213, quarter_turn_satellites_and_hub_references), {.a = 0.7, .b = 0.75, .c = 1, .d = 1.2});
   }
-
- private:
-  steps::Seconds a = 0.7, b = 0.75, c = 1, d = 1.2;
 };
 
 LEVEL_SCRIPT(Level_213)

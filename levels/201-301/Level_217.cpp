@@ -1,6 +1,6 @@
 // Level 217 (counter-rotors, a shape of its own): two objects turn against each other by 115
 // degrees with a bounce, in an irregular order of senses; the cycle nets 0.
-#include "levels/level_script.h"
+#include "levels/families/counter_rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_217 : public LevelScript {
  public:
   Level_217() {
-    LevelDefinition& head = define(217, {"mover1", "mover2"});
+    LevelDefinition& head = define(217, counter_rotors::two_movers);
     head.draw_dir(-115, 115);
     // clang-format off
     const Step on = {"C1", {turn("mover1", dir, a, 0, easeOutBounce), turn("mover2", -dir, a, 0, easeOutBounce)}, b};

@@ -9,12 +9,8 @@ class Level_219 : public LevelScript {
  public:
   Level_219() {
     using namespace counter_rotors;
-    long_and_spring_turns(
-        define(219, long_and_spring_turns_references), {.a = a, .b = b, .c = c, .d = d, .e = e});
+    long_and_spring_turns(define(219, long_and_spring_turns_references), {});
   }
-
- private:
-  Seconds a = 2.1, b = 2.2, c = 1.15, d = 1.25, e = 0.15;
 };
 
 LEVEL_SCRIPT(Level_219)

@@ -1,6 +1,6 @@
 // Level 220 (rotors, a shape of its own): one object turns 144 degrees with an ease that first
 // pulls back, in runs of one to three turns of each sense; the cycle nets 0.
-#include "levels/level_script.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_220 : public LevelScript {
  public:
   Level_220() {
-    LevelDefinition& head = define(220, {"mover1"});
+    LevelDefinition& head = define(220, rotors::lone_mover1);
     head.draw_dir(-144, 144);
     const Row on = turn("mover1", dir, a, 0, easeInBack), back = turn("mover1", -dir, a, 0, easeInBack);
     // clang-format off

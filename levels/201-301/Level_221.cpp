@@ -6,11 +6,8 @@ class Level_221 : public LevelScript {
  public:
   Level_221() {
     using namespace rotors;
-    spring_half_turns(define(221, spring_half_turns_references), {.a = a, .b = b, .c = c, .d = d});
+    spring_half_turns(define(221, spring_half_turns_references), {.d = 2.375});
   }
-
- private:
-  steps::Seconds a = 1.55, b = 1.8, c = 1.65, d = 2.375;
 };
 
 LEVEL_SCRIPT(Level_221)

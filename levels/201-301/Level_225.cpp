@@ -9,23 +9,8 @@ class Level_225 : public LevelScript {
  public:
   Level_225() {
     using namespace rotors;
-    nine_pair_swing(
-        define(225, {"mover", "moverPl"}),
-        {.objects = {"mover", "moverPl"},
-         .dir_low = -1,
-         .dir_high = 1,
-         .wind = dir * 45,
-         .long_turn = dir * -180,
-         .wind_ease = easeInExpo,
-         .long_ease = easeOutBounce,
-         .a = a,
-         .b = b,
-         .c = c,
-         .d = d});
+    nine_pair_swing(define(225, mover_and_tray), {.b = 0.75, .c = 1.75, .d = 1.9});
   }
-
- private:
-  Seconds a = 0.5, b = 0.75, c = 1.75, d = 1.9;
 };
 
 LEVEL_SCRIPT(Level_225)

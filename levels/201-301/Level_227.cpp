@@ -2,18 +2,15 @@
 // share six places on three rows; everything ends each cycle where it began.
 #include "levels/families/turn_and_slide.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_227 : public LevelScript {
  public:
   Level_227() {
     using namespace turn_and_slide;
-    crossing_rows_and_bomb_walkers(define(227, crossing_rows_and_bomb_walkers_references), {.a = a, .b = b});
+    crossing_rows_and_bomb_walkers(
+        define(227, crossing_rows_and_bomb_walkers_references), {.a = 0.85, .b = 1.25});
   }
-
- private:
-  Seconds a = 0.85, b = 1.25;
 };
 
 LEVEL_SCRIPT(Level_227)

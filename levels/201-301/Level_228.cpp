@@ -6,11 +6,8 @@ class Level_228 : public LevelScript {
  public:
   Level_228() {
     using namespace hub_and_satellites;
-    eight_spoke_wheel(define(228, eight_spoke_wheel_references), {.a = a, .b = b, .c = c, .d = d});
+    eight_spoke_wheel(define(228, eight_spoke_wheel_references), {.c = 0.85, .d = 1.9});
   }
-
- private:
-  steps::Seconds a = 0.9, b = 0.925, c = 0.85, d = 1.9;
 };
 
 LEVEL_SCRIPT(Level_228)

@@ -8,13 +8,8 @@ class Level_229 : public LevelScript {
   Level_229() {
     using namespace counter_rotors;
     spring_turns_with_and_against(
-        define(229, {"mover1", "mover2"}),
-        {.routine = "mover1Routine",
-         .objects = {{"mover1", 1}, {"mover2", -1}},
-         .long_time = 2.2,
-         .long_wait = 2.95,
-         .short_time = 1.65,
-         .short_wait = 2.45});
+        define(229, spring_turns_pair),
+        {.long_time = 2.2, .long_wait = 2.95, .short_time = 1.65, .short_wait = 2.45});
   }
 };
 

@@ -6,11 +6,8 @@ class Level_230 : public LevelScript {
  public:
   Level_230() {
     using namespace hub_and_satellites;
-    hub_and_pairs_in_turn(define(230, hub_and_pairs_in_turn_references), {.a = a, .b = b});
+    hub_and_pairs_in_turn(define(230, hub_and_pairs_in_turn_references), {.a = 1.3, .b = 1.55});
   }
-
- private:
-  steps::Seconds a = 1.3, b = 1.55;
 };
 
 LEVEL_SCRIPT(Level_230)

@@ -2,18 +2,14 @@
 // rows.
 #include "levels/families/sliders.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_231 : public LevelScript {
  public:
   Level_231() {
     using namespace sliders;
-    side_sweeps(define(231, side_sweeps_references), {.a = a, .b = b});
+    side_sweeps(define(231, side_sweeps_references), {.a = 1.05, .b = 1.15});
   }
-
- private:
-  Seconds a = 1.05, b = 1.15;
 };
 
 LEVEL_SCRIPT(Level_231)

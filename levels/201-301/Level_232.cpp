@@ -1,6 +1,6 @@
 // Level 232 (rotors, a shape of its own): one object turns 135 degrees with a bounce in blocks of
 // four, each block closed by a three-quarter turn; each cycle leaves it -540 x dir on.
-#include "levels/level_script.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_232 : public LevelScript {
  public:
   Level_232() {
-    LevelDefinition& head = define(232, {"mover"});
+    LevelDefinition& head = define(232, rotors::lone_mover);
     head.draw_dir(-1, 1);
     const Row back = turn("mover", dir * -135, a, 0, easeOutBounce),
               on = turn("mover", dir * 135, a, 0, easeOutBounce);

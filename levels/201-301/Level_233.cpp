@@ -6,12 +6,8 @@ class Level_233 : public LevelScript {
  public:
   Level_233() {
     using namespace counter_rotors;
-    half_and_three_quarter_turns(
-        define(233, half_and_three_quarter_turns_references), {.a = a, .b = b, .c = c, .d = d});
+    half_and_three_quarter_turns(define(233, half_and_three_quarter_turns_references), {.b = 2.4, .d = 3.3});
   }
-
- private:
-  steps::Seconds a = 1.8, b = 2.4, c = 2.7, d = 3.3;
 };
 
 LEVEL_SCRIPT(Level_233)

@@ -6,11 +6,8 @@ class Level_238 : public LevelScript {
  public:
   Level_238() {
     using namespace hub_and_satellites;
-    hub_and_two_satellites(define(238, hub_and_two_satellites_references), {.a = a, .b = b});
+    hub_and_two_satellites(define(238, hub_and_two_satellites_references), {.b = 2.15});
   }
-
- private:
-  steps::Seconds a = 1.15, b = 2.15;
 };
 
 LEVEL_SCRIPT(Level_238)

@@ -1,6 +1,6 @@
 // Level 239 (rotors, a shape of its own): one object turns in nine blocks of four short turns of
 // 120 degrees and a long turn the same way; each cycle leaves it 1680 x dir on.
-#include "levels/level_script.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_239 : public LevelScript {
  public:
   Level_239() {
-    LevelDefinition& head = define(239, {"mover"});
+    LevelDefinition& head = define(239, rotors::lone_mover);
     head.draw_dir(-1, 1);
     // A block of each sense: four turns of 120 and a long turn (-600 in c, 720 in d).
     const Steps back = {

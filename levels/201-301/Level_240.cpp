@@ -7,11 +7,8 @@ class Level_240 : public LevelScript {
  public:
   Level_240() {
     using namespace corner_walkers;
-    mirror_pair_walk(define(240, mirror_pair_walk_references), {.a = a, .b = b});
+    mirror_pair_walk(define(240, mirror_pair_walk_references), {.a = 1.45, .b = 1.65});
   }
-
- private:
-  steps::Seconds a = 1.45, b = 1.65;
 };
 
 LEVEL_SCRIPT(Level_240)

@@ -1,7 +1,7 @@
 // Level 241 (hub and satellites, a shape of its own): the hub swings a quarter turn four times each
 // way and once more each way while its four satellites flip 45 degrees in two opposite pairs,
 // whatever the draw.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_241 : public LevelScript {
  public:
   Level_241() {
-    LevelDefinition& head = define(241, {"moverMain", "mover1", "mover2", "mover3", "mover4"});
+    LevelDefinition& head = define(241, hub_and_satellites::main_hub_and_four_satellites);
     head.draw_dir(-45, 45);
     const Row back = turn("moverMain", dir * -2, a, 0, spring), on = turn("moverMain", dir * 2, a, 0, spring);
     // clang-format off

@@ -7,15 +7,12 @@ class Level_242 : public LevelScript {
   Level_242() {
     using namespace hub_and_satellites;
     pairs_then_hub(define(242, pairs_then_hub_references),
-                   {.satellite_time = a,
+                   {.satellite_time = 1.15,
                     .satellite_ease = EaseType::easeInExpo,
-                    .hub_time = b,
-                    .hub_delay = d,
-                    .wait = c});
+                    .hub_time = 1.2,
+                    .hub_delay = 0.4,
+                    .wait = 2.2});
   }
-
- private:
-  steps::Seconds a = 1.15, b = 1.2, c = 2.2, d = 0.4;
 };
 
 LEVEL_SCRIPT(Level_242)

@@ -5,11 +5,8 @@ class Level_244 : public LevelScript {
  public:
   Level_244() {
     using namespace counter_rotors;
-    three_rings(define(244, three_rings_references), {.a = a, .b = b, .c = c, .d = d});
+    three_rings(define(244, three_rings_references), {.a = 1.5, .b = 1.85, .d = 3.1});
   }
-
- private:
-  steps::Seconds a = 1.5, b = 1.85, c = 2.75, d = 3.1;
 };
 
 LEVEL_SCRIPT(Level_244)

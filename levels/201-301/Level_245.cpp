@@ -9,14 +9,10 @@ class Level_245 : public LevelScript {
     flipping_arms(define(245, flipping_arms_references),
                   {.spinner_routine = "rotateMoverRutine",
                    .arms_routine = "rotateMovers1234Rutine",
-                   .a = a,
-                   .b = b,
-                   .spin = 540,
-                   .pause = c});
+                   .a = 1.3,
+                   .b = 2,
+                   .spin = 540});
   }
-
- private:
-  steps::Seconds a = 1.3, b = 2, c = 0.4;
 };
 
 LEVEL_SCRIPT(Level_245)

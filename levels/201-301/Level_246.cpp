@@ -1,7 +1,7 @@
 // Level 246 (hub and satellites, a shape of its own): at every step the hub turns two thirds of the
 // satellites' angle at once and the three satellites follow with a bounce, four steps one way and
 // three the other.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_246 : public LevelScript {
  public:
   Level_246() {
-    LevelDefinition& head = define(246, {"moverMain", "mover1", "mover2", "mover3"});
+    LevelDefinition& head = define(246, hub_and_satellites::main_hub_and_three_satellites);
     head.draw_dir(-180, 180);
     const Names satellites = {"mover1", "mover2", "mover3"};
     // clang-format off

@@ -1,7 +1,7 @@
 // Level 247 (counter-rotors, a shape of its own): two objects turn against each other by unequal
 // short flicks, each followed by a three-quarter turn against it; each cycle leaves them 225 x dir
 // and -210 x dir on.
-#include "levels/level_script.h"
+#include "levels/families/counter_rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_247 : public LevelScript {
  public:
   Level_247() {
-    LevelDefinition& head = define(247, {"mover1", "mover2"});
+    LevelDefinition& head = define(247, counter_rotors::two_movers);
     head.draw_dir(1, -1);
     // A flick with mover1 turning 45 x sign x dir and the three-quarter turn against it after.
     auto flick = [this](const char* label, float sign) {

@@ -8,9 +8,8 @@ class Level_249 : public LevelScript {
     using namespace layout_morph;
     square_hops(
         define(249, square_hops_references(two_hubs)),
-        {.hubs = two_hubs,
-         .a = a,
-         .b = b,
+        {.a = 0.8,
+         .b = 0.85,
          .top_bottom_hub_turn = -120,
          .top_bottom_from_mover4 = true,
          .half_turn_time = 1.1,
@@ -20,9 +19,6 @@ class Level_249 : public LevelScript {
          .swing_wait = 1.95,
          .pause = 0.3});
   }
-
- private:
-  steps::Seconds a = 0.8, b = 0.85;
 };
 
 LEVEL_SCRIPT(Level_249)

@@ -10,11 +10,8 @@ class Level_250 : public LevelScript {
   Level_250() {
     using namespace wave_rotors;
     leaders_and_followers(define(250, row_of_four),
-                          {.low = -120, .high = 120, .turn = -dir, .a = a, .b = b, .leaders = "mover1"});
+                          {.low = -120, .high = 120, .turn = -dir, .a = 1.35, .b = 2.1, .leaders = "mover1"});
   }
-
- private:
-  Seconds a = 1.35, b = 2.1;
 };
 
 LEVEL_SCRIPT(Level_250)

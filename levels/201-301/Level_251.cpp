@@ -7,8 +7,7 @@ class Level_251 : public LevelScript {
  public:
   Level_251() {
     using namespace rotors;
-    bouncing_turns(define(251, {"mover1", "mover2"}), {"mover1", "mover2"},
-                   {.c1 = 2, .c3 = 2.25, .c5 = 3, .c7 = 2.55, .pause = 0.45});
+    bouncing_turns(define(251, two_movers), {.c1 = 2, .c3 = 2.25, .c5 = 3, .c7 = 2.55, .pause = 0.45});
   }
 };
 

@@ -5,11 +5,8 @@ class Level_253 : public LevelScript {
  public:
   Level_253() {
     using namespace rotors;
-    constant_speed_turns(define(253, constant_speed_turns_references), {.a = a, .b = b});
+    constant_speed_turns(define(253, constant_speed_turns_references), {.a = 3.5, .b = 4});
   }
-
- private:
-  steps::Seconds a = 3.5, b = 4;
 };
 
 LEVEL_SCRIPT(Level_253)

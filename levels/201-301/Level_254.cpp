@@ -19,8 +19,6 @@ class Level_254 : public LevelScript {
          .spin_wait = 8,
          .arm1 = dir * -135,
          .arm2 = dir * 135,
-         .arm_time = 1,
-         .arm_ease = easeInExpo,
          .arm_wait = 2});
   }
 };

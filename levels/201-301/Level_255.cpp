@@ -5,11 +5,8 @@ class Level_255 : public LevelScript {
  public:
   Level_255() {
     using namespace rotors;
-    rock_and_swing(define(255, rock_and_swing_references), {.a = a});
+    rock_and_swing(define(255, rock_and_swing_references), {.a = 0.98});
   }
-
- private:
-  steps::Seconds a = 0.98;
 };
 
 LEVEL_SCRIPT(Level_255)

@@ -1,6 +1,6 @@
 // Level 256 (counter-rotors, a shape of its own): two objects turn against each other by 1 1/4
 // turns and by whole turns; each cycle leaves them 1.4 x dir apart further.
-#include "levels/level_script.h"
+#include "levels/families/counter_rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_256 : public LevelScript {
  public:
   Level_256() {
-    LevelDefinition& head = define(256, {"mover1", "mover2"});
+    LevelDefinition& head = define(256, counter_rotors::two_movers);
     head.draw_dir(-450, 450);
     // clang-format off
     const Step back = {"C1", {turn("mover1", -dir, a, 0, easeInOutSine), turn("mover2", dir, a, 0, easeInOutSine)}, b};

@@ -6,12 +6,8 @@ class Level_258 : public LevelScript {
  public:
   Level_258() {
     using namespace rotors;
-    long_turns_and_turns_back(
-        define(258, {"mover", "moverPl"}), {.a = a, .b = b, .c = c, .d = d, .objects = {"mover", "moverPl"}});
+    long_turns_and_turns_back(define(258, mover_and_tray), {.a = 3.5, .b = 3.55, .c = 0.9, .d = 1.45});
   }
-
- private:
-  steps::Seconds a = 3.5, b = 3.55, c = 0.9, d = 1.45;
 };
 
 LEVEL_SCRIPT(Level_258)

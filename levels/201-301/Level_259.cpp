@@ -3,7 +3,6 @@
 // x dir on.
 #include "levels/families/hub_and_satellites.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_259 : public LevelScript {
@@ -11,11 +10,8 @@ class Level_259 : public LevelScript {
   Level_259() {
     using namespace hub_and_satellites;
     hub_and_satellite_wave(define(259, hub_and_satellite_wave_references),
-                           {.a = a, .hub_ease = easeOutCubic, .b = b, .satellite_ease = easeInExpo, .c = c});
+                           {.a = 0.85, .hub_ease = easeOutCubic, .b = 0.8, .satellite_ease = easeInExpo});
   }
-
- private:
-  Seconds a = 0.85, b = 0.8, c = 2.05;
 };
 
 LEVEL_SCRIPT(Level_259)

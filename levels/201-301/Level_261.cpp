@@ -7,11 +7,8 @@ class Level_261 : public LevelScript {
   Level_261() {
     using namespace hub_and_satellites;
     quarter_turn_satellites_and_hub(
-        define(261, quarter_turn_satellites_and_hub_references), {.a = a, .b = b, .c = c, .d = d});
+        define(261, quarter_turn_satellites_and_hub_references), {.a = 0.6, .b = 0.65, .c = 1.15, .d = 1.5});
   }
-
- private:
-  steps::Seconds a = 0.6, b = 0.65, c = 1.15, d = 1.5;
 };
 
 LEVEL_SCRIPT(Level_261)

@@ -12,7 +12,7 @@ class Level_262 : public LevelScript {
     LevelDefinition& head = define(262, trio_references + Names{"moverBomb"});
     trio(head, {.dir_low = -180,
                 .dir_high = 180,
-                .out_time = a,
+                .out_time = 1.15,
                 .out_2_2 = dir * 0.75,
                 .back_2_2 = dir / -2.5,
                 .pause = 0.35});
@@ -23,9 +23,6 @@ class Level_262 : public LevelScript {
     });
     // clang-format on
   }
-
- private:
-  Seconds a = 1.15;
 };
 
 LEVEL_SCRIPT(Level_262)

@@ -2,17 +2,13 @@
 // degrees, accelerating, and at once kick back 115, then rest; the cycle nets 0.
 #include "levels/families/rotors.h"
 
-using namespace steps;
-
 class Level_264 : public LevelScript {
  public:
   Level_264() {
     using namespace rotors;
-    flip_and_kick_of_three(define(264, flip_and_kick_of_three_references), {.a = a, .b = b, .c = c});
+    flip_and_kick_of_three(
+        define(264, flip_and_kick_of_three_references), {.a = 1.425, .b = 0.475, .c = 0.815});
   }
-
- private:
-  Seconds a = 1.425, b = 0.475, c = 0.815;
 };
 
 LEVEL_SCRIPT(Level_264)

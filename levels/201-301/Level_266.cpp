@@ -5,11 +5,8 @@ class Level_266 : public LevelScript {
  public:
   Level_266() {
     using namespace sliders;
-    side_sweeps(define(266, side_sweeps_references), {.a = a, .b = b});
+    side_sweeps(define(266, side_sweeps_references), {.a = 0.975, .b = 1});
   }
-
- private:
-  steps::Seconds a = 0.975, b = 1;
 };
 
 LEVEL_SCRIPT(Level_266)

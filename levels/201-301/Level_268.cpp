@@ -2,18 +2,14 @@
 // whole turn, on its own beat; each cycle leaves the object 240 x dir on.
 #include "levels/families/rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_268 : public LevelScript {
  public:
   Level_268() {
     using namespace rotors;
-    nine_pair_swing_of_one(define(268, {"mover1"}), "mover1", {.a = a, .b = b, .c = c, .d = d});
+    nine_pair_swing_of_one(define(268, lone_mover1), {.a = 0.77, .b = 0.91, .d = 1.6});
   }
-
- private:
-  Seconds a = 0.77, b = 0.91, c = 1.3, d = 1.6;
 };
 
 LEVEL_SCRIPT(Level_268)

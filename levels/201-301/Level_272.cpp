@@ -5,11 +5,8 @@ class Level_272 : public LevelScript {
  public:
   Level_272() {
     using namespace sliders;
-    bouncing_shuttles(define(272, bouncing_shuttles_references), {.a = a, .b = b, .c = c});
+    bouncing_shuttles(define(272, bouncing_shuttles_references), {.a = 1.35, .b = 1.725, .c = 0.4});
   }
-
- private:
-  steps::Seconds a = 1.35, b = 1.725, c = 0.4;
 };
 
 LEVEL_SCRIPT(Level_272)

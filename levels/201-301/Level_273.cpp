@@ -1,7 +1,7 @@
 // Level 273 (hub and satellites, a shape of its own): three satellites make a whole turn one after
 // another while the hub turns two thirds of a turn, then the hub turns back a third; the cycle's
 // turns add up to -360 x dir for the satellites and -120 x dir for the hub.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_273 : public LevelScript {
  public:
   Level_273() {
-    LevelDefinition& head = define(273, {"moverMain", "mover1", "mover2", "mover3"});
+    LevelDefinition& head = define(273, hub_and_satellites::main_hub_and_three_satellites);
     head.draw_dir(-1, 1);
     const Row S_minus = form(
         {turn("mover1", dir * -360, a, 0.2, easeInSine), turn("mover3", dir * -360, a, 0.3, easeInSine),

@@ -2,18 +2,14 @@
 // of dir and dir; each cycle leaves them 2 x dir / 3 on.
 #include "levels/families/rotors.h"
 
-using namespace steps;
 using enum EaseType;
 
 class Level_274 : public LevelScript {
  public:
   Level_274() {
     using namespace rotors;
-    nine_pair_swing_of_two(define(274, {"mover1", "mover2"}), {.a = a, .b = b, .c = c, .d = d});
+    nine_pair_swing_of_two(define(274, two_movers), {.a = 0.85, .b = 1, .c = 1.1, .d = 1.45});
   }
-
- private:
-  Seconds a = 0.85, b = 1, c = 1.1, d = 1.45;
 };
 
 LEVEL_SCRIPT(Level_274)

@@ -5,11 +5,8 @@ class Level_276 : public LevelScript {
  public:
   Level_276() {
     using namespace rotors;
-    thirds_together(define(276, thirds_together_references), {.a = a, .b = b});
+    thirds_together(define(276, thirds_together_references), {.b = 1.8});
   }
-
- private:
-  steps::Seconds a = 1, b = 1.8;
 };
 
 LEVEL_SCRIPT(Level_276)

@@ -5,11 +5,8 @@ class Level_277 : public LevelScript {
  public:
   Level_277() {
     using namespace rotors;
-    constant_speed_turns(define(277, constant_speed_turns_references), {.a = a, .b = b});
+    constant_speed_turns(define(277, constant_speed_turns_references), {.a = 3.25, .b = 3.75});
   }
-
- private:
-  steps::Seconds a = 3.25, b = 3.75;
 };
 
 LEVEL_SCRIPT(Level_277)

@@ -7,11 +7,8 @@ class Level_278 : public LevelScript {
   Level_278() {
     using namespace hub_and_satellites;
     quarter_turn_satellites_and_hub(
-        define(278, quarter_turn_satellites_and_hub_references), {.a = a, .b = b, .c = c, .d = d});
+        define(278, quarter_turn_satellites_and_hub_references), {.a = 0.6, .b = 0.65, .c = 1.15, .d = 1.25});
   }
-
- private:
-  steps::Seconds a = 0.6, b = 0.65, c = 1.15, d = 1.25;
 };
 
 LEVEL_SCRIPT(Level_278)

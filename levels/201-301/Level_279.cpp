@@ -7,15 +7,12 @@ class Level_279 : public LevelScript {
   Level_279() {
     using namespace hub_and_satellites;
     pairs_then_hub(define(279, pairs_then_hub_references),
-                   {.satellite_time = a,
+                   {.satellite_time = 1.05,
                     .satellite_ease = EaseType::easeInExpo,
-                    .hub_time = b,
-                    .hub_delay = d,
-                    .wait = c});
+                    .hub_time = 1.2,
+                    .hub_delay = 0.4,
+                    .wait = 1.9});
   }
-
- private:
-  steps::Seconds a = 1.05, b = 1.2, c = 1.9, d = 0.4;
 };
 
 LEVEL_SCRIPT(Level_279)

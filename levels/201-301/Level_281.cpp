@@ -5,11 +5,8 @@ class Level_281 : public LevelScript {
  public:
   Level_281() {
     using namespace counter_rotors;
-    five_bars(define(281, five_bars_references), {.a = a, .b = b});
+    five_bars(define(281, five_bars_references), {.a = 0.9, .b = 0.935});
   }
-
- private:
-  steps::Seconds a = 0.9, b = 0.935;
 };
 
 LEVEL_SCRIPT(Level_281)

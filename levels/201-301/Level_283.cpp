@@ -6,11 +6,8 @@ class Level_283 : public LevelScript {
  public:
   Level_283() {
     using namespace hub_and_satellites;
-    hub_and_pairs_in_turn(define(283, hub_and_pairs_in_turn_references), {.a = a, .b = b});
+    hub_and_pairs_in_turn(define(283, hub_and_pairs_in_turn_references), {.a = 1.2, .b = 1.45});
   }
-
- private:
-  steps::Seconds a = 1.2, b = 1.45;
 };
 
 LEVEL_SCRIPT(Level_283)

@@ -6,11 +6,8 @@ class Level_285 : public LevelScript {
  public:
   Level_285() {
     using namespace hub_and_satellites;
-    all_at_once(define(285, all_at_once_references), {.a = a, .b = b});
+    all_at_once(define(285, all_at_once_references), {.a = 1.55, .b = 2.5});
   }
-
- private:
-  steps::Seconds a = 1.55, b = 2.5;
 };
 
 LEVEL_SCRIPT(Level_285)

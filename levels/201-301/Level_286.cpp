@@ -6,11 +6,8 @@ class Level_286 : public LevelScript {
  public:
   Level_286() {
     using namespace corner_walkers;
-    mirror_pair_walk(define(286, mirror_pair_walk_references), {.a = a, .b = b});
+    mirror_pair_walk(define(286, mirror_pair_walk_references), {.a = 1.45, .b = 2.15});
   }
-
- private:
-  steps::Seconds a = 1.45, b = 2.15;
 };
 
 LEVEL_SCRIPT(Level_286)

@@ -1,6 +1,6 @@
 // Level 287 (rotors, a shape of its own): two objects turn 115 degrees three times and 330 the same
 // way, then all of it back; the cycle nets 0.
-#include "levels/level_script.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_287 : public LevelScript {
  public:
   Level_287() {
-    LevelDefinition& head = define(287, {"mover1", "mover2"});
+    LevelDefinition& head = define(287, rotors::two_movers);
     head.draw_dir(-1, 1);
     const Names both = {"mover1", "mover2"};
     const Steps out = {

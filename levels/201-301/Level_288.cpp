@@ -1,7 +1,7 @@
 // Level 288 (hub and satellites, a shape of its own): three satellites turn one after another while
 // the hub turns the other way, and the hub turns once more; the cycle's turns add up to dir for the
 // satellites and -2 x dir for the hub.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_288 : public LevelScript {
  public:
   Level_288() {
-    LevelDefinition& head = define(288, {"mover0", "mover1", "mover2", "mover3"});
+    LevelDefinition& head = define(288, hub_and_satellites::hub0_and_three_satellites);
     head.draw_dir(-120, 120);
     const Row S_minus =
         form({turn("mover1", -dir, a, 0.1, easeOutBack), turn("mover2", -dir, a, 0.2, easeOutBack),

@@ -8,15 +8,8 @@ class Level_289 : public LevelScript {
     using namespace turn_and_slide;
     spinner_and_companions(
         define(289, spinner_and_companions_references),
-        {.spin_time = {3, 3.3, 3.7, 4.3, 4.7, 1},
-         .spin_wait = {3.1, 3.4, 3.8, 4.4, 4.8, 1.1},
-         .a = a,
-         .b = b,
-         .c = c});
+        {.spin_time = {3, 3.3, 3.7, 4.3, 4.7, 1}, .spin_wait = {3.1, 3.4, 3.8, 4.4, 4.8, 1.1}, .c = 0.725});
   }
-
- private:
-  steps::Seconds a = 0.4, b = 0.45, c = 0.725;
 };
 
 LEVEL_SCRIPT(Level_289)

@@ -7,13 +7,8 @@ class Level_291 : public LevelScript {
   Level_291() {
     using namespace counter_rotors;
     spring_turns_with_and_against(
-        define(291, {"mover1", "mover2", "moverBomb"}),
-        {.routine = "mover1Routine",
-         .objects = {{"mover1", 1}, {"mover2", -1}, {"moverBomb", 1}},
-         .long_time = 2.65,
-         .long_wait = 3.05,
-         .short_time = 1.76,
-         .short_wait = 2.16});
+        define(291, spring_turns_pair + "moverBomb"),
+        {.signs = {1, -1, 1}, .long_time = 2.65, .long_wait = 3.05, .short_time = 1.76, .short_wait = 2.16});
   }
 };
 

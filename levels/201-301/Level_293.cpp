@@ -7,16 +7,13 @@ class Level_293 : public LevelScript {
   Level_293() {
     using namespace layout_morph;
     ring_trade(define(293, ring_trade_references),
-               {.a = a,
-                .b = b,
-                .c = c,
-                .d = d,
+               {.a = 0.45,
+                .b = 0.5,
+                .c = 2.25,
+                .d = 2.3,
                 .blackberry1 = blackberries_small,
                 .blackberry2 = blackberries_large});
   }
-
- private:
-  steps::Seconds a = 0.45, b = 0.5, c = 2.25, d = 2.3;
 };
 
 LEVEL_SCRIPT(Level_293)

@@ -9,11 +9,8 @@ class Level_295 : public LevelScript {
   Level_295() {
     using namespace hub_and_satellites;
     hub_and_satellite_wave(define(295, hub_and_satellite_wave_references),
-                           {.a = a, .hub_ease = easeOutBack, .b = b, .satellite_ease = easeOutBack, .c = c});
+                           {.a = 1.35, .hub_ease = easeOutBack, .b = 1.2, .satellite_ease = easeOutBack});
   }
-
- private:
-  steps::Seconds a = 1.35, b = 1.2, c = 2.05;
 };
 
 LEVEL_SCRIPT(Level_295)

@@ -6,11 +6,9 @@ class Level_297 : public LevelScript {
  public:
   Level_297() {
     using namespace turn_and_slide;
-    crossing_rows_and_bomb_walkers(define(297, crossing_rows_and_bomb_walkers_references), {.a = a, .b = b});
+    crossing_rows_and_bomb_walkers(
+        define(297, crossing_rows_and_bomb_walkers_references), {.a = 0.9, .b = 1.35});
   }
-
- private:
-  steps::Seconds a = 0.9, b = 1.35;
 };
 
 LEVEL_SCRIPT(Level_297)

@@ -10,12 +10,9 @@ class Level_300 : public LevelScript {
     using namespace counter_rotors;
     swings_and_bomb_slider(
         define(300, {"mover1S", "mover1P", "mover2S", "mover2P", "mover4"}),
-        {.turning = {.first = {"mover1S", "mover1P"}, .second = {"mover2S", "mover2P"}, .a = a, .b = b},
+        {.turning = {.first = {"mover1S", "mover1P"}, .second = {"mover2S", "mover2P"}, .a = 1, .b = 0.9},
          .bomb_ease = easeInOutCubic});
   }
-
- private:
-  steps::Seconds a = 1, b = 0.9;
 };
 
 LEVEL_SCRIPT(Level_300)

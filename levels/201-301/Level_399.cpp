@@ -1,6 +1,6 @@
 // Level 399 (rotors, a shape of its own), a spare script outside the level slots: one object turns
 // four whole turns one way and four back; the cycle nets 0.
-#include "levels/level_script.h"
+#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_399 : public LevelScript {
  public:
   Level_399() {
-    LevelDefinition& head = define(399, {"mover"});
+    LevelDefinition& head = define(399, rotors::lone_mover);
     head.draw_dir(-1, 1);
     // clang-format off
     head.routine("rotateRutine").cycle(2, {

@@ -27,7 +27,6 @@ struct SpringWalk {
   steps::Seconds b;  // wait of every step of both routines
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names spring_walk_references = four_walkers;
 
 void spring_walk(LevelDefinition& head, const SpringWalk& k);
@@ -79,7 +78,6 @@ inline constexpr steps::Point E{1.9, 1.6}, S{0, -0.3}, W{-1.9, 1.6}, N{0, 3.5};
 inline const steps::Layout end = {N, E, S, W};
 }  // namespace diamond
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names mirror_pair_walk_references = four_walkers;
 
 /// Writes the pair draw and the routines `rotatorRoutine`, `moverRoutine` (v < 0.5) and
@@ -144,7 +142,6 @@ struct TurningWalk {
   EaseType turn_ease;
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names turning_walk_references = four_walkers;
 
 void turning_walk(LevelDefinition& head, const TurningWalk& k);

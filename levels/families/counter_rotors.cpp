@@ -24,11 +24,13 @@ void alternate_rocking(LevelDefinition& head, const AlternateRocking& k) {
 
 void spring_turns_with_and_against(LevelDefinition& head, const SpringTurnsWithAndAgainst& k) {
   head.draw_dir(-90, 90);
+  const Names objects = head.references();
+  if (objects.list.size() != k.signs.size()) level_table_fault(head.number, "every reference needs its sign");
   // One step: every object turns dir times `first` (times its sign) in `time`.
-  auto all = [&k](const char* label, float first, Seconds time, Seconds wait) {
+  auto all = [&k, &objects](const char* label, float first, Seconds time, Seconds wait) {
     std::vector<Tween> tweens;
-    for (const auto& [object, sign] : k.objects) {
-      const Row r = turn(object.c_str(), dir * (first * sign), time, 0, spring);
+    for (std::size_t i = 0; i < objects.list.size(); ++i) {
+      const Row r = turn(objects.list[i].c_str(), dir * (first * k.signs[i]), time, 0, spring);
       tweens.insert(tweens.end(), r.begin(), r.end());
     }
     Step s(label, {}, wait);

@@ -13,6 +13,9 @@
 
 namespace counter_rotors {
 
+/// The two objects that most counter-rotor levels turn against each other.
+inline const steps::Names two_movers = {"mover1", "mover2"};
+
 // --- alternate rocking: Level_56, Level_99 -------------------------------------------------------
 // Five objects rock in alternation, the odd-numbered against the even-numbered, by dir = -51 or 51;
 // the timing fields a and b set the beat.
@@ -22,7 +25,6 @@ struct AlternateRocking {
   steps::Seconds b;  // the wait of every swing (b / 1.25 in the opening)
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names alternate_rocking_references = {"mover1", "mover2", "mover3", "mover4", "mover5"};
 
 /// Writes the head and tables of the scheme into `head` (objects mover1 .. mover5).
@@ -34,15 +36,16 @@ void alternate_rocking(LevelDefinition& head, const AlternateRocking& k);
 // differ in the objects and the times.
 
 struct SpringTurnsWithAndAgainst {
-  const char* routine;
-  // clang-format off
-  std::vector<std::pair<std::string, float>> objects;  // each object, in row order, and its sign (1: with mover1)
-  steps::Seconds long_time, long_wait;                 // the turns of 3 x dir
-  steps::Seconds short_time, short_wait;               // the turns of 2 x dir
-  // clang-format on
+  const char* routine = "mover1Routine";
+  std::vector<float> signs = {1, -1};     // one per reference, in order: 1 with mover1, -1 against it
+  steps::Seconds long_time, long_wait;    // the turns of 3 x dir
+  steps::Seconds short_time, short_wait;  // the turns of 2 x dir
 };
 
-/// Declares the draw (-90 | 90) and the routine.
+/// The pair every member turns; Level_291 adds a bomb.
+inline const steps::Names spring_turns_pair = two_movers;
+
+/// Declares the draw (-90 | 90) and the routine, turning the level's references.
 void spring_turns_with_and_against(LevelDefinition& head, const SpringTurnsWithAndAgainst& k);
 
 // --- long and spring turns: Level_67, Level_219 --------------------------------------------------
@@ -50,12 +53,11 @@ void spring_turns_with_and_against(LevelDefinition& head, const SpringTurnsWithA
 // signs of the table.
 
 struct LongAndSpringTurns {
-  steps::Seconds a, b;  // time and wait of the long turns
-  steps::Seconds c, d;  // time and wait of the spring turns
-  steps::Seconds e;     // the pause
+  steps::Seconds a = 2.1, b = 2.2;    // time and wait of the long turns
+  steps::Seconds c = 1.15, d = 1.25;  // time and wait of the spring turns
+  steps::Seconds e = 0.15;            // the pause
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names long_and_spring_turns_references = {"mover", "moverBomb"};
 
 /// Writes the head (dir = -1 or 1) and the routine `rotateRutine` into `head`.
@@ -71,8 +73,7 @@ struct OppositeRuns {
   EaseType ease;
 };
 
-/// The reference fields of every member, in declaration order.
-inline const steps::Names opposite_runs_references = {"mover1", "mover2"};
+inline const steps::Names opposite_runs_references = two_movers;
 
 /// Writes the head and tables of the scheme (routine `rotateRutine`) into `head`.
 void opposite_runs(LevelDefinition& head, const OppositeRuns& k);
@@ -87,8 +88,7 @@ struct OppositePair {
   EaseType ease;                          // of every tween
 };
 
-/// The reference fields of every member, in declaration order.
-inline const steps::Names opposite_pair_references = {"mover1", "mover2"};
+inline const steps::Names opposite_pair_references = two_movers;
 
 /// Writes the head and tables of the scheme into `head` (objects mover1, mover2).
 void opposite_pair(LevelDefinition& head, const OppositePair& k);
@@ -102,7 +102,6 @@ struct PairAndSingle {
   steps::Seconds b;  // wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names pair_and_single_references = {"mover1", "mover2", "mover3"};
 
 void pair_and_single(LevelDefinition& head, const PairAndSingle& k);
@@ -113,11 +112,10 @@ void pair_and_single(LevelDefinition& head, const PairAndSingle& k);
 // leaves `moverIn` a third of a turn on. Its members differ in the timing fields.
 
 struct ThreeRings {
-  steps::Seconds a, b;  // time and wait of the spring steps
-  steps::Seconds c, d;  // time and wait of the long spins
+  steps::Seconds a, b;         // time and wait of the spring steps
+  steps::Seconds c = 2.75, d;  // time and wait of the long spins
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names three_rings_references = {"moverGr", "moverBl", "moverIn"};
 
 void three_rings(LevelDefinition& head, const ThreeRings& k);
@@ -178,12 +176,11 @@ void swings_and_bomb_slider(LevelDefinition& head, const SwingsAndBombSlider& k)
 // blocks of four steps; the cycle nets 0. Its members differ in the timing fields.
 
 struct HalfAndThreeQuarterTurns {
-  steps::Seconds a, b;  // time and wait of the half turns
-  steps::Seconds c, d;  // time and wait of the three-quarter turns
+  steps::Seconds a = 1.8, b;  // time and wait of the half turns
+  steps::Seconds c = 2.7, d;  // time and wait of the three-quarter turns
 };
 
-/// The reference fields of every member, in declaration order.
-inline const steps::Names half_and_three_quarter_turns_references = {"mover1", "mover2"};
+inline const steps::Names half_and_three_quarter_turns_references = two_movers;
 
 void half_and_three_quarter_turns(LevelDefinition& head, const HalfAndThreeQuarterTurns& k);
 
@@ -197,7 +194,6 @@ struct FiveBars {
   steps::Seconds b;  // wait of every step (the opening one b / 1.25)
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names five_bars_references = {"mover1", "mover2", "mover3", "mover4", "mover5"};
 
 /// Declares the draw (-51 | 51) and `moveBombRutine`.

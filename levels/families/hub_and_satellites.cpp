@@ -36,8 +36,8 @@ void hub_and_wave(LevelDefinition& head, const HubAndWave& k) {
 
 void full_turn_and_thirds(LevelDefinition& head, const FullTurnAndThirds& k) {
   head.draw_dir(-360, 360);
-  const Names all = {"mover", "mover1", "mover2", "mover3", k.with_hub};
-  const Names hub = {"mover", k.with_hub};
+  const Names all = head.references();
+  const Names hub = {all.list.front(), all.list.back()};
   // The turn back starts in the frame in which the full turn ends: the wait of C1 is its turn time.
   const Steps block = {
       {"C1", {turn(all, -dir, k.a, 0, k.full_ease)}, k.a},

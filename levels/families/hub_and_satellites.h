@@ -19,6 +19,9 @@ inline const steps::Names four_satellites = three_satellites + "mover4";
 inline const steps::Names eight_satellites = four_satellites + "mover5" + "mover6" + "mover7" + "mover8";
 inline const steps::Names hub0_and_four_satellites = steps::Names{"mover0"} + four_satellites;
 inline const steps::Names main_hub_and_three_satellites = steps::Names{"moverMain"} + three_satellites;
+inline const steps::Names main_hub_and_four_satellites = steps::Names{"moverMain"} + four_satellites;
+inline const steps::Names main_hub_and_two_satellites = {"moverMain", "mover1", "mover2"};
+inline const steps::Names hub0_and_three_satellites = steps::Names{"mover0"} + three_satellites;
 
 // --- pairs then hub: Level_12, 55, 75, 122, 153, 182, 242, 271, 279 ------------------------------
 // Four satellites turn a quarter turn in pairs of opposite senses in every step and the hub
@@ -33,10 +36,6 @@ struct PairsThenHub {
   steps::Seconds wait;  // of every step
 };
 
-/// The constants of Level_12 itself, in literal times.
-inline constexpr PairsThenHub level_12_constants{1.15f, EaseType::easeOutBack, 1.15f, 1.15f, 2.3f};
-
-/// The reference fields of every member, in declaration order.
 inline const steps::Names pairs_then_hub_references = hub0_and_four_satellites;
 
 /// Writes the head and table of the scheme into `head` (dir = -90 or 90, routine moverRoutine).
@@ -53,7 +52,6 @@ struct HubAndWave {
   steps::Seconds c;  // the wait of every step of both routines
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names hub_and_wave_references = main_hub_and_three_satellites;
 
 /// Writes the head and tables of the scheme into `head` (dir = -120 or 120).
@@ -65,15 +63,21 @@ void hub_and_wave(LevelDefinition& head, const HubAndWave& k);
 // differ in that object, the eases and the turn back's time and wait.
 
 struct FullTurnAndThirds {
-  std::string with_hub;  // the object that turns with the hub
-  steps::Seconds a;      // time and wait of the full turns (C1)
+  steps::Seconds a;  // time and wait of the full turns (C1)
   EaseType full_ease;
   steps::Seconds back_time;  // the turn back (C2)
   EaseType back_ease;
   steps::Seconds back_wait;
 };
 
-/// Writes the head and table of the scheme into `head` (dir = -360 or 360, routine rotateRutine).
+/// The hub and its satellites, and the reference lists of the members, which add the object that
+/// turns with the hub: Level_20's orange, or the green apple of Level_85 and Level_196.
+inline const steps::Names hub_and_three_satellites = steps::Names{"mover"} + three_satellites;
+inline const steps::Names hub_satellites_and_orange = hub_and_three_satellites + "moverOrange";
+inline const steps::Names hub_satellites_and_green_apple = hub_and_three_satellites + "moverGreenApple";
+
+/// Writes the head and table of the scheme into `head` (dir = -360 or 360, routine rotateRutine);
+/// the last of the level's references turns with the hub.
 void full_turn_and_thirds(LevelDefinition& head, const FullTurnAndThirds& k);
 
 // --- satellites then slower hub: Level_33, Level_132, Level_148, Level_184, Level_237 ------------
@@ -81,16 +85,15 @@ void full_turn_and_thirds(LevelDefinition& head, const FullTurnAndThirds& k);
 // slower; seven steps in a fixed sign order. Its members differ in the wait.
 
 struct SatellitesThenSlowerHub {
-  steps::Seconds a;  // time of the satellites' turns
-  steps::Seconds b;  // time of the hub's turn
-  steps::Seconds c;  // wait of every step
+  steps::Seconds a = 0.9625;  // time of the satellites' turns
+  steps::Seconds b = 1.225;   // time of the hub's turn
+  steps::Seconds c;           // wait of every step
 };
 
 /// Level_148's constants; Level_184 (and Level_237) behave exactly as Level_148.
-inline constexpr SatellitesThenSlowerHub Level_148_constants{.a = 0.9625, .b = 1.225, .c = 2.25};
+inline constexpr SatellitesThenSlowerHub Level_148_constants{.c = 2.25};
 
-/// The reference fields of every member, in declaration order.
-inline const steps::Names satellites_then_slower_hub_references = steps::Names{"mover0"} + three_satellites;
+inline const steps::Names satellites_then_slower_hub_references = hub0_and_three_satellites;
 
 /// Writes the draw (dir = -120 or 120) and the routine `moverRoutine` into `head`.
 void satellites_then_slower_hub(LevelDefinition& head, const SatellitesThenSlowerHub& k);
@@ -107,7 +110,6 @@ struct HalfTurnPairs {
 /// The constants of Level_97, which Level_188 behaves exactly as.
 inline constexpr HalfTurnPairs Level_97_constants = {.a = 1, .b = 1.3};
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names half_turn_pairs_references = hub0_and_four_satellites;
 
 /// Writes the head and table of the scheme into `head` (dir = -180 or 180, routine rotate1Rutine).
@@ -124,17 +126,6 @@ struct TwoAgainstTwo {
   steps::Seconds sat_time, hub_time, wait;
 };
 
-/// The constants of Level_47.
-inline constexpr TwoAgainstTwo Level_47_constants = {
-    .low = -1,
-    .high = 1,
-    .back = steps::dir * -90,
-    .on = steps::dir * 90,
-    .sat_time = 1.3,
-    .hub_time = 1.375,
-    .wait = 2.2};
-
-/// The reference fields of every member, in declaration order.
 inline const steps::Names two_against_two_references = hub0_and_four_satellites;
 
 /// Writes the head and tables of the scheme (routine `moverRoutine`) into `head`.
@@ -154,21 +145,7 @@ struct SatelliteStepsAndHubSteps {
   steps::Seconds hub_time, hub_wait;
 };
 
-/// The constants of Level_71.
-inline constexpr SatelliteStepsAndHubSteps Level_71_constants = {
-    .low = -90,
-    .high = 90,
-    .back = -steps::dir,
-    .on = steps::dir,
-    .delays = {0, 0.125, 0.25, 0.375},
-    .sat_time = 0.5,
-    .sat_wait = 0.9,
-    .hub_time = 0.9,
-    .hub_wait = 1.5};
-
-/// The reference fields of every member, in declaration order.
-inline const steps::Names satellite_steps_and_hub_steps_references =
-    steps::Names{"moverMain"} + four_satellites;
+inline const steps::Names satellite_steps_and_hub_steps_references = main_hub_and_four_satellites;
 
 /// Writes the head and tables of the scheme (routine `rotate1Rutine`) into `head`.
 void satellite_steps_and_hub_steps(LevelDefinition& head, const SatelliteStepsAndHubSteps& k);
@@ -182,7 +159,6 @@ struct PairsEachWayAndHub {
   steps::Seconds c, d;  // hub turn time, wait
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names pairs_each_way_and_hub_references = hub0_and_four_satellites;
 
 /// Writes the head and tables of the scheme (routine `moversRoutine`) into `head`.
@@ -198,7 +174,6 @@ struct AllAtOnce {
   steps::Seconds b;  // wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names all_at_once_references = hub0_and_four_satellites;
 
 void all_at_once(LevelDefinition& head, const AllAtOnce& k);
@@ -206,14 +181,13 @@ void all_at_once(LevelDefinition& head, const AllAtOnce& k);
 // --- eight-spoke wheel: Level_142, Level_228 -----------------------------------------------------
 // An eight-spoke wheel; the hub turns half of dir alone, then a quarter of dir back while the eight
 // satellites turn half of dir; nine such pairs with their own senses. Its members differ in the
-// timing fields.
+// wheel step's time and wait.
 
 struct EightSpokeWheel {
-  steps::Seconds a, b;  // time and wait of the hub's lone turn (odd steps)
-  steps::Seconds c, d;  // time and wait of the wheel step (even steps)
+  steps::Seconds a = 0.9, b = 0.925;  // time and wait of the hub's lone turn (odd steps)
+  steps::Seconds c, d;                // time and wait of the wheel step (even steps)
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names eight_spoke_wheel_references = steps::Names{"moverMain"} + eight_satellites;
 
 void eight_spoke_wheel(LevelDefinition& head, const EightSpokeWheel& k);
@@ -229,7 +203,6 @@ struct QuarterTurnSatellitesAndHub {
   steps::Seconds c, d;  // time and wait of the hub steps (even)
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names quarter_turn_satellites_and_hub_references = hub0_and_four_satellites;
 
 void quarter_turn_satellites_and_hub(LevelDefinition& head, const QuarterTurnSatellitesAndHub& k);
@@ -244,7 +217,6 @@ struct HubAndPairsInTurn {
   steps::Seconds b;  // wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names hub_and_pairs_in_turn_references = hub0_and_four_satellites;
 
 void hub_and_pairs_in_turn(LevelDefinition& head, const HubAndPairsInTurn& k);
@@ -252,15 +224,14 @@ void hub_and_pairs_in_turn(LevelDefinition& head, const HubAndPairsInTurn& k);
 // --- hub and two satellites: Level_179, Level_238 ------------------------------------------------
 // The hub and both satellites turn at once in the same sense, the hub a half turn where the
 // satellites turn a quarter and a quarter where they turn a half; the cycle nets 0. Its members
-// differ in the timing fields.
+// differ in the wait.
 
 struct HubAndTwoSatellites {
-  steps::Seconds a;  // time of every turn
-  steps::Seconds b;  // wait of every step
+  steps::Seconds a = 1.15;  // time of every turn
+  steps::Seconds b;         // wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
-inline const steps::Names hub_and_two_satellites_references = {"moverMain", "mover1", "mover2"};
+inline const steps::Names hub_and_two_satellites_references = main_hub_and_two_satellites;
 
 void hub_and_two_satellites(LevelDefinition& head, const HubAndTwoSatellites& k);
 
@@ -274,10 +245,9 @@ struct HubAndSatelliteWave {
   EaseType hub_ease;
   steps::Seconds b;  // time of the satellites' turns
   EaseType satellite_ease;
-  steps::Seconds c;  // wait of every step of both routines
+  steps::Seconds c = 2.05;  // wait of every step of both routines
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names hub_and_satellite_wave_references = main_hub_and_three_satellites;
 
 /// Declares the draw (-1 | 1), `mainSpeedBoostRoutine` and `SpeedBoostRoutine`.

@@ -12,22 +12,23 @@ using enum EaseType;
 Names square_hops_references(const Names& hubs) { return hubs + square_hoppers + "mover5"; }
 
 void square_hops(LevelDefinition& head, const SquareHops& k) {
+  Names hubs = head.references();  // the hubs come before the five hoppers
+  hubs.list.resize(hubs.list.size() - 5);
   const Names& up = square_hoppers;
   const Names down = {"mover4", "mover3", "mover2", "mover1"};
   const Layout& S = square;
   const Layout& M = square_mirrored;
-  const Row hop_1 = form({turn(k.hubs, 120, k.a, 0, easeInOutCubic), move_to(up, S, k.a, 0, easeInOutCubic)});
-  const Row hop_2 =
-      form({turn(k.hubs, -120, k.a, 0, easeInOutCubic), move_to(up, M, k.a, 0, easeInOutCubic)});
-  const Row half_turn = form({turn(k.hubs, -120, k.half_turn_time, 0, easeInOutCubic),
+  const Row hop_1 = form({turn(hubs, 120, k.a, 0, easeInOutCubic), move_to(up, S, k.a, 0, easeInOutCubic)});
+  const Row hop_2 = form({turn(hubs, -120, k.a, 0, easeInOutCubic), move_to(up, M, k.a, 0, easeInOutCubic)});
+  const Row half_turn = form({turn(hubs, -120, k.half_turn_time, 0, easeInOutCubic),
                               turn("mover5", 180, k.half_turn_time, 0, easeInOutCubic)});
   // The top-bottom block: to the square, then to its mirror about y = 1.65 (M read backwards).
   const Names& order = k.top_bottom_from_mover4 ? down : up;
   const Layout to_square = k.top_bottom_from_mover4 ? Layout{S[3], S[2], S[1], S[0]} : S;
   const Layout& to_mirror = k.top_bottom_from_mover4 ? M : square_top_bottom;
-  const Row hop_6 = form({turn(k.hubs, k.top_bottom_hub_turn, k.a, 0, easeInOutCubic),
+  const Row hop_6 = form({turn(hubs, k.top_bottom_hub_turn, k.a, 0, easeInOutCubic),
                           move_to(order, to_square, k.a, 0, easeInOutCubic)});
-  const Row hop_7 = form({turn(k.hubs, -k.top_bottom_hub_turn, k.a, 0, easeInOutCubic),
+  const Row hop_7 = form({turn(hubs, -k.top_bottom_hub_turn, k.a, 0, easeInOutCubic),
                           move_to(order, to_mirror, k.a, 0, easeInOutCubic)});
   const Steps steps_1_10 = {
       {"C1", {hop_1}, k.b},
@@ -48,9 +49,9 @@ void square_hops(LevelDefinition& head, const SquareHops& k) {
   // Steps 11-20: steps 1 to 10 again.
   // clang-format off
   head.routine("moveRutine").cycle(23, 2 * steps_1_10 + Steps{
-      {"C21", {turn(k.hubs, 240, k.swing_time, 0, easeInOutCubic), turn("mover5", -360, k.swing_time, 0, easeInOutCubic)},
+      {"C21", {turn(hubs, 240, k.swing_time, 0, easeInOutCubic), turn("mover5", -360, k.swing_time, 0, easeInOutCubic)},
        k.swing_wait},
-      {"C22", {turn(k.hubs, -240, k.swing_time, 0, easeInOutCubic), turn("mover5", 360, k.swing_time, 0, easeInOutCubic)},
+      {"C22", {turn(hubs, -240, k.swing_time, 0, easeInOutCubic), turn("mover5", 360, k.swing_time, 0, easeInOutCubic)},
        k.swing_wait},
       {"C23", {}, k.pause},
   });

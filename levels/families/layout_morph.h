@@ -38,7 +38,6 @@ inline const steps::Names one_hub = {"mover"};
 inline const steps::Names two_hubs = {"mover", "moverPlum"};
 
 struct SquareHops {
-  steps::Names hubs;              // one_hub or two_hubs
   steps::Seconds a, b;            // time and wait of a hop
   float top_bottom_hub_turn;      // the hubs' turn in steps 6 and 8 (its negative in 7 and 9)
   bool top_bottom_from_mover4;    // the top-bottom block names the objects from mover4 up
@@ -48,29 +47,12 @@ struct SquareHops {
   steps::Seconds swing_time = 0, swing_wait = 0, pause = 0;  // steps 21-23, when closing
 };
 
-/// The reference fields of a member: its hubs, then mover1 .. mover5.
+/// The reference fields of a member: its hubs (one_hub or two_hubs), then mover1 .. mover5.
 steps::Names square_hops_references(const steps::Names& hubs);
 /// The routine `moveRutine`; no draw. Steps 1-4 hop to the square and its mirror image about
 /// x = 0, steps 6-9 to the square and its mirror about y = 1.65, with the hubs rocking by 120
 /// (top_bottom_hub_turn in 6-9); steps 5 and 10 turn the hubs a further -120 and mover5 by 180.
 void square_hops(LevelDefinition& head, const SquareHops& k);
-/// Level_6's hops on `hubs` with the hop time `a` and wait `b` (Level_57; Level_203 on two hubs, its
-/// top-bottom block named from mover4): rocking by 120, half turns of 1.1 / 1.15, closing with a
-/// swing of 1.9 / 1.95 and a pause of 0.3.
-inline SquareHops Level_6_constants(const steps::Names& hubs, bool top_bottom_from_mover4, steps::Seconds a,
-                                    steps::Seconds b) {
-  return {.hubs = hubs,
-          .a = a,
-          .b = b,
-          .top_bottom_hub_turn = 120,
-          .top_bottom_from_mover4 = top_bottom_from_mover4,
-          .half_turn_time = 1.1,
-          .half_turn_wait = 1.15,
-          .closing = true,
-          .swing_time = 1.9,
-          .swing_wait = 1.95,
-          .pause = 0.3};
-}
 
 // --- octagon swaps -----------------------------------------------------------------------------
 
@@ -115,7 +97,7 @@ inline const steps::Names pull_in_spring_out_references =
     steps::Names{"moverPlum"} + pull_in_spring_out_bombs;
 
 struct PullInSpringOut {
-  steps::Seconds d;          // time of the jumps out
+  steps::Seconds d = 0.45;   // time of the jumps out
   steps::Seconds out_delay;  // their delay
 };
 

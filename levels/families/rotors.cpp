@@ -27,8 +27,7 @@ void swing_and_kick(LevelDefinition& head, const SwingAndKick& k) {
 
 void flip_and_kick_of_three(LevelDefinition& head, const FlipAndKickOfThree& k) {
   flip_and_kick(
-      head, {.objects = {"mover1", "mover2", "mover3"},
-             .dir_low = -115,
+      head, {.dir_low = -115,
              .dir_high = 115,
              .long_turn = (dir / -115) * 220,
              .kick = dir,
@@ -38,10 +37,9 @@ void flip_and_kick_of_three(LevelDefinition& head, const FlipAndKickOfThree& k) 
              .kick_wait = k.c});
 }
 
-void nine_pair_swing_of_one(LevelDefinition& head, const Names& object, const NinePairTimes& t) {
+void nine_pair_swing_of_one(LevelDefinition& head, const NinePairTimes& t) {
   nine_pair_swing(
-      head, {.objects = object,
-             .dir_low = -1,
+      head, {.dir_low = -1,
              .dir_high = 1,
              .wind = dir * 120,
              .long_turn = dir * -360,
@@ -55,8 +53,7 @@ void nine_pair_swing_of_one(LevelDefinition& head, const Names& object, const Ni
 
 void nine_pair_swing_of_two(LevelDefinition& head, const NinePairTimes& t) {
   nine_pair_swing(
-      head, {.objects = {"mover1", "mover2"},
-             .dir_low = 300,
+      head, {.dir_low = 300,
              .dir_high = -300,
              .wind = dir / 3,
              .long_turn = -dir,
@@ -86,27 +83,12 @@ void long_and_short_rocking(LevelDefinition& head, const LongAndShortRocking& k)
   // clang-format on
 }
 
-namespace {
-// The scheme runs the mirror image of its first pair, so a stated turn back must be exactly that.
-bool mirrors(Angle back, Angle on, float low, float high) {
-  for (float v : {low, high}) {
-    const DrawnValues d{.dir = v};
-    if (back.eval(d) != -on.eval(d)) return false;
-  }
-  return true;
-}
-}  // namespace
-
 void mirrored_nine_pair_swing(LevelDefinition& head, const MirroredNinePairSwing& k) {
-  if (!mirrors(k.short_back, k.short_on, k.low, k.high) || !mirrors(k.full_on, k.full_back, k.low, k.high)) {
-    level_table_fault(head.number, "the turns back of the nine-pair swing must mirror its first pair");
-  }
   nine_pair_swing(
-      head, {.objects = k.objects,
-             .dir_low = k.low,
+      head, {.dir_low = k.low,
              .dir_high = k.high,
-             .wind = k.short_on,
-             .long_turn = k.full_back,
+             .wind = k.short_turn,
+             .long_turn = k.full_turn,
              .wind_ease = easeInExpo,
              .long_ease = easeOutSine,
              .a = k.a,
@@ -151,7 +133,7 @@ void rocking_and_long_turn(LevelDefinition& head, const RockingAndLongTurn& k) {
 
 void rocker(LevelDefinition& head, const Rocker& s) {
   head.draw_dir(s.dir_low, s.dir_high);
-  const Names& o = s.objects;
+  const Names o = head.references();
   const Seconds a = s.time;
   const float k = s.k;
   // clang-format off
@@ -181,58 +163,62 @@ void rocker(LevelDefinition& head, const Rocker& s) {
 }
 
 void sign_pattern(LevelDefinition& head, const SignPattern& k) {
+  const Names objects = head.references();
   head.draw_dir(k.dir_low, -k.dir_low);
   // clang-format off
   head.routine("rotateRutine").cycle(14, {
-      {"C1 x2",  {turn(k.movers, dir, k.a, 0, easeInBack)}, k.b},
-      {"C3",     {turn(k.movers, -dir, k.a, 0, easeInBack)}, k.b},
-      {"C4 x2",  {turn(k.movers, dir, k.a, 0, easeInBack)}, k.b},
-      {"C6 x3",  {turn(k.movers, -dir, k.a, 0, easeInBack)}, k.b},
-      {"C9 x2",  {turn(k.movers, dir, k.a, 0, easeInBack)}, k.b},
-      {"C11 x3", {turn(k.movers, -dir, k.a, 0, easeInBack)}, k.b},
-      {"C14",    {turn(k.movers, dir, k.a, 0, easeInBack)}, k.b},
+      {"C1 x2",  {turn(objects, dir, k.a, 0, easeInBack)}, k.b},
+      {"C3",     {turn(objects, -dir, k.a, 0, easeInBack)}, k.b},
+      {"C4 x2",  {turn(objects, dir, k.a, 0, easeInBack)}, k.b},
+      {"C6 x3",  {turn(objects, -dir, k.a, 0, easeInBack)}, k.b},
+      {"C9 x2",  {turn(objects, dir, k.a, 0, easeInBack)}, k.b},
+      {"C11 x3", {turn(objects, -dir, k.a, 0, easeInBack)}, k.b},
+      {"C14",    {turn(objects, dir, k.a, 0, easeInBack)}, k.b},
   });
   // clang-format on
 }
 
-void bouncing_turns(LevelDefinition& head, const Names& movers, const BouncingTurns& k) {
+void bouncing_turns(LevelDefinition& head, const BouncingTurns& k) {
+  const Names objects = head.references();
   head.draw_dir(-1, 1);
   // clang-format off
   head.routine("rotateRutine").cycle(8, {
-      {"C1", {turn(movers, dir * -230, k.c1, 0, easeOutBounce)}, k.c1},
+      {"C1", {turn(objects, dir * -230, k.c1, 0, easeOutBounce)}, k.c1},
       {"C2", {}, k.pause},
-      {"C3", {turn(movers, dir * 270, k.c3, 0, easeOutBounce)}, k.c3},
+      {"C3", {turn(objects, dir * 270, k.c3, 0, easeOutBounce)}, k.c3},
       {"C4", {}, k.pause},
-      {"C5", {turn(movers, dir * -360, k.c5, 0, easeOutBounce)}, k.c5},
+      {"C5", {turn(objects, dir * -360, k.c5, 0, easeOutBounce)}, k.c5},
       {"C6", {}, k.pause},
-      {"C7", {turn(movers, dir * 310, k.c7, 0, easeOutBounce)}, k.c7},
+      {"C7", {turn(objects, dir * 310, k.c7, 0, easeOutBounce)}, k.c7},
       {"C8", {}, k.pause},
   });
   // clang-format on
 }
 
 void meeting_rocks(LevelDefinition& head, const MeetingRocks& k) {
+  const Names objects = head.references();
   head.draw_dir(-125, 125);
   // clang-format off
   head.routine("rotateRutine").cycle(8, {
-      {"C1", {turn(k.movers, -dir, k.a, 0, easeInOutSine)}, k.a},
-      {"C2", {turn(k.movers, dir * k.factor, k.a, 0, easeInOutSine)}, k.a},
-      {"C3", {turn(k.movers, -dir, k.a, 0, easeInOutSine)}, k.a},
-      {"C4", {turn(k.movers, dir * k.factor, k.a, 0, easeInOutSine)}, k.a},
-      {"C5", {turn(k.movers, -dir, k.a, 0, easeInOutSine)}, k.a},
-      {"C6", {turn(k.movers, dir, k.a, 0, easeInOutSine)}, k.a},
-      {"C7", {turn(k.movers, dir * -k.factor, k.a, 0, easeInOutSine)}, k.a},
-      {"C8", {turn(k.movers, dir, k.a, 0, easeInOutSine)}, k.a},
+      {"C1", {turn(objects, -dir, k.a, 0, easeInOutSine)}, k.a},
+      {"C2", {turn(objects, dir * k.factor, k.a, 0, easeInOutSine)}, k.a},
+      {"C3", {turn(objects, -dir, k.a, 0, easeInOutSine)}, k.a},
+      {"C4", {turn(objects, dir * k.factor, k.a, 0, easeInOutSine)}, k.a},
+      {"C5", {turn(objects, -dir, k.a, 0, easeInOutSine)}, k.a},
+      {"C6", {turn(objects, dir, k.a, 0, easeInOutSine)}, k.a},
+      {"C7", {turn(objects, dir * -k.factor, k.a, 0, easeInOutSine)}, k.a},
+      {"C8", {turn(objects, dir, k.a, 0, easeInOutSine)}, k.a},
   });
   // clang-format on
 }
 
 void long_turns_and_short_backs(LevelDefinition& head, const LongTurnsAndShortBacks& k) {
+  const Names objects = head.references();
   head.draw_dir(k.low, k.high);
-  const Row back = turn(k.objects, -dir, k.long_time, 0, easeInCubic);
-  const Row on = turn(k.objects, dir, k.long_time, 0, easeInCubic);
-  const Row kick_on = turn(k.objects, dir / 2.4, k.short_time, 0, easeOutCubic);
-  const Row kick_back = turn(k.objects, dir / -2.4, k.short_time, 0, easeOutCubic);
+  const Row back = turn(objects, -dir, k.long_time, 0, easeInCubic);
+  const Row on = turn(objects, dir, k.long_time, 0, easeInCubic);
+  const Row kick_on = turn(objects, dir / 2.4, k.short_time, 0, easeOutCubic);
+  const Row kick_back = turn(objects, dir / -2.4, k.short_time, 0, easeOutCubic);
   const Seconds lw = k.long_wait, sw = k.short_wait;
   // clang-format off
   head.routine("rotateRutine").cycle(28, {
@@ -274,10 +260,11 @@ void fourteen_signed_turns(LevelDefinition& head, const FourteenSignedTurns& k) 
 }
 
 void flip_and_kick(LevelDefinition& head, const FlipAndKick& k) {
+  const Names objects = head.references();
   head.draw_dir(k.dir_low, k.dir_high);
   const Steps A = {
-      {"C1", {turn(k.objects, k.long_turn, k.long_time, 0, easeInCubic)}, k.long_wait},
-      {"C2", {turn(k.objects, k.kick, k.kick_time, 0, easeOutCubic)}, k.kick_wait},
+      {"C1", {turn(objects, k.long_turn, k.long_time, 0, easeInCubic)}, k.long_wait},
+      {"C2", {turn(objects, k.kick, k.kick_time, 0, easeOutCubic)}, k.kick_wait},
   };
   // A B A B B A A B A B A A B B, B being A mirrored.
   head.routine("rotateRutine")
@@ -286,12 +273,13 @@ void flip_and_kick(LevelDefinition& head, const FlipAndKick& k) {
 }
 
 void long_turns_and_turns_back(LevelDefinition& head, const LongTurnsAndTurnsBack& k) {
+  const Names objects = head.references();
   head.draw_dir(-1, 1);
-  auto long_turn = [&k](float times_dir) {
-    return Row(turn(k.objects, dir * times_dir, k.a, 0, easeInOutSine));
+  auto long_turn = [&k, &objects](float times_dir) {
+    return Row(turn(objects, dir * times_dir, k.a, 0, easeInOutSine));
   };
-  auto short_turn = [&k](float times_dir) {
-    return Row(turn(k.objects, dir * times_dir, k.c, 0, easeOutBack));
+  auto short_turn = [&k, &objects](float times_dir) {
+    return Row(turn(objects, dir * times_dir, k.c, 0, easeOutBack));
   };
   // clang-format off
   head.routine("rotateRutine").cycle(12, {
@@ -324,10 +312,11 @@ void turns_and_kicks(LevelDefinition& head, const TurnsAndKicks& k) {
 }
 
 void nine_pair_swing(LevelDefinition& head, const NinePairSwing& k) {
+  const Names objects = head.references();
   head.draw_dir(k.dir_low, k.dir_high);
   const Steps P = {
-      {"C1", {turn(k.objects, k.wind, k.a, 0, k.wind_ease)}, k.b},
-      {"C2", {turn(k.objects, k.long_turn, k.c, 0, k.long_ease)}, k.d},
+      {"C1", {turn(objects, k.wind, k.a, 0, k.wind_ease)}, k.b},
+      {"C2", {turn(objects, k.long_turn, k.c, 0, k.long_ease)}, k.d},
   };
   // P Q Q P Q Q P P Q, Q being P mirrored.
   head.routine("rotateRutine")
@@ -369,9 +358,10 @@ void rock_and_swing(LevelDefinition& head, const RockAndSwing& k) {
 }
 
 void steady_turns(LevelDefinition& head, const SteadyTurns& k) {
+  const Names objects = head.references();
   head.draw_dir(1, -1);
-  const Row back = turn(k.objects, dir * -240, k.a, 0, linear);
-  const Row on = turn(k.objects, dir * 240, k.a, 0, linear);
+  const Row back = turn(objects, dir * -240, k.a, 0, linear);
+  const Row on = turn(objects, dir * 240, k.a, 0, linear);
   // clang-format off
   head.routine("moversRoutine").cycle(8, {
       {"C1", {back}, k.b},

@@ -9,6 +9,19 @@
 
 namespace rotors {
 
+// The objects of rotor levels, by the names their levels give them: a rotor that turns these
+// passes the group (or its shape's list, made of one) to define, and its template builds from it.
+/// One bar.
+inline const steps::Names lone_mover = {"mover"};
+/// One bar, named as the first of several.
+inline const steps::Names lone_mover1 = {"mover1"};
+/// A bar and a tray across it.
+inline const steps::Names mover_and_tray = {"mover", "moverPl"};
+inline const steps::Names two_movers = {"mover1", "mover2"};
+inline const steps::Names three_movers = {"mover1", "mover2", "mover3"};
+/// One bar named as the main object.
+inline const steps::Names main_mover = {"moverMain"};
+
 // --- swing and kick: Level_13, Level_113 ---------------------------------------------------------
 // One object swings by 440 and kicks back a quarter turn, in a fixed order of senses. Members
 // differ in their times and the swings' ease.
@@ -19,8 +32,7 @@ struct SwingAndKick {
   steps::Seconds c, d;  // time and wait of the quarter turns
 };
 
-/// The reference fields of every member, in declaration order.
-inline const steps::Names swing_and_kick_references = {"mover"};
+inline const steps::Names swing_and_kick_references = lone_mover;
 
 /// Writes the head and tables of the scheme (routine `rotateRutine`) into `head`.
 void swing_and_kick(LevelDefinition& head, const SwingAndKick& k);
@@ -36,8 +48,7 @@ struct FlipAndKickOfThree {
   steps::Seconds c;  // wait of the kicks
 };
 
-/// The reference fields of every member, in declaration order.
-inline const steps::Names flip_and_kick_of_three_references = {"mover1", "mover2", "mover3"};
+inline const steps::Names flip_and_kick_of_three_references = three_movers;
 
 /// Level_134's scheme with mover1..mover3, the draw -115 / 115 and turns of (dir / -115) x 220 and
 /// dir in its first pair, written into `head`.
@@ -54,30 +65,28 @@ struct LongAndShortRocking {
   steps::Seconds long_wait;
   float short_turn;  // every other step: dir * +-short_turn
   steps::Seconds short_time;
-  EaseType short_ease;
+  EaseType short_ease = EaseType::spring;
   steps::Seconds short_wait;
 };
 
-/// The reference fields of every member, in declaration order.
-inline const steps::Names long_and_short_rocking_references = {"mover"};
+inline const steps::Names long_and_short_rocking_references = lone_mover;
 
 /// Writes the head and tables of the scheme into `head` (object `mover`, dir = -1 or 1).
 void long_and_short_rocking(LevelDefinition& head, const LongAndShortRocking& k);
 
 // --- mirrored nine-pair swing: Level_32, Level_108, Level_117 ------------------------------------
-// Short turns alternate with full turns, each full turn against the short turn before it. They name
-// the angles of both kinds of turn in both senses; the second of each must mirror the first.
+// Short turns alternate with full turns, each full turn against the short turn before it; the
+// second pair of the swing is the first mirrored.
 
 struct MirroredNinePairSwing {
-  steps::Names objects;               // always turned together
-  float low, high;                    // dir when v < 0.5, else
-  steps::Angle short_on, short_back;  // the odd steps, easeInExpo
-  steps::Angle full_back, full_on;    // the even steps, easeOutSine
-  steps::Seconds a, b, c, d;          // short time and wait, full time and wait
+  float low, high;            // dir when v < 0.5, else
+  steps::Angle short_turn;    // the odd steps of the first pair, easeInExpo
+  steps::Angle full_turn;     // its even steps, easeOutSine
+  steps::Seconds a, b, c, d;  // short time and wait, full time and wait
 };
 
-/// Level_144's scheme with short_on and full_back as its first pair, written into `head`; a
-/// short_back or full_on that is not the mirror image of its partner is a fault of the table.
+/// Level_144's scheme on the level's references with short_turn and full_turn as its first pair,
+/// written into `head`.
 void mirrored_nine_pair_swing(LevelDefinition& head, const MirroredNinePairSwing& k);
 
 // --- rocking and long turn: Level_35, Level_82, Level_165 ----------------------------------------
@@ -91,8 +100,7 @@ struct RockingAndLongTurn {
   EaseType long_ease;
 };
 
-/// The reference fields of every member, in declaration order.
-inline const steps::Names rocking_and_long_turn_references = {"mover"};
+inline const steps::Names rocking_and_long_turn_references = lone_mover;
 
 void rocking_and_long_turn(LevelDefinition& head, const RockingAndLongTurn& k);
 
@@ -102,7 +110,6 @@ void rocking_and_long_turn(LevelDefinition& head, const RockingAndLongTurn& k);
 // time, the draw and k.
 
 struct Rocker {
-  steps::Names objects;
   steps::Seconds time;  // time and wait of every step
   float dir_low, dir_high;
   float k;
@@ -115,10 +122,9 @@ void rocker(LevelDefinition& head, const Rocker& s);
 // members differ in the objects, the drawn angle and the turn time.
 
 struct SignPattern {
-  steps::Names movers;  // always turned together
-  float dir_low;        // dir when v < 0.5; the other draw is its negation
-  steps::Seconds a;     // time of every turn
-  steps::Seconds b;     // wait of every step
+  float dir_low;            // dir when v < 0.5; the other draw is its negation
+  steps::Seconds a;         // time of every turn
+  steps::Seconds b = 1.65;  // wait of every step
 };
 
 void sign_pattern(LevelDefinition& head, const SignPattern& k);
@@ -135,17 +141,16 @@ struct BouncingTurns {
 /// Level_51's own times, which Level_91 keeps.
 inline constexpr BouncingTurns Level_51_constants{.c1 = 2, .c3 = 2.25, .c5 = 3, .c7 = 2.55, .pause = 0.4};
 
-/// `movers` are always turned together.
-void bouncing_turns(LevelDefinition& head, const steps::Names& movers, const BouncingTurns& k);
+/// The level's references turn together.
+void bouncing_turns(LevelDefinition& head, const BouncingTurns& k);
 
 // --- meeting rocks: Level_69, Level_77 -----------------------------------------------------------
 // Its objects rock by dir and by a larger multiple of it, each turn starting as the one before
 // ends. Its members differ in the objects, the time and the factor.
 
 struct MeetingRocks {
-  steps::Names movers;  // always turned together
-  steps::Seconds a;     // time and wait of every step
-  float factor;         // C2 and C4 turn by dir x factor, C7 by dir x -factor
+  steps::Seconds a;  // time and wait of every step
+  float factor;      // C2 and C4 turn by dir x factor, C7 by dir x -factor
 };
 
 void meeting_rocks(LevelDefinition& head, const MeetingRocks& k);
@@ -155,7 +160,6 @@ void meeting_rocks(LevelDefinition& head, const MeetingRocks& k);
 // senses. Members differ in their objects, draw, times and waits.
 
 struct LongTurnsAndShortBacks {
-  steps::Names objects;                   // always turned together
   float low, high;                        // dir when v < 0.5, else
   steps::Seconds long_time, long_wait;    // the odd steps: turn -dir or dir, easeInCubic
   steps::Seconds short_time, short_wait;  // the even steps: turn dir / 2.4 or dir / -2.4, easeOutCubic
@@ -166,15 +170,14 @@ void long_turns_and_short_backs(LevelDefinition& head, const LongTurnsAndShortBa
 
 // --- fourteen signed turns: Level_133, Level_183 -------------------------------------------------
 // One object rocks by 108 degrees per step in a fixed pattern of fourteen signed turns; the cycle
-// leaves it -432 x dir further on. Its members differ in the two timing fields.
+// leaves it -432 x dir further on. Its members differ in the wait.
 
 struct FourteenSignedTurns {
-  steps::Seconds a;  // time of every turn
-  steps::Seconds b;  // wait of every step
+  steps::Seconds a = 0.9;  // time of every turn
+  steps::Seconds b;        // wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
-inline const steps::Names fourteen_signed_turns_references = {"mover"};
+inline const steps::Names fourteen_signed_turns_references = lone_mover;
 
 void fourteen_signed_turns(LevelDefinition& head, const FourteenSignedTurns& k);
 
@@ -185,14 +188,12 @@ void fourteen_signed_turns(LevelDefinition& head, const FourteenSignedTurns& k);
 // waits.
 
 struct FlipAndKick {
-  steps::Names objects;
   float dir_low, dir_high;
   steps::Angle long_turn, kick;  // the pair of steps 1-2 (A)
   steps::Seconds long_time, long_wait;
   steps::Seconds kick_time, kick_wait;
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names flip_and_kick_references = flip_and_kick_of_three_references;
 
 void flip_and_kick(LevelDefinition& head, const FlipAndKick& k);
@@ -203,9 +204,8 @@ void flip_and_kick(LevelDefinition& head, const FlipAndKick& k);
 // timing fields and in the objects turned together.
 
 struct LongTurnsAndTurnsBack {
-  steps::Seconds a, b;             // time and wait of the long turns
-  steps::Seconds c, d;             // time and wait of the short turns
-  steps::Names objects = "mover";  // turned together, in this order
+  steps::Seconds a, b;  // time and wait of the long turns
+  steps::Seconds c, d;  // time and wait of the short turns
 };
 
 void long_turns_and_turns_back(LevelDefinition& head, const LongTurnsAndTurnsBack& k);
@@ -216,22 +216,16 @@ void long_turns_and_turns_back(LevelDefinition& head, const LongTurnsAndTurnsBac
 // behaves exactly as Level_139 and passes its constants.
 
 struct TurnsAndKicks {
-  steps::Seconds long_time, long_wait;  // the turns of 300 x dir
-  steps::Seconds back_time, back_wait;  // the turns of -240 x dir
-  steps::Seconds kick_time, kick_wait;  // the kicks of 120 x dir
+  steps::Seconds long_time = 1.75, long_wait;  // the turns of 300 x dir
+  steps::Seconds back_time = 1.4, back_wait;   // the turns of -240 x dir
+  steps::Seconds kick_time, kick_wait;         // the kicks of 120 x dir
 };
 
 /// Level_139's own times (all literals in its table).
 inline constexpr TurnsAndKicks Level_139_constants{
-    .long_time = 1.75,
-    .long_wait = 1.85,
-    .back_time = 1.4,
-    .back_wait = 1.5,
-    .kick_time = 0.5,
-    .kick_wait = 1.15};
+    .long_wait = 1.85, .back_wait = 1.5, .kick_time = 0.5, .kick_wait = 1.15};
 
-/// The reference fields of every member, in declaration order.
-inline const steps::Names turns_and_kicks_references = {"mover"};
+inline const steps::Names turns_and_kicks_references = lone_mover;
 
 void turns_and_kicks(LevelDefinition& head, const TurnsAndKicks& k);
 
@@ -242,23 +236,22 @@ void turns_and_kicks(LevelDefinition& head, const TurnsAndKicks& k);
 // timing fields.
 
 struct NinePairSwing {
-  steps::Names objects;
-  float dir_low, dir_high;
-  steps::Angle wind, long_turn;  // steps 1 and 2 (pair P)
-  EaseType wind_ease, long_ease;
-  steps::Seconds a, b;  // time and wait of the wind-ups (odd steps)
-  steps::Seconds c, d;  // time and wait of the long turns (even steps)
+  float dir_low = -1, dir_high = 1;
+  steps::Angle wind = steps::dir * 45, long_turn = steps::dir * -180;  // steps 1 and 2 (pair P)
+  EaseType wind_ease = EaseType::easeInExpo, long_ease = EaseType::easeOutBounce;
+  steps::Seconds a = 0.5, b;  // time and wait of the wind-ups (odd steps)
+  steps::Seconds c, d;        // time and wait of the long turns (even steps)
 };
 
 void nine_pair_swing(LevelDefinition& head, const NinePairSwing& k);
 
 /// A member's timing fields, as in NinePairSwing.
 struct NinePairTimes {
-  steps::Seconds a, b, c, d;
+  steps::Seconds a, b, c = 1.3, d;
 };
 /// Level_144's swing of `object` (Level_268): the draw -1 / 1, a wind-up of 120 x dir and a long
 /// turn of -360 x dir, easeInExpo then easeOutSine.
-void nine_pair_swing_of_one(LevelDefinition& head, const steps::Names& object, const NinePairTimes& t);
+void nine_pair_swing_of_one(LevelDefinition& head, const NinePairTimes& t);
 /// Level_146's swing of mover1 and mover2 (Level_185, Level_274): the draw 300 / -300, a wind-up of
 /// dir / 3 and a long turn of -dir, easeInExpo then easeOutSine.
 void nine_pair_swing_of_two(LevelDefinition& head, const NinePairTimes& t);
@@ -271,8 +264,9 @@ struct SpringRocking {
   steps::Seconds third_wait;  // wait of C3, after the turn of -315 x dir
 };
 
-/// The reference fields of every member, in declaration order (mover1 is not used by the routine).
-inline const steps::Names spring_rocking_references = {"mover1", "mover2"};
+/// The one object the routine turns.
+inline const steps::Names spring_rocker = {"mover2"};
+inline const steps::Names spring_rocking_references = steps::Names{"mover1"} + spring_rocker;
 
 void spring_rocking(LevelDefinition& head, const SpringRocking& k);
 
@@ -284,8 +278,7 @@ struct RockAndSwing {
   steps::Seconds a;  // time and wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
-inline const steps::Names rock_and_swing_references = {"mover1"};
+inline const steps::Names rock_and_swing_references = lone_mover1;
 
 void rock_and_swing(LevelDefinition& head, const RockAndSwing& k);
 
@@ -295,25 +288,25 @@ void rock_and_swing(LevelDefinition& head, const RockAndSwing& k);
 // the objects and the timing fields.
 
 struct SteadyTurns {
-  steps::Names objects;
   steps::Seconds a;  // time of every turn
   steps::Seconds b;  // wait of every step
 };
+
+inline const steps::Names steady_turns_references = {"moverMain", "moverBanana"};
 
 /// Declares `moversRoutine`; dir = 1 or -1.
 void steady_turns(LevelDefinition& head, const SteadyTurns& k);
 
 // --- spring half turns: Level_177, Level_221 -----------------------------------------------------
 // One object turns through eight groups of three spring half turns and a whole turn; each cycle
-// nets 2 x dir. Its members differ in the timing fields.
+// nets 2 x dir. Its members differ in the wait of the whole turns.
 
 struct SpringHalfTurns {
-  steps::Seconds a, b;  // time and wait of the half turns
-  steps::Seconds c, d;  // time and wait of the whole turns
+  steps::Seconds a = 1.55, b = 1.8;  // time and wait of the half turns
+  steps::Seconds c = 1.65, d;        // time and wait of the whole turns
 };
 
-/// The reference fields of every member, in declaration order.
-inline const steps::Names spring_half_turns_references = {"mover"};
+inline const steps::Names spring_half_turns_references = lone_mover;
 
 void spring_half_turns(LevelDefinition& head, const SpringHalfTurns& k);
 
@@ -327,8 +320,7 @@ struct ConstantSpeedTurns {
   steps::Seconds b;  // wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
-inline const steps::Names constant_speed_turns_references = {"moverMain"};
+inline const steps::Names constant_speed_turns_references = main_mover;
 
 /// Declares the draw (1 | -1) and `moversRoutine` turning `moverMain`.
 void constant_speed_turns(LevelDefinition& head, const ConstantSpeedTurns& k);
@@ -338,11 +330,10 @@ void constant_speed_turns(LevelDefinition& head, const ConstantSpeedTurns& k);
 // cycle's turns add up to 120 x dir. Its members differ in `b`.
 
 struct ThirdsTogether {
-  steps::Seconds a;  // the time of every turn
-  steps::Seconds b;  // the wait of every step
+  steps::Seconds a = 1;  // the time of every turn
+  steps::Seconds b;      // the wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names thirds_together_references = {"moverBomb", "moverMain"};
 
 /// Writes the draw (dir = -1 or 1) and the routine `mainSpeedBoostRoutine` into `head`.
@@ -351,15 +342,13 @@ void thirds_together(LevelDefinition& head, const ThirdsTogether& k);
 // --- quarter then halves: Level_226, Level_296 ---------------------------------------------------
 // Mover1 and mover2 turn together, a quick quarter turn first and then half turns back and forth.
 
-/// The constructor values of Level_226's timing fields.
+/// The times of every member.
 struct QuarterThenHalves {
-  steps::Seconds a;  // the time of a half turn
-  steps::Seconds b;  // the wait of a half turn
+  steps::Seconds a = 2.25;  // the time of a half turn
+  steps::Seconds b = 2.35;  // the wait of a half turn
 };
-inline constexpr QuarterThenHalves Level_226_constants = {.a = 2.25, .b = 2.35};
 
-/// The reference fields of every member, in declaration order.
-inline const steps::Names quarter_then_halves_references = {"mover1", "mover2"};
+inline const steps::Names quarter_then_halves_references = two_movers;
 
 /// Writes the draw (dir = 1 or -1) and the routine `rotateRutine` into `head`.
 void quarter_then_halves(LevelDefinition& head, const QuarterThenHalves& f);

@@ -19,7 +19,6 @@ struct StackDrop {
   steps::Seconds rise_time, rise_wait;  // C2
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names stack_drop_references = {"mover1", "mover2", "mover3"};
 /// Where the rise leaves mover1, mover2 and mover3.
 inline const steps::Layout stack_risen = {{0, 1.9}, {0, 2.8}, {0, 3.7}};
@@ -87,11 +86,13 @@ struct Shuttles {
   EaseType shift_ease;
   steps::Seconds shift_wait;  // C6, C10, C18, C24
   steps::Seconds run_time;
-  EaseType run_ease;
+  EaseType run_ease = EaseType::easeInExpo;
   steps::Seconds before_shift_wait;  // C5, C9, C17, C23
   steps::Seconds run_wait;           // every other step
   float far = long_track;            // the x of the far end of the track
 };
+
+inline const steps::Names shuttles_references = {"mover1", "mover2"};
 
 void shuttles(LevelDefinition& head, const Shuttles& k);
 
@@ -107,7 +108,6 @@ struct MirrorSlide {
   steps::Seconds bomb_wait;  // wait of each step of moverBombRoutine
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names mirror_slide_references = {"mover1", "mover2", "mover3_Bomb"};
 /// The two ends of the bomb's crossing.
 inline constexpr steps::Point mirror_slide_bomb_left{-1.35, -0.89}, mirror_slide_bomb_right{1.35, -0.89};
@@ -120,16 +120,13 @@ void mirror_slide(LevelDefinition& head, const MirrorSlide& k);
 // The shuttles of Level_48's scheme on a shorter track, one routine, and two bomb arms swinging in
 // mirror image on a beat of their own.
 
-/// The constructor values of Level_222's timing fields.
+/// The times of every member.
 struct ShuttlesAndBombArms {
-  steps::Seconds a, b, c, d, e;
+  steps::Seconds a = 0.9, b = 1.05, c = 1.2, d = 0.4, e = 0.5;
 };
-inline constexpr ShuttlesAndBombArms Level_222_constants = {
-    .a = 0.9, .b = 1.05, .c = 1.2, .d = 0.4, .e = 0.5};
 
-/// The reference fields of every member, in declaration order.
-inline const steps::Names shuttles_and_bomb_arms_references = {
-    "mover1", "mover2", "moverBombLeft", "moverBombRight"};
+inline const steps::Names shuttles_and_bomb_arms_references =
+    shuttles_references + "moverBombLeft" + "moverBombRight";
 
 /// Writes the routines `moverRoutine` (mover1, mover2) and `rotateBombRutine` (moverBombLeft,
 /// moverBombRight) into `head`; no draw.
@@ -144,7 +141,6 @@ struct SideSweeps {
   steps::Seconds b;  // the wait of every step
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names side_sweeps_centres = {"mover_I_", "mover_I_I_"};
 inline const steps::Names side_sweeps_bombs = {"moverBomb1", "moverBomb2", "moverBomb3", "moverBomb4"};
 inline const steps::Names side_sweeps_references = side_sweeps_centres + side_sweeps_bombs;
@@ -170,7 +166,6 @@ struct BouncingShuttles {
   steps::Seconds c;  // the bombs' time
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names bouncing_shuttles_shuttles = {"mover1", "mover2"};
 inline const steps::Names bouncing_shuttles_bombs = {"moverbombL", "moverbombR"};
 inline const steps::Names bouncing_shuttles_references = bouncing_shuttles_shuttles + bouncing_shuttles_bombs;
@@ -185,14 +180,12 @@ void bouncing_shuttles(LevelDefinition& head, const BouncingShuttles& k);
 // A column of seven objects sways from side to side like a wave, each object 0.15 s after the one
 // above it.
 
-/// The constructor values of Level_211's timing fields.
+/// The times of every member.
 struct WaveColumn {
-  steps::Seconds a;  // the time of every move
-  steps::Seconds b;  // the wait of every step
+  steps::Seconds a = 0.7;  // the time of every move
+  steps::Seconds b = 1.9;  // the wait of every step
 };
-inline constexpr WaveColumn Level_211_constants = {.a = 0.7, .b = 1.9};
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names wave_column_references = {
     "mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7"};
 /// The column on the right, where the first step sends the seven; the second sends them to its

@@ -26,7 +26,6 @@ struct HalfTurnArms {
   steps::Seconds pause;      // of both routines
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names half_turn_arms_references = spinner_and_four_arms;
 
 /// Writes the head and tables of the scheme into `head` (objects mover, mover1 .. mover4).
@@ -46,7 +45,6 @@ struct SteppingArms {
   steps::Seconds pause;  // of both routines
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names stepping_arms_references = spinner0_and_four_arms;
 
 /// Writes the head and tables of the scheme into `head` (objects mover0 .. mover4).
@@ -64,10 +62,9 @@ struct FlippingArms {
   steps::Seconds a;             // time of every arm flip
   steps::Seconds b;             // wait of every arm step; the spinner turns in 4 x b
   float spin;                   // the spinner turns -spin x dir, then spin x dir
-  steps::Seconds pause;         // spinner steps 2 and 4, arms step 5
+  steps::Seconds pause = 0.4;   // spinner steps 2 and 4, arms step 5
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names flipping_arms_references = spinner_and_four_arms;
 
 void flipping_arms(LevelDefinition& head, const FlippingArms& k);
@@ -84,8 +81,8 @@ struct QuarterTurnArms {
   steps::Seconds spin_time, spin_wait;
   // C1-C4: mover1 and mover3 by arm1, mover2 and mover4 by arm2; C5-C8 the other way about.
   steps::Angle arm1, arm2;
-  steps::Seconds arm_time;
-  EaseType arm_ease;
+  steps::Seconds arm_time = 1;
+  EaseType arm_ease = EaseType::easeInExpo;
   steps::Seconds arm_wait;
 };
 
@@ -99,8 +96,6 @@ inline constexpr QuarterTurnArms Level_166_constants{
     .spin_wait = 8,
     .arm1 = -steps::dir,
     .arm2 = steps::dir,
-    .arm_time = 1,
-    .arm_ease = EaseType::easeInExpo,
     .arm_wait = 2};
 
 /// The reference fields of the members that turn only the spinner and the arms, in declaration
@@ -124,7 +119,6 @@ struct FollowingArms {
 /// Level_176's own waits; Level_209 behaves exactly as Level_176.
 inline constexpr FollowingArms Level_176_constants{.spin_wait = 10, .arm_wait = 5};
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names following_arms_references = {"mover0", "mover2", "mover4"};
 
 void following_arms(LevelDefinition& head, const FollowingArms& k);
@@ -140,7 +134,6 @@ struct AlternatingArmPairs {
   steps::Seconds arm_time, arm_wait;    // moversRoutine C1-C4
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names alternating_arm_pairs_references = spinner0_and_four_arms;
 
 /// Declares the draw (-1 | 1), `mover0Rutine` and `moversRoutine`.

@@ -27,7 +27,6 @@ struct OuterAndMiddleRows {
   steps::Seconds b;  // wait of every step of both routines
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names outer_and_middle_rows_references = three_rows;
 
 void outer_and_middle_rows(LevelDefinition& head, const OuterAndMiddleRows& k);
@@ -37,10 +36,9 @@ void outer_and_middle_rows(LevelDefinition& head, const OuterAndMiddleRows& k);
 // Members differ in the wait.
 
 struct RowsSlideAndSpin {
-  steps::Seconds a, b;  // every tween's time, every step's wait
+  steps::Seconds a = 0.85, b;  // every tween's time, every step's wait
 };
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names rows_slide_and_spin_references = three_rows;
 
 /// Writes the tables of the scheme (routines `moveRutine`, `rotateRutine`; no draw) into `head`.
@@ -69,9 +67,9 @@ struct SpinnerAndCompanions {
   // Time and wait of the spins -405, 450, -495, 585 (twice), -630 and -90, all times dir.
   std::array<steps::Seconds, 6> spin_time;
   std::array<steps::Seconds, 6> spin_wait;
-  steps::Seconds a;  // time of every companion move
-  steps::Seconds b;  // wait after the companions part
-  steps::Seconds c;  // wait after they close
+  steps::Seconds a = 0.4;   // time of every companion move
+  steps::Seconds b = 0.45;  // wait after the companions part
+  steps::Seconds c;         // wait after they close
 };
 
 /// Where the companions part to (the upper one first) and where they meet again, at the spinner's
@@ -82,11 +80,8 @@ inline constexpr steps::Point companion_up{0, 2.2}, companion_down{0, 0.8}, comp
 inline constexpr SpinnerAndCompanions Level_174_constants{
     .spin_time = {3.4, 3.8, 4.15, 4.875, 5.2, 1.15},
     .spin_wait = {3.5, 3.9, 4.25, 4.975, 5.3, 1.25},
-    .a = 0.4,
-    .b = 0.45,
     .c = 0.85};
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names spinner_and_companions_references = {"moverMain", "mover1", "mover2"};
 
 void spinner_and_companions(LevelDefinition& head, const SpinnerAndCompanions& k);
@@ -111,7 +106,6 @@ inline const std::array<steps::Layout, 4> bomb_walk = {{
     {{-1.5, 1.45}, {1.5, 3.2}},
 }};
 
-/// The reference fields of every member, in declaration order.
 inline const steps::Names crossing_rows_and_bomb_walkers_references = three_rows + bomb_walkers;
 
 /// Declares `moveRutine`, `rotateRutine` and `bombRutine`; no start draw.

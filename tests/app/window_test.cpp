@@ -50,6 +50,16 @@ TEST(Window, WithNoDisplayExitsWithCode2AndSaysWhatToDo) {
   }
 }
 
+// With no display and no runtime folder, the first line the user reads is the game's own: nothing
+// of the libraries' search for a display comes before it.
+TEST(Window, WithNoDisplayOrRuntimeFolderTheGamesMessageComesFirst) {
+  if (program().empty()) GTEST_SKIP() << "ZANDORO_BIN is not set";
+  const WindowRun r =
+      run_window("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER", "");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.err.rfind("zandoro: cannot open the game window", 0), 0u) << r.err;
+}
+
 // A script for the window is read before the window opens: a missing or malformed one is a usage
 // error, said with its line, whether or not there is a display.
 TEST(Window, ABadScriptIsRefusedBeforeTheWindowOpens) {

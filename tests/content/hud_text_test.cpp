@@ -52,8 +52,9 @@ TEST(HudText, AfterScoreCoinsAndLevelChangedOnlyTheCurrentTextsAreDrawn) {
   EXPECT_EQ(drawn_texts(s), want);
 }
 
-// While the count-down runs the score shows above the card, beside what the level adds; once it has
-// reached 0 only what was added is left.
+// While the count-down runs the card shows the points left and the coins they have turned into so
+// far (the bar's score, counting down the same, is not drawn over the card); once it has reached 0
+// only what was added is left.
 TEST(HudText, TheLevelCompleteScreenShowsWhatItAddsAndLeavesNoZeroOverTheCard) {
   GameScene s({{"Coins", 40}});
   s.world.step_frame();
@@ -65,9 +66,11 @@ TEST(HudText, TheLevelCompleteScreenShowsWhatItAddsAndLeavesNoZeroOverTheCard) {
   s.world.step_frames(2);
   ASSERT_NE(s.text("Score_text"), "0") << "still counting down";
   const std::vector<std::string> counting = drawn_texts(s);
-  const std::string added = "+" + std::to_string(points);
-  EXPECT_EQ(std::count(counting.begin(), counting.end(), added), 1);
+  const int left = std::stoi(s.text("Score_text"));
+  ASSERT_LT(left, points);
+  EXPECT_EQ(std::count(counting.begin(), counting.end(), "+" + std::to_string(points - left)), 1);
   EXPECT_EQ(std::count(counting.begin(), counting.end(), s.text("Score_text")), 1) << "the count-down shows";
+  const std::string added = "+" + std::to_string(points);
 
   s.frames_until([&] { return s.shown("nextButton"); });
   ASSERT_EQ(s.text("Score_text"), "0");

@@ -1,10 +1,12 @@
 // The notices that answer a press which would otherwise seem to do nothing: a refused continue, a
-// locked blade the coins cannot buy, a share. Each shows near its button, fades by itself, takes no
+// locked blade the coins cannot buy, a share. Each shows where the player looks, fades by itself, takes no
 // press, and leaves the handlers' sounds and effects as they were.
 #include <gtest/gtest.h>
 
 #include "content/notice.h"
 #include "core/GameData.h"
+#include "engine/render/camera.h"
+#include "support/drawn_extent.h"
 #include "support/game_scene.h"
 #include "support/screenshot.h"
 
@@ -48,7 +50,7 @@ TEST(Notices, ARefusedContinueSaysWhyOverItsButton) {
   }
 }
 
-TEST(Notices, ALockedBladeTooDearSaysSoFadesAwayAndTakesNoPress) {
+TEST(Notices, ALockedBladeTooDearSaysHowManyCoinsItLacksClearOfTheGridAndFades) {
   GameScene s({{"Coins", 20}, {"knifeToSpawn", 2}, {"threeButtonEnable", 1}});
   s.world.run_for(1);
   s.tap("knifeButton");
@@ -65,12 +67,21 @@ TEST(Notices, ALockedBladeTooDearSaysSoFadesAwayAndTakesNoPress) {
   EXPECT_EQ(GameData::knifeToSpawn(), 2);
   s.world.run_for(0.3);
   ASSERT_TRUE(showing(notice));
-  EXPECT_EQ(notice.label->text, "Not enough coins: 450");
+  EXPECT_EQ(notice.label->text, "Need 430 more coins");
   test::picture(s.world, "notice_shop");
-
-  // Blade 1's button lies under the notice (it shows over the row above the pressed button).
-  s.tap(*buttons[0]);
-  EXPECT_EQ(GameData::knifeToSpawn(), 0) << "the press went through the notice";
+  // It hides neither a button of the grid (nor its price) nor the blade's name.
+  const engine::Camera& cam = *engine::Camera::main();
+  const test::PixelRect said = test::drawn_rect(notice.game_object(), cam);
+  for (engine::GameObject* b : buttons) EXPECT_FALSE(said.overlaps(test::drawn_rect(*b, cam))) << said.str();
+  for (engine::GameObject* g : s.object("KnifesPannel").children()) {
+    if (g->name() == "name" && g->active_self()) {
+      EXPECT_FALSE(said.overlaps(test::drawn_rect(*g, cam)));
+    }
+  }
+  // Another blade, other coins: the count follows both.
+  GameData::Coins(150);
+  s.tap(*buttons[1]);  // blade 2, 200 coins
+  EXPECT_EQ(notice.label->text, "Need 50 more coins");
 
   s.world.run_for(content::Notice::fade_in + content::Notice::hold);
   EXPECT_LT(notice.label->color().a, 1.0f) << "fading";
@@ -89,6 +100,11 @@ TEST(Notices, ShareSaysWhatTheDesktopDidWithTheLink) {
   ASSERT_TRUE(showing(notice));
   EXPECT_EQ(notice.label->text, "Link copied");
   test::picture(s.world, "notice_share");
+  // Where it has room: clear of the prompt and of the three round buttons.
+  const engine::Camera& cam = *engine::Camera::main();
+  const test::PixelRect said = test::drawn_rect(notice.game_object(), cam);
+  for (const char* name : {"taptoplay", "knifeButton", "shareButton", "likeButton"})
+    EXPECT_FALSE(said.overlaps(test::drawn_rect(s.object(name), cam))) << name;
   // Leaving the screen ends the notice: it does not come back with the screen.
   s.tap("From_StartPannel_to_SettingsPannel");
   s.tap("From_SettingsPannel_to_StartPannel");

@@ -1,8 +1,15 @@
 // The game's screens and the moves between them, played on the real scene with synthetic input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "engine/tween/tween_system.h"
 #include "support/game_scene.h"
 
 namespace {
@@ -84,6 +91,7 @@ TEST(ScreenMachine, LevelCompleteTimelineCreditsAtOnceAndCountsDownOnePointPerWa
   const int points = static_cast<int>(fruits * (fruits + 1) / 2);
   s.shot(fruits);
   EXPECT_EQ(s.r().Score, points);
+  EXPECT_TRUE(s.shown("GPbackButton")) << "the check waits 0.01 s: not in the frame of the burst";
   // The check runs in the next frame and stops the respawn routine at once.
   s.world.step_frame();
   EXPECT_FALSE(s.shown("GPbackButton"));
@@ -149,25 +157,42 @@ TEST(ScreenMachine, BackFromLevelCompleteOffersTheSameLevelAgainAndWinningItPays
   EXPECT_EQ(GameData::Coins(), 2 * first);
 }
 
+// The slot after 299 is 300, the last (level 301); only the one after 300 wraps to 0.
 TEST(ScreenMachine, SlotThreeHundredWrapsToZeroByNextAndByTheShopButton) {
-  {
-    GameScene s({{"Level", 300}});
+  struct Case {
+    int slot;
+    const char* button;
+    int next;
+    const char* screen;  // shown after the press
+  };
+  // clang-format off
+  const Case cases[] = {
+      {299, "nextButton",      300, nullptr},
+      {299, "weaponButtonLCP", 300, "KnifesPannel"},
+      {300, "nextButton",      0,   "MainPannel"},
+      {300, "weaponButtonLCP", 0,   "KnifesPannel"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "slot " << c.slot << ", " << c.button);
+    GameScene s({{"Level", c.slot}});
     win_level(s);
-    s.tap("nextButton");
-    EXPECT_EQ(GameData::Level(), 0);
-    EXPECT_TRUE(s.shown("MainPannel"));
-    EXPECT_EQ(s.world.find_first_with_tag("level"), nullptr);
-    EXPECT_EQ(shown_backgrounds(s), 0);
-    EXPECT_EQ(s.text("Level_text"), "Level 1");
-  }
-  {
-    GameScene s({{"Level", 300}});
-    win_level(s);
-    s.tap("weaponButtonLCP");
-    EXPECT_EQ(GameData::Level(), 0);
-    EXPECT_TRUE(s.shown("KnifesPannel"));
+    s.tap(c.button);
+    EXPECT_EQ(GameData::Level(), c.next);
+    EXPECT_EQ(s.text("Level_text"), "Level " + std::to_string(c.next + 1));
     EXPECT_FALSE(s.shown("LevelCompletePannel"));
-    EXPECT_EQ(s.text("Level_text"), "Level 1");
+    if (c.screen) {
+      EXPECT_TRUE(s.shown(c.screen));
+      EXPECT_EQ(s.world.find_first_with_tag("level"), nullptr);
+      if (std::string(c.screen) == "MainPannel") {
+        EXPECT_EQ(shown_backgrounds(s), 0);
+      }
+    } else {
+      ASSERT_NE(s.world.find_first_with_tag("level"), nullptr);
+      EXPECT_EQ(s.world.find_first_with_tag("level")->name(), s.r().Levels[300]->name);
+      EXPECT_FALSE(s.shown("MainPannel"));
+      EXPECT_EQ(s.count("knife"), 1u);
+    }
   }
 }
 
@@ -303,7 +328,8 @@ TEST(ScreenMachine, GameOverBackAndQuitScreenBackReturnToTheStartScreen) {
   EXPECT_TRUE(s.shown("QuitPannel"));
   EXPECT_EQ(s.count("knife"), 0u);
   EXPECT_FALSE(s.shown("QP_QuitButton")) << "the buttons come after 0.35 s";
-  s.world.run_for(0.4);
+  EXPECT_EQ(s.frames_until([&] { return s.shown("QP_QuitButton"); }), 21);
+  EXPECT_TRUE(s.shown("QP_ResumeButton"));
   s.tap("QP_QuitButton");
   EXPECT_TRUE(s.shown("MainPannel"));
   EXPECT_FALSE(s.shown("QuitPannel"));
@@ -393,6 +419,145 @@ TEST(ScreenMachine, DeveloperKeysSetTheSlotAndTheTextWaitsForTheNextRefresh) {
   EXPECT_EQ(s.text("Level_text"), "Level 1");
   s.tap("startFirstLevel");
   EXPECT_EQ(s.world.find_first_with_tag("level")->name(), s.r().Levels[299]->name);
+}
+
+// ---------------------------------------------------------------- the sequences' animations
+
+// A tween that a sequence started: the frame, counted from the sequence's start, and its arguments.
+struct Tweened {
+  int frame;
+  std::string caller, object;
+  engine::Vec3 v;
+  float time, delay;
+  std::optional<engine::Ease> ease;
+  friend bool operator==(const Tweened&, const Tweened&) = default;
+};
+std::ostream& operator<<(std::ostream& o, const Tweened& t) {
+  return o << "{" << t.frame << ", " << t.caller << ", " << t.object << ", (" << t.v.x << ", " << t.v.y
+           << ", " << t.v.z << "), " << t.time << ", " << t.delay
+           << (t.ease ? ", ease " + std::to_string(static_cast<int>(*t.ease)) : "") << "}";
+}
+
+// Every tween request on the named objects, from now on.
+struct Tweens {
+  std::vector<Tweened> seen;
+  std::uint64_t start;
+  Tweens(GameScene& s, std::set<std::string> names) : start(s.world.clock().frame() + 1) {
+    s.world.system<engine::TweenSystem>().set_observer(
+        [this, &s, names = std::move(names)](const engine::TweenRequest& r) {
+          engine::GameObject* g = s.world.get(r.object);
+          if (!g || !names.count(g->name())) return;
+          seen.push_back({static_cast<int>(s.world.clock().frame() - start), std::string(r.caller), g->name(),
+                          r.vector, r.time, r.delay, r.ease});
+        });
+  }
+};
+
+// The punches of a screen's buttons in one frame, each with its delay.
+void punches(std::vector<Tweened>& out, int frame,
+             std::initializer_list<std::pair<const char*, float>> buttons) {
+  for (const auto& [name, delay] : buttons)
+    out.push_back({frame, "PunchScale", name, {0.2f, 0.2f, 0}, 1, delay, std::nullopt});
+}
+
+// Each sequence starts its animations on their frames (at 60 a second), with their arguments, and
+// repeats its button punches every 4 s: not a frame sooner or later.
+TEST(ScreenMachine, EachSequenceAnimatesOnItsFrames) {
+  {
+    SCOPED_TRACE("level complete");
+    GameScene s;
+    s.world.step_frame();
+    s.tap("startFirstLevel");
+    const int fruits = static_cast<int>(s.count("fruit"));
+    const int points = fruits * (fruits + 1) / 2;
+    s.shot(static_cast<std::size_t>(fruits));
+    Tweens t(s, {"target", "apple_half_1", "apple_half_2", "apple_half_3", "CoinsObject", "nextButton",
+                 "weaponButtonLCP"});
+    s.world.step_frames(500 + points);  // frame 0: the fruit check
+    const int shown = 75;               // 1.25 s
+    const int coins = shown + 1 + points + 30;
+    const int buttons = coins + 48;
+    const auto bounce = engine::Ease::out_bounce;
+    std::vector<Tweened> want{
+        {shown, "ShakeScale", "target", {0.002f, 0.002f, 1}, 1.5f, 0, std::nullopt},
+        {shown, "RotateFrom", "apple_half_1", {0, 0, -48}, 1.05f, 0, bounce},
+        {shown, "RotateFrom", "apple_half_2", {0, 0, 37}, 1.05f, 0, bounce},
+        {shown, "RotateFrom", "apple_half_3", {0, 0, -34}, 1.05f, 0, bounce},
+        {coins, "PunchScale", "CoinsObject", {0.25f, 0.25f, 0}, 0.75f, 0, std::nullopt},
+    };
+    for (int loop : {buttons, buttons + 240})
+      punches(want, loop, {{"nextButton", 0}, {"weaponButtonLCP", 0.25f}});
+    EXPECT_EQ(t.seen, want);
+  }
+  {
+    SCOPED_TRACE("game over");
+    GameScene s;
+    s.world.step_frame();
+    s.tap("startFirstLevel");
+    Tweens t(s, {"GOPrestartButton", "GOPcontinueButton", "GOPbackButton"});
+    s.in_frame([&] { s.decide(0); });  // frame 0
+    s.world.step_frames(500);
+    const int first = 45 + 30;  // the screen at 0.75 s, the first punches 0.5 s later
+    std::vector<Tweened> want;
+    for (int loop : {first, first + 240})
+      punches(want, loop, {{"GOPrestartButton", 0}, {"GOPcontinueButton", 0.5f}, {"GOPbackButton", 0.25f}});
+    EXPECT_EQ(t.seen, want);
+  }
+  {
+    SCOPED_TRACE("quit screen");
+    GameScene s;
+    s.world.step_frame();
+    s.tap("startFirstLevel");
+    Tweens t(s, {"QP_QuitButton", "QP_ResumeButton"});
+    s.in_frame([&] { s.r().ShowQuitPannel(); });  // frame 0
+    s.world.step_frames(700);
+    const int first = 21, loop = first + 300;  // 0.35 s, then 5 s
+    std::vector<Tweened> want;
+    punches(want, first, {{"QP_QuitButton", 0}, {"QP_ResumeButton", 0}});
+    for (int at : {loop, loop + 240}) punches(want, at, {{"QP_QuitButton", 0}, {"QP_ResumeButton", 0.5f}});
+    EXPECT_EQ(t.seen, want);
+  }
+}
+
+// The count-down waits once per point, none for a score of 0: the coin punch comes 0.51 s plus one
+// frame per point after the screen, and the score never goes below 0.
+TEST(ScreenMachine, TheCountDownWaitsOncePerPointAndNotAtAllForNone) {
+  for (int points : {0, 1, 2}) {
+    SCOPED_TRACE(testing::Message() << points << " points");
+    GameScene s;
+    s.world.step_frame();
+    s.tap("startFirstLevel");
+    s.r().Score = points;
+    Tweens t(s, {"CoinsObject"});
+    s.in_frame([&] { s.r().ShowLevelCompletePannel(); });  // frame 0
+    int lowest = points;
+    for (int k = 0; k < 200; ++k) {
+      s.world.step_frame();
+      lowest = std::min(lowest, s.r().Score);
+    }
+    EXPECT_EQ(lowest, 0);
+    ASSERT_EQ(t.seen.size(), 1u);
+    EXPECT_EQ(t.seen[0].frame, 75 + 1 + points + 30);
+    EXPECT_EQ(GameData::Coins(), points);
+  }
+}
+
+// One background of the seven, the first and the last alike.
+TEST(ScreenMachine, ABackgroundIsDrawnFromAllSeven) {
+  struct Case {
+    float draw;
+    const char* shown;
+  };
+  for (const Case& c : {Case{0.0f, "BackGround_1"}, Case{0.14f, "BackGround_1"}, Case{0.15f, "BackGround_2"},
+                        Case{0.999f, "BackGround_7"}}) {
+    SCOPED_TRACE(c.draw);
+    GameScene s;
+    s.world.step_frame();
+    s.world.random().script(c.draw);
+    s.r().SetBackGround();
+    EXPECT_TRUE(s.shown(c.shown));
+    EXPECT_EQ(shown_backgrounds(s), 1);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <vector>
 
 #include "core/bomb.h"
 #include "support/game_scene.h"
@@ -28,7 +29,7 @@ engine::Image shoot(GameScene& s, const std::string& name) {
   return img;
 }
 
-bool near(engine::Rgba p, engine::Color c) {
+bool looks_like(engine::Rgba p, engine::Color c) {
   const auto close = [](std::uint8_t v, float f) {
     return std::abs(static_cast<int>(v) - static_cast<int>(f * 255)) <= 30;
   };
@@ -49,19 +50,19 @@ TEST(Screenshots, LevelsInPlayShowTheirPlatformsBehindFruitsAndBombs) {
     const engine::Camera& cam = *engine::Camera::main();
     const int before = wood;
     for (int y = 0; y < img.height; ++y) {
-      for (int x = 0; x < img.width; ++x) wood += near(img.at(x, y), {0.68f, 0.44f, 0.24f, 1});
+      for (int x = 0; x < img.width; ++x) wood += looks_like(img.at(x, y), {0.68f, 0.44f, 0.24f, 1});
     }
     std::printf("level %d: %d pixels of plank\n", level, wood - before);
     for (engine::GameObject* g : s.world.find_with_tag("fruit")) {
       const engine::Vec2 p = cam.world_to_screen(g->transform().position());
       if (p.x < 0 || p.y < 0 || p.x >= img.width || p.y >= img.height) continue;
-      EXPECT_TRUE(near(img.at(static_cast<int>(p.x), static_cast<int>(p.y)), {0.98f, 0.5f, 0.05f, 1}))
+      EXPECT_TRUE(looks_like(img.at(static_cast<int>(p.x), static_cast<int>(p.y)), {0.98f, 0.5f, 0.05f, 1}))
           << g->name();
     }
     for (bomb* b : s.world.find_all_of_type<bomb>()) {
       const engine::Vec2 p = cam.world_to_screen(b->transform().position());
       if (p.x < 0 || p.y < 0 || p.x >= img.width || p.y >= img.height) continue;
-      EXPECT_TRUE(near(img.at(static_cast<int>(p.x), static_cast<int>(p.y)), {0.13f, 0.13f, 0.16f, 1}))
+      EXPECT_TRUE(looks_like(img.at(static_cast<int>(p.x), static_cast<int>(p.y)), {0.13f, 0.13f, 0.16f, 1}))
           << b->game_object().name();
     }
   }
@@ -101,6 +102,52 @@ TEST(Screenshots, StartSettingsLevelCompleteGameOverAndQuit) {
   s.frames_until([&] { return s.shown("nextButton"); });
   s.world.run_for(0.3);
   shoot(s, "level_complete");
+}
+
+// The first level as a newcomer meets it, with real shots: the hint before the first shot, and the
+// game-over card after a bomb and after a shot through nothing. The two cards differ where they
+// name the cause (picture, title and line), and nowhere else.
+TEST(Screenshots, FirstLevelHintAndTheGameOverCardOfEachCause) {
+  GameScene s({{"Coins", 120}});
+  s.world.step_frame();
+  s.tap("startFirstLevel");
+  s.world.run_for(1.2);  // the hand half way through its pull
+  ASSERT_NE(s.world.find("FirstLevelHint"), nullptr);
+  shoot(s, "first_level_hint");
+
+  const std::vector<bomb*> bombs = s.world.find_all_of_type<bomb>();
+  ASSERT_FALSE(bombs.empty());
+  const engine::Vec3 at = bombs[0]->transform().position();
+  s.shoot_at({at.x, at.y});
+  s.frames_until([&] { return s.shown("GameOverPannel"); });
+  ASSERT_TRUE(s.shown("BombCause"));
+  s.world.run_for(0.3);
+  const engine::Image boom = shoot(s, "game_over_bomb");
+
+  s.tap("GOPrestartButton");
+  s.world.run_for(0.3);
+  s.shoot_at({3.5f, -2.3f});  // off to the right, through nothing
+  s.frames_until([&] { return s.shown("GameOverPannel"); });
+  ASSERT_TRUE(s.shown("MissCause"));
+  s.world.run_for(0.3);
+  const engine::Image missed = shoot(s, "game_over_miss");
+
+  // View pixels of the card's face (x 56 to 484, y 246 to 794; the badge above it shows the level
+  // behind): the cause above the buttons, and the buttons.
+  const auto differing = [&](int top, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 60; x < 480; ++x) {
+        const engine::Rgba p = boom.at(x, y), q = missed.at(x, y);
+        n += p.r != q.r || p.g != q.g || p.b != q.b;
+      }
+    }
+    return n;
+  };
+  const int cause = differing(250, 415);
+  std::printf("game-over card: %d pixels differ between the two causes\n", cause);
+  EXPECT_GT(cause, 5000) << "the title, the line and the badge's lower half";
+  EXPECT_EQ(differing(425, 790), 0) << "the buttons";
 }
 
 }  // namespace

@@ -86,6 +86,38 @@ TEST(BladeShop, TwoHundredCoinsBuyTheSecondBladeAndOneHundredNinetyNineDoNot) {
   }
 }
 
+// Every blade's own button, with one coin short of its price and with exactly its price.
+TEST(BladeShop, EachButtonBuysItsBladeWithExactlyItsPriceAndNotOneCoinLess) {
+  using Press = void (Knifes_Pannel::*)();
+  const Press buttons[] = {
+      &Knifes_Pannel::twoButton,      &Knifes_Pannel::threeButton,   &Knifes_Pannel::fourButton,
+      &Knifes_Pannel::fiveButton,     &Knifes_Pannel::sixButton,     &Knifes_Pannel::sevenButton,
+      &Knifes_Pannel::eightButton,    &Knifes_Pannel::nineButton,    &Knifes_Pannel::tenButton,
+      &Knifes_Pannel::elevenButton,   &Knifes_Pannel::tvelveButton,  &Knifes_Pannel::thirteenButton,
+      &Knifes_Pannel::fourteenButton, &Knifes_Pannel::fifteenButton, &Knifes_Pannel::sixteenButton,
+  };
+  const int prices[] = {200, 300, 350, 400, 450, 500, 550, 600, 650, 700, 750, 800, 850, 900, 1000};
+  for (int blade = 2; blade <= 16; ++blade) {
+    SCOPED_TRACE(testing::Message() << "blade " << blade);
+    const int price = prices[blade - 2];
+    Shop s;
+    GameData::Coins(price - 1);
+    s.open();
+    (s.shop->*buttons[blade - 2])();
+    EXPECT_EQ(GameData::Coins(), price - 1);
+    EXPECT_FALSE(GameData::ButtonEnable(blade));
+    EXPECT_TRUE(s.locked(blade));
+    EXPECT_EQ(GameData::knifeToSpawn(), 0);
+    GameData::Coins(price);
+    (s.shop->*buttons[blade - 2])();
+    EXPECT_EQ(GameData::Coins(), 0);
+    for (int k = 2; k <= 16; ++k) EXPECT_EQ(GameData::ButtonEnable(k), k == blade) << "flag of blade " << k;
+    EXPECT_FALSE(s.locked(blade));
+    EXPECT_EQ(GameData::knifeToSpawn(), blade - 1);
+    EXPECT_TRUE(s.selected(blade));
+  }
+}
+
 TEST(BladeShop, ABoughtBladeIsSelectedAgainWithoutCharge) {
   Shop s;
   GameData::Coins(650);

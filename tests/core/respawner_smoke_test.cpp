@@ -49,7 +49,9 @@ TEST(Controller, PlayLoadsTheLevelAndKeepsOneBladeReady) {
   EXPECT_EQ(s.world.find_with_tag("knife").size(), 1u);
   EXPECT_EQ(s.world.find_with_tag("level").size(), 1u);
   s.world.destroy(*s.world.find_first_with_tag("knife"));
-  s.world.step_frames(4);  // the next look is at most 0.05 s later
+  s.world.step_frames(2);  // the next look is 0.05 s (three frames) after the one that placed it
+  EXPECT_EQ(s.world.find_with_tag("knife").size(), 0u);
+  s.world.step_frame();
   EXPECT_EQ(s.world.find_with_tag("knife").size(), 1u);
   for (int k = 0; k < 3; ++k) s.r->ScoreCount();
   EXPECT_EQ(s.r->Score, 3);

@@ -36,7 +36,8 @@ struct Writer {
   int acks = -1;  // read end of the child's standard output
   std::int32_t acked = 0;
 
-  explicit Writer(const fs::path& dir) {
+  /// With `step` and `nth`: the child ends itself there (helpers/save_writer.cpp).
+  explicit Writer(const fs::path& dir, const char* step = nullptr, const char* nth = nullptr) {
     int fds[2];
     if (::pipe(fds) != 0) return;
     pid = ::fork();
@@ -45,7 +46,11 @@ struct Writer {
       ::close(fds[0]);
       ::close(fds[1]);
       const char* bin = std::getenv("ZANDORO_SAVE_WRITER");
-      ::execl(bin, bin, dir.c_str(), static_cast<char*>(nullptr));
+      if (step) {
+        ::execl(bin, bin, dir.c_str(), step, nth, static_cast<char*>(nullptr));
+      } else {
+        ::execl(bin, bin, dir.c_str(), static_cast<char*>(nullptr));
+      }
       ::_exit(127);
     }
     ::close(fds[1]);
@@ -61,11 +66,16 @@ struct Writer {
   /// Kills the child and collects every commit it reported before it died.
   void kill() {
     ::kill(pid, SIGKILL);
+    wait();
+  }
+  /// Collects every commit the child reports until it ends; its exit status.
+  int wait() {
     std::int32_t v;
     while (::read(acks, &v, sizeof v) == sizeof v) acked = v;
     ::close(acks);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    return status;
   }
 };
 
@@ -112,6 +122,8 @@ class SavedStateCrash : public ::testing::TestWithParam<int> {
   fs::path dir_;
 };
 
+using SavedStateCrashAtEachStep = SavedStateCrash;
+
 TEST_P(SavedStateCrash, AWriterKilledAtRandomLeavesACommittedStateAndLosesNoCommit) {
   std::mt19937 rng(static_cast<unsigned>(GetParam()) * 7919u + 1);
   std::uniform_int_distribution<int> after_us(0, 20000);
@@ -153,5 +165,36 @@ TEST_P(SavedStateCrash, TwoWritersOnOneFolderNeverLeaveAnInvalidFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, SavedStateCrash, ::testing::Range(0, 4));
+
+// The same writer ended at each step of a commit, in the first frames and later: every point a
+// random kill may or may not find. Up to the rename the file holds the last reported commit; after
+// it, the one in progress.
+TEST_F(SavedStateCrashAtEachStep, LeavesACommittedStateAndLosesNoCommit) {
+  struct Case {
+    const char* step;
+    bool renamed;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"create", false}, {"write", false}, {"half-write", false}, {"sync", false},
+      {"close", false},  {"rename", false}, {"sync-folder", true},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    for (const char* nth : {"2", "5", "40"}) {
+      SCOPED_TRACE(testing::Message() << c.step << ", commit " << nth);
+      fs::remove_all(dir_);
+      fs::create_directory(dir_);
+      Writer w(dir_, c.step, nth);
+      ASSERT_GT(w.pid, 0);
+      const int status = w.wait();
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+      const Saved s = read_back(dir_);
+      expect_committed_state(s);
+      EXPECT_EQ(s.seq, w.acked + (c.renamed ? 1 : 0));
+      if (HasFailure()) return;
+    }
+  }
+}
 
 }  // namespace

@@ -1,11 +1,16 @@
 // Damaged save files, as a user's machine may hold them: the game opens its store on each, never
 // crashes or hangs, reads defaults or repaired values through GameData, keeps the original aside once
 // (where the folder allows), and from then on saves normally.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -87,7 +92,32 @@ std::string random_bytes(std::size_t n) {
   return s;
 }
 
-bool running_as_root() { return ::geteuid() == 0; }
+// Runs `body` as a user without root's right to read and write anything: as is when the test is not
+// root, else in a child process that has become "nobody" (the folder handed to it first). Skips when
+// root finds no such user.
+void as_unprivileged(const fs::path& dir, const std::function<void()>& body) {
+  if (::geteuid() != 0) {
+    body();
+    return;
+  }
+  const passwd* nobody = ::getpwnam("nobody");
+  if (!nobody) GTEST_SKIP() << "running as root, and this machine has no user \"nobody\" to run as";
+  const uid_t uid = nobody->pw_uid;
+  const gid_t gid = nobody->pw_gid;
+  ASSERT_EQ(::chown(dir.c_str(), uid, gid), 0) << std::strerror(errno);
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(3);
+    body();
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "the unprivileged run ended with status " << status;
+  ASSERT_NE(WEXITSTATUS(status), 3) << "cannot become the user \"nobody\"";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the unprivileged run failed (its failures are above)";
+}
 
 TEST(SavedStateDamage, EveryKindOfDamageReadsSoundValuesAndKeepsTheOriginalOnce) {
   const Values defaults{};
@@ -96,9 +126,9 @@ TEST(SavedStateDamage, EveryKindOfDamageReadsSoundValuesAndKeepsTheOriginalOnce)
     const char* name;
     std::function<void(const fs::path& file)> make;
     Values want;
-    std::size_t backups;   // originals kept aside
-    std::size_t warnings;  // lines logged at the first opening and reading
-    bool needs_non_root = false;
+    std::size_t backups;        // originals kept aside
+    std::size_t warnings;       // lines logged at the first opening and reading
+    bool unprivileged = false;  // root reads any file
   };
   // clang-format off
   const Row rows[] = {
@@ -121,12 +151,13 @@ TEST(SavedStateDamage, EveryKindOfDamageReadsSoundValuesAndKeepsTheOriginalOnce)
        {0, 0, 2, false, true, false}, 1, 3},
       {"deep nesting", [&deep](auto& f) { write_file(f, deep); }, {0, 4, 0, false, true, false}, 1, 2},
       {"deep nesting at the top", [](auto& f) { write_file(f, std::string(60000, '[')); }, defaults, 1, 1},
-      // 32-bit values outside a key's range are repaired in place: the file itself is sound.
+      // A level slot or blade index outside its range is repaired in place: the file itself is
+      // sound. Coins and flags index nothing and pass through (a flag reads true only for 1).
       {"out of range",
        [](auto& f) {
          write_file(f, R"({"Coins": -40, "Level": 301, "knifeToSpawn": 16, "vibration": 2, "muted": -1, "twoButtonEnable": 7})");
        },
-       {0, 0, 0, false, false, false}, 0, 6},
+       {-40, 0, 0, false, false, false}, 0, 2},
       {"out of range, large", [](auto& f) { write_file(f, R"({"Level": 2147483647, "knifeToSpawn": -2147483648})"); },
        defaults, 0, 2},
       {"10 MB", [](auto& f) { write_file(f, "{\"Coins\": 5" + std::string(10 << 20, ' ') + "}"); }, defaults, 1, 1},
@@ -143,46 +174,51 @@ TEST(SavedStateDamage, EveryKindOfDamageReadsSoundValuesAndKeepsTheOriginalOnce)
   // clang-format on
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    if (row.needs_non_root && running_as_root()) continue;  // root reads any file; see the test below
     TempDir dir;
     const fs::path file = dir.path / "prefs.json";
     row.make(file);
-    const bool regular = fs::is_regular_file(fs::symlink_status(file)) && !row.needs_non_root;
+    const bool regular = fs::is_regular_file(fs::symlink_status(file)) && !row.unprivileged;
     const std::string original = regular ? contents(file) : "";
-    {
-      Game g(dir.path);
-      EXPECT_EQ(read_all(), row.want);
-      EXPECT_EQ(g.log.size(), row.warnings) << g.all_log();
-      const std::vector<fs::path> kept = backups(dir.path);
-      ASSERT_EQ(kept.size(), row.backups) << g.all_log();
-      if (!kept.empty()) {
-        EXPECT_NE(g.all_log().find("kept as " + kept[0].string()), std::string::npos) << g.all_log();
-        if (regular) {
-          EXPECT_EQ(contents(kept[0]), original);
+    const auto check = [&] {
+      {
+        Game g(dir.path);
+        EXPECT_EQ(read_all(), row.want);
+        EXPECT_EQ(g.log.size(), row.warnings) << g.all_log();
+        const std::vector<fs::path> kept = backups(dir.path);
+        ASSERT_EQ(kept.size(), row.backups) << g.all_log();
+        if (!kept.empty()) {
+          EXPECT_NE(g.all_log().find("kept as " + kept[0].string()), std::string::npos) << g.all_log();
+          if (regular) {
+            EXPECT_EQ(contents(kept[0]), original);
+          }
         }
+        GameData::Coins(77);
+        g.world.step_frame();
       }
-      GameData::Coins(77);
-      g.world.step_frame();
+      // Repaired: a second run reads it back with no complaint and keeps nothing more aside.
+      Game again(dir.path);
+      EXPECT_TRUE(again.log.empty()) << again.all_log();
+      Values want = row.want;
+      want.coins = 77;
+      EXPECT_EQ(read_all(), want);
+      EXPECT_EQ(backups(dir.path).size(), row.backups);
+    };
+    if (row.unprivileged) {
+      as_unprivileged(dir.path, check);
+    } else {
+      check();
     }
-    // Repaired: a second run reads it back with no complaint and keeps nothing more aside.
-    Game again(dir.path);
-    EXPECT_TRUE(again.log.empty()) << again.all_log();
-    Values want = row.want;
-    want.coins = 77;
-    EXPECT_EQ(read_all(), want);
-    EXPECT_EQ(backups(dir.path).size(), row.backups);
   }
 }
 
 // A damaged file in a folder where it cannot be moved aside is left exactly as it is: the run goes
 // on from defaults in memory, and the log says the file could not be kept rather than where it was.
 TEST(SavedStateDamage, InAReadOnlyFolderTheDamagedFileIsLeftUntouched) {
-  if (running_as_root()) GTEST_SKIP() << "root may write in a read-only folder";
   TempDir dir;
   const fs::path file = dir.path / "prefs.json";
   write_file(file, R"({"Coins": 120, "Level": )");
   ::chmod(dir.path.c_str(), 0555);
-  {
+  as_unprivileged(dir.path, [&] {
     Game g(dir.path);
     EXPECT_EQ(read_all(), Values{});
     ASSERT_EQ(g.log.size(), 1u);
@@ -191,7 +227,7 @@ TEST(SavedStateDamage, InAReadOnlyFolderTheDamagedFileIsLeftUntouched) {
     GameData::Coins(5);
     g.world.step_frame();
     EXPECT_EQ(GameData::Coins(), 5) << "the run keeps its values in memory";
-  }
+  });
   EXPECT_EQ(contents(file), R"({"Coins": 120, "Level": )");
   EXPECT_TRUE(backups(dir.path).empty());
 }

@@ -5,15 +5,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/prefs_files.h"
 #include "engine/scene/world.h"
+#include "support/step_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -22,6 +28,9 @@ namespace fs = std::filesystem;
 using engine::Log;
 using engine::LogLevel;
 using engine::Prefs;
+using testing_support::Step;
+using testing_support::step_name;
+using testing_support::StepFiles;
 
 struct CapturedLog {
   Log log;
@@ -189,6 +198,230 @@ TEST(Prefs, InMemoryStoreWritesNothing) {
   p.set_int("a", 1);
   EXPECT_EQ(p.get_int("a"), 1);
   EXPECT_TRUE(p.file().empty());
+}
+
+// ---------------------------------------------------------------- one step of a commit at a time
+
+std::string contents(const fs::path& p) {
+  std::stringstream s;
+  s << std::ifstream(p, std::ios::binary).rdbuf();
+  return s.str();
+}
+
+// Names in the folder other than the store file.
+std::vector<std::string> others(const fs::path& dir) {
+  std::vector<std::string> out;
+  for (auto& e : fs::directory_iterator(dir)) {
+    if (e.path().filename() != "prefs.json") out.push_back(e.path().filename().string());
+  }
+  return out;
+}
+
+// What a later run reads: the values of three keys, or {-2} when it complained about the file.
+std::vector<std::int32_t> read_back(const fs::path& dir) {
+  CapturedLog out;
+  Prefs p(dir, out.log);
+  if (!out.lines.empty()) return {-2};
+  return {p.get_int("Coins", -1), p.get_int("Level", -1), p.get_int("twoButtonEnable", -1)};
+}
+
+const std::vector<std::int32_t> old_state{100, 3, -1}, new_state{50, 4, 1};
+
+void write_new_state(Prefs& p) {
+  p.set_int("Coins", 50);
+  p.set_int("Level", 4);
+  p.set_int("twoButtonEnable", 1);
+}
+
+// A commit that fails at any step leaves the file exactly as the last commit left it and nothing
+// beside it; the values stay readable and pending, the failure is told once however often the
+// next commits fail, and the first commit that works writes them all.
+TEST(Prefs, ACommitFailingAtAnyStepLeavesTheFileAndTriesAgain) {
+  struct Case {
+    Step step;
+    int err;
+    const char* told;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {Step::create, ENOSPC, "cannot create a temporary file"},
+      {Step::write,  ENOSPC, "cannot write"},
+      {Step::sync,   EIO,    "cannot write"},
+      {Step::close,  EIO,    "cannot write"},
+      {Step::rename, EACCES, "cannot replace"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(step_name(c.step));
+    TempDir dir;
+    CapturedLog out;
+    StepFiles files;
+    Prefs p(dir.path, out.log);
+    p.set_files(files);
+    p.set_int("Coins", 100);
+    p.set_int("Level", 3);
+    p.commit();
+    const std::string before = contents(dir.path / "prefs.json");
+    files.step = c.step;
+    files.at = [&c] {
+      errno = c.err;
+      return true;
+    };
+    write_new_state(p);
+    p.commit();
+    p.commit();
+    EXPECT_EQ(files.fired, 2);
+    EXPECT_EQ(contents(dir.path / "prefs.json"), before);
+    EXPECT_TRUE(others(dir.path).empty()) << others(dir.path).front();
+    ASSERT_EQ(out.lines.size(), 1u);
+    EXPECT_NE(out.lines[0].find(c.told), std::string::npos) << out.lines[0];
+    EXPECT_NE(out.lines[0].find(std::strerror(c.err)), std::string::npos) << out.lines[0];
+    EXPECT_TRUE(p.pending());
+    EXPECT_EQ(p.get_int("Coins"), 50);
+
+    files.at = nullptr;  // the disk works again
+    p.commit();
+    EXPECT_FALSE(p.pending());
+    EXPECT_EQ(read_back(dir.path), new_state);
+    EXPECT_TRUE(others(dir.path).empty());
+    files.at = [] {
+      errno = EIO;
+      return true;
+    };
+    p.set_int("Coins", 1);
+    p.commit();
+    EXPECT_EQ(out.lines.size(), 2u) << "a new failure after one that worked is told again";
+  }
+}
+
+// A short write is not an error: the rest follows and the file is whole.
+TEST(Prefs, AShortWriteIsFollowedByTheRest) {
+  TempDir dir;
+  CapturedLog out;
+  StepFiles files;
+  files.step = Step::write;
+  files.short_write = true;
+  files.at = [] { return false; };
+  {
+    Prefs p(dir.path, out.log);
+    p.set_files(files);
+    write_new_state(p);
+  }
+  EXPECT_EQ(files.fired, 2);  // the half, then the rest
+  EXPECT_EQ(read_back(dir.path), new_state);
+  EXPECT_TRUE(out.lines.empty());
+}
+
+// The process ends at one step of a commit (as if killed there): the file holds the previous state
+// or the new one, whole, and the next run saves normally.
+TEST(Prefs, AWriterEndedAtAnyStepLeavesTheOldOrTheNewStateWhole) {
+  struct Case {
+    Step step;
+    bool short_write;
+    std::vector<std::int32_t> want;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {Step::create,      false, old_state},
+      {Step::write,       false, old_state},
+      {Step::write,       true,  old_state},  // half the bytes are in the temporary
+      {Step::sync,        false, old_state},
+      {Step::close,       false, old_state},
+      {Step::rename,      false, old_state},
+      {Step::sync_folder, false, new_state},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << step_name(c.step) << (c.short_write ? ", half written" : ""));
+    TempDir dir;
+    {
+      Log log;
+      Prefs p(dir.path, log);
+      p.set_int("Coins", 100);
+      p.set_int("Level", 3);
+    }
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      Log log;
+      Prefs p(dir.path, log);
+      StepFiles files;
+      files.step = c.step;
+      files.short_write = c.short_write;
+      files.at = [] {
+        ::_exit(0);
+        return true;
+      };
+      p.set_files(files);
+      write_new_state(p);
+      p.commit();
+      ::_exit(1);  // the step was never reached
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    EXPECT_EQ(read_back(dir.path), c.want);
+    {
+      CapturedLog out;
+      Prefs p(dir.path, out.log);
+      p.set_int("Coins", 7);
+      p.commit();
+      EXPECT_TRUE(out.lines.empty()) << out.lines.front();
+    }
+    EXPECT_EQ(read_back(dir.path)[0], 7);
+  }
+}
+
+// Two stores on one folder, the second's work run at each step of the first's commit: another
+// commit, or a store opening. Each commit replaces the file whole, so it holds the state of the
+// one that renamed last; a store that opens meanwhile reads the last complete state and leaves the
+// other's temporary alone, so that commit still goes through.
+TEST(Prefs, AnotherStoresWorkAtAnyStepOfACommitLeavesOneWholeState) {
+  const std::vector<std::int32_t> other_state{9, 9, 0};
+  const Step steps[] = {Step::create, Step::write, Step::sync, Step::close, Step::rename, Step::sync_folder};
+  for (Step step : steps) {
+    SCOPED_TRACE(step_name(step));
+    for (bool opening : {false, true}) {
+      SCOPED_TRACE(opening ? "a store opens" : "another store commits");
+      TempDir dir;
+      CapturedLog out;
+      {
+        Prefs p(dir.path, out.log);
+        p.set_int("Coins", 100);
+        p.set_int("Level", 3);
+      }
+      Prefs a(dir.path, out.log);
+      Prefs b(dir.path, out.log);
+      StepFiles files;
+      files.step = step;
+      std::vector<std::int32_t> seen_by_opening;
+      files.at = [&] {
+        if (opening) {
+          seen_by_opening = read_back(dir.path);
+        } else {
+          b.set_int("Coins", 9);
+          b.set_int("Level", 9);
+          b.set_int("twoButtonEnable", 0);
+          b.commit();
+        }
+        return false;
+      };
+      a.set_files(files);
+      write_new_state(a);
+      a.commit();
+      EXPECT_EQ(files.fired, 1);
+      EXPECT_FALSE(a.pending());
+      EXPECT_TRUE(out.lines.empty()) << out.lines.front();
+      EXPECT_TRUE(others(dir.path).empty()) << others(dir.path).front();
+      const bool renamed_before = step == Step::sync_folder;
+      if (opening) {
+        EXPECT_EQ(seen_by_opening, renamed_before ? new_state : old_state);
+        EXPECT_EQ(read_back(dir.path), new_state);
+      } else {
+        EXPECT_EQ(read_back(dir.path), renamed_before ? other_state : new_state);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -256,7 +256,10 @@ TEST(TweenSystem, RotateToTurnsTheShortWay) {
     double mid, end;  // rotation half way (linear) and at the end
   };
   for (const Case& c : {Case{350, 10, 0, 10}, Case{10, 350, 0, 350}, Case{90, 180, 135, 180},
-                        Case{0, -90, 315, 270}, Case{200, 10, 285, 10}}) {
+                        Case{0, -90, 315, 270}, Case{200, 10, 285, 10},
+                        // exactly half a turn apart: no whole turn added; just over: one
+                        Case{0, 180, 90, 180}, Case{180, 0, 90, 0}, Case{90, -90, 0, 270},
+                        Case{0, 180.5f, 270.25, 180.5}, Case{180.5, 0, 270.25, 0}}) {
     TweenWorld w;
     GameObject& g = w.object({}, c.from);
     w.in_next_frame([&] { w.rotate_to(g, c.target, 0.1f); });
@@ -401,6 +404,236 @@ TEST(TweenSystem, RotateAddIsRelativeAndUnfolded) {
   w.world.run_for(1.0);
   EXPECT_NEAR(child.transform().local_rotation(), 190.0, 1e-3);
   EXPECT_NEAR(child.transform().rotation(), 220.0, 1e-3);
+}
+
+// ---------------------------------------------------------------- the conflict rule, case by case
+
+// An older tween (delay 0.05 s, time 0.5 s) and a newer one that starts running while it runs. How
+// many tweens live just after the newer started, and just after the older's own end frame, tells
+// the three outcomes apart: dropped (1, then 0), cancelled (1, then 1), both running (2, then 1).
+TEST(TweenSystem, ConflictRuleTellsEachArgumentKindAndOperationApart) {
+  enum class Outcome { dropped, cancelled, both_run };
+  using Call = std::function<void(TweenWorld&, GameObject&)>;
+  struct Case {
+    const char* name;
+    Call older, newer;
+    int later;  // frames between the two requests
+    Outcome want;
+  };
+  const float t = 0.5f, d = 0.05f;
+  const auto move = [=](Vec3 v, float time, float delay, Ease e) -> Call {
+    return
+        [=](TweenWorld& w, GameObject& g) { w.request(g, TweenKind::move, TweenOp::to, v, time, delay, e); };
+  };
+  const auto move_from = [=](Vec3 v) -> Call {
+    return [=](TweenWorld& w, GameObject& g) {
+      w.request(g, TweenKind::move, TweenOp::to, v, t, d, Ease::linear, true);
+    };
+  };
+  const auto of = [=](TweenKind k, TweenOp op, Vec3 v, std::optional<Ease> e = Ease::linear) -> Call {
+    return [=](TweenWorld& w, GameObject& g) { w.request(g, k, op, v, t, d, e); };
+  };
+  const Call base = move({6, 0, 0}, t, d, Ease::linear);
+  using K = TweenKind;
+  using O = TweenOp;
+  // clang-format off
+  const Case cases[] = {
+      {"all arguments equal",         base, base,                                            2, Outcome::dropped},
+      {"only x differs",              base, move({6.0001f, 0, 0}, t, d, Ease::linear),       2, Outcome::cancelled},
+      {"only z differs",              base, move({6, 0, 0.001f}, t, d, Ease::linear),        2, Outcome::cancelled},
+      {"only time differs, by a bit", base, move({6, 0, 0}, std::nextafter(t, 1.0f), d, Ease::linear), 2, Outcome::cancelled},
+      {"only the curve differs",      base, move({6, 0, 0}, t, d, Ease::in_sine),            2, Outcome::cancelled},
+      // Requested in one frame, they start apart by their delays.
+      {"only the delay differs",      base, move({6, 0, 0}, t, 0.1f, Ease::linear),          0, Outcome::cancelled},
+      {"equal, in one frame",         base, base,                                            0, Outcome::dropped},
+      // A From-tween is compared by the value it read at its call, not by its vector.
+      {"From: other vectors, equal targets", move_from({0, 0, 0}), move_from({3, 0, 0}),     2, Outcome::dropped},
+      {"From: equal vectors, other targets", move_from({3, 0, 0}), move_from({3, 0, 0}),     2, Outcome::cancelled},
+      // x and y of a turn are not applied, but they are arguments.
+      {"turn: only x differs",  of(K::rotate, O::add, {0, 0, 90}), of(K::rotate, O::add, {1, 0, 90}), 2, Outcome::cancelled},
+      {"turn-to meets turn-add", of(K::rotate, O::add, {0, 0, 90}), of(K::rotate, O::to, {0, 0, 90}), 2, Outcome::both_run},
+      // All three change the scale, yet each is a kind of its own.
+      {"scale meets punch", of(K::scale, O::to, {2, 2, 2}), of(K::punch, O::to, {2, 2, 2}, std::nullopt), 2, Outcome::both_run},
+      {"punch meets shake", of(K::punch, O::to, {2, 2, 2}, std::nullopt), of(K::shake, O::to, {2, 2, 2}, std::nullopt), 2, Outcome::both_run},
+      {"equal punches",     of(K::punch, O::to, {2, 2, 2}, std::nullopt), of(K::punch, O::to, {2, 2, 2}, std::nullopt), 2, Outcome::dropped},
+      {"move meets turn",   base, of(K::rotate, O::add, {6, 0, 0}),                        2, Outcome::both_run},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TweenWorld w;
+    GameObject& g = w.object();
+    w.in_next_frame([&] {
+      c.older(w, g);
+      if (c.later == 0) c.newer(w, g);
+    });
+    if (c.later > 0) {
+      w.world.step_frames(c.later - 1);
+      w.in_next_frame([&] { c.newer(w, g); });
+    }
+    w.world.step_frames(10 - c.later);  // frame 10: both have started running (3 and at most 8)
+    const std::size_t alive = w.tweens().count(g.id());
+    w.world.step_frames(24);  // frame 34: the older has had its end frame (33)
+    const std::size_t after = w.tweens().count(g.id());
+    const std::pair<std::size_t, std::size_t> want = c.want == Outcome::dropped     ? std::pair(1, 0)
+                                                     : c.want == Outcome::cancelled ? std::pair(1, 1)
+                                                                                    : std::pair(2, 1);
+    EXPECT_EQ(std::pair(alive, after), want);
+  }
+}
+
+// The check goes through the running tweens of one kind in request order: a tween of the other
+// operation met first stops it (a later one of its own operation is not cancelled), and after an
+// equal tween it goes on (a later differing one is still cancelled).
+TEST(TweenSystem, ConflictCheckStopsAtAnotherOperationAndGoesOnPastAnEqualTween) {
+  // A new turn-to meets the add first (the check stops: all three run) or the older turn-to first
+  // (cancelled: two run).
+  for (bool add_first : {true, false}) {
+    SCOPED_TRACE(add_first ? "add first" : "turn-to first");
+    TweenWorld w;
+    GameObject& g = w.object();
+    w.in_next_frame([&] {
+      if (add_first) w.rotate_add(g, 90, 1.0f);
+      w.rotate_to(g, 45, 1.0f);
+      if (!add_first) w.rotate_add(g, 90, 1.0f);
+    });
+    w.world.step_frames(2);
+    w.in_next_frame([&] { w.rotate_to(g, 60, 1.0f); });
+    EXPECT_EQ(w.tweens().running_count(), add_first ? 3u : 2u);
+  }
+  {
+    TweenWorld w;
+    GameObject& g = w.object();
+    w.in_next_frame([&] { w.rotate_to(g, 45, 0.1f); });
+    w.in_next_frame([&] { w.rotate_add(g, 90, 1.0f); });  // each meets the turn-to first and stops:
+    w.in_next_frame([&] { w.rotate_add(g, 30, 1.0f); });  // two turn-adds run together
+    EXPECT_EQ(w.tweens().running_count(), 3u);
+    w.world.step_frames(8);  // the turn-to has ended
+    EXPECT_EQ(w.tweens().running_count(), 2u);
+    w.in_next_frame([&] { w.rotate_add(g, 90, 1.0f); });  // equal to the first: dropped; the second
+    EXPECT_EQ(w.tweens().running_count(), 1u);            // differs: cancelled
+  }
+}
+
+// A request is copied: changing the caller's request afterwards changes nothing.
+TEST(TweenSystem, ARequestIsCopiedAtTheCall) {
+  TweenWorld w;
+  GameObject& g = w.object();
+  TweenRequest r{g.id(), TweenKind::move, TweenOp::to, false, {6, 0, 0}, 0.1f, 0, Ease::linear, "test"};
+  w.in_next_frame([&] {
+    w.tweens().request(r);
+    r.vector = {-6, 0, 0};
+    r.time = 10;
+  });
+  w.world.step_frames(7);
+  EXPECT_EQ(x_of(g), 6.0f);
+}
+
+// A From-tween's target is fixed at the call; its start, like any tween's, is read when it starts
+// running: moved by something else during the delay, it moves back from there.
+TEST(TweenSystem, FromTweenKeepsItsTargetAndReadsItsStartWhenItRuns) {
+  TweenWorld w;
+  GameObject& g = w.object({1, 2, 0});
+  w.in_next_frame([&] {
+    w.request(g, TweenKind::move, TweenOp::to, {5, 5, 0}, 0.1f, 0.05f, Ease::linear, true);
+  });
+  w.world.step_frame();
+  g.transform().set_position({3, 3, 0});
+  w.world.step_frame();  // the last frame of the delay
+  EXPECT_EQ(g.transform().position(), (Vec3{3, 3, 0}));
+  w.world.step_frame();  // first running frame: p = 0 at the start it read
+  EXPECT_EQ(g.transform().position(), (Vec3{3, 3, 0}));
+  w.world.step_frame();
+  EXPECT_NEAR(x_of(g), 3 - 2.0f / 6, 1e-5);
+  w.world.step_frames(6);
+  EXPECT_EQ(g.transform().position(), (Vec3{1, 2, 0}));
+}
+
+// A delay of 0 or less starts running in the frame of the request; a positive one waits its frames
+// of game time, not one frame more or less.
+TEST(TweenSystem, DelayStartsRunningOnItsFrame) {
+  struct Case {
+    float delay;
+    int frames;  // frames after the request's own before the first running frame
+  };
+  for (const Case& c : {Case{0, 0}, Case{-1, 0}, Case{1.0f / 60, 1}, Case{0.5f, 30}}) {
+    SCOPED_TRACE(c.delay);
+    TweenWorld w;
+    GameObject& g = w.object();
+    w.in_next_frame([&] { w.move_to(g, {6, 0, 0}, 0.1f, c.delay); });
+    if (c.frames > 0) {
+      w.world.step_frames(c.frames - 1);
+      EXPECT_EQ(w.tweens().running_count(), 0u);
+      w.world.step_frame();
+    }
+    EXPECT_EQ(w.tweens().running_count(), 1u);
+    EXPECT_EQ(x_of(g), 0.0f);
+    w.world.step_frame();
+    EXPECT_NEAR(x_of(g), 1.0f, 1e-5);
+  }
+}
+
+// To-tweens end exactly on their target, also on the curves that end short of 1.
+TEST(TweenSystem, ToTweensEndExactlyOnTheirTargetOnEveryCurve) {
+  for (Ease e : {Ease::out_expo, Ease::in_out_expo, Ease::out_back, Ease::spring}) {
+    SCOPED_TRACE(static_cast<int>(e));
+    TweenWorld w;
+    GameObject& g = w.object({}, 10);
+    GameObject& f = w.object({4, 4, 0}, 10);
+    w.in_next_frame([&] {
+      w.request(g, TweenKind::move, TweenOp::to, {1.3f, -2.7f, 0.1f}, 0.3f, 0, e);
+      w.request(g, TweenKind::rotate, TweenOp::to, {0, 0, 123.4f}, 0.3f, 0, e);
+      w.request(g, TweenKind::scale, TweenOp::to, {0.3f, 1.7f, 1}, 0.3f, 0, e);
+      w.request(f, TweenKind::move, TweenOp::to, {0, 0, 0}, 0.3f, 0, e, true);
+      w.request(f, TweenKind::scale, TweenOp::to, {0, 0, 0}, 0.3f, 0, e, true);
+    });
+    w.world.run_for(0.35);
+    EXPECT_EQ(g.transform().position(), (Vec3{1.3f, -2.7f, 0.1f}));
+    EXPECT_NEAR(g.transform().rotation(), 123.4, 1e-4);
+    EXPECT_EQ(g.transform().local_scale(), (Vec3{0.3f, 1.7f, 1}));
+    EXPECT_EQ(f.transform().position(), (Vec3{4, 4, 0}));
+    EXPECT_EQ(f.transform().local_scale(), (Vec3{1, 1, 1}));
+  }
+}
+
+// Moves act on the world position, scales on the local scale, whatever the parent does: half way
+// and at the end.
+TEST(TweenSystem, MoveIsInTheWorldAndScaleIsLocal) {
+  TweenWorld w;
+  GameObject& parent = w.object({10, 0, 0}, 90);
+  parent.transform().set_local_scale({2, 2, 1});
+  GameObject& child = w.world.create_object("child", &parent);
+  w.in_next_frame([&] {
+    w.move_to(child, {1, 1, 0}, 0.1f);
+    w.request(child, TweenKind::scale, TweenOp::to, {0.5f, 3, 1}, 0.1f, 0);
+  });
+  w.world.step_frames(3);  // p = 0.5
+  EXPECT_NEAR(child.transform().position().x, 5.5, 1e-4);
+  EXPECT_NEAR(child.transform().position().y, 0.5, 1e-4);
+  EXPECT_NEAR(child.transform().local_scale().x, 0.75, 1e-5);
+  EXPECT_NEAR(child.transform().local_scale().y, 2, 1e-5);
+  w.world.run_for(0.1);
+  EXPECT_NEAR(child.transform().position().x, 1, 1e-4);
+  EXPECT_NEAR(child.transform().position().y, 1, 1e-4);
+  EXPECT_EQ(child.transform().local_scale(), (Vec3{0.5f, 3, 1}));
+}
+
+// The shake's jitter is drawn within |amplitude| (1 - p), so it shrinks as it runs.
+TEST(TweenSystem, ShakeDrawsWithinTheAmplitudeLeft) {
+  TweenWorld w;
+  GameObject& g = w.object();
+  g.transform().set_local_scale({1, 2, 1});
+  for (int k = 0; k < 9; ++k) w.world.random().script(0.5f);  // no jitter in the first three frames
+  w.world.random().script({1.0f, 0.0f, 0.5f});                // then the top of x, the bottom of y
+  w.in_next_frame([&] {
+    w.request(g, TweenKind::shake, TweenOp::to, {-0.5f, 0.2f, 0}, 0.2f, 0, std::nullopt);
+  });
+  w.world.step_frames(2);
+  EXPECT_EQ(g.transform().local_scale(), (Vec3{1, 2, 1}));
+  w.world.step_frame();  // p = 0.25
+  EXPECT_NEAR(g.transform().local_scale().x, 1 + 0.5 * 0.75, 1e-5);
+  EXPECT_NEAR(g.transform().local_scale().y, 2 - 0.2 * 0.75, 1e-5);
+  EXPECT_EQ(g.transform().local_scale().z, 1.0f);
 }
 
 }  // namespace

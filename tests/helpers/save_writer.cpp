@@ -8,19 +8,25 @@
 // So in every committed state: Coins + the prices of the unlocked blades == save_writer_total
 // (a purchase is never half saved), and Level is 0 or 300.
 //
-//   save_writer DIR
+// Given a step and a number, the writer ends itself (exit code 0) at that step of its file system
+// calls the number-th time it comes there, as if killed at that very point.
+//
+//   save_writer DIR [create|write|half-write|sync|close|rename|sync-folder N]
 #include "helpers/save_writer.h"
 
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "content/game_scene.h"
 #include "core/GameData.h"
 #include "core/Knifes_Pannel.h"
 #include "core/respawner.h"
 #include "engine/scene/world.h"
+#include "support/step_files.h"
 
 namespace {
 
@@ -54,8 +60,23 @@ void buy_or_reset(Knifes_Pannel& shop) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: save_writer DIR\n");
+  testing_support::StepFiles files;
+  if (argc == 4) {
+    const char* names[] = {"create", "write", "sync", "close", "rename", "sync-folder"};
+    for (int k = 0; k < 6; ++k) {
+      if (std::strcmp(argv[2], names[k]) == 0) files.step = static_cast<testing_support::Step>(k);
+    }
+    if (std::strcmp(argv[2], "half-write") == 0) {
+      files.step = testing_support::Step::write;
+      files.short_write = true;
+    }
+    files.nth = std::atoi(argv[3]);
+    files.at = [] {
+      ::_exit(0);
+      return true;
+    };
+  } else if (argc != 2) {
+    std::fprintf(stderr, "usage: save_writer DIR [STEP N]\n");
     return 2;
   }
   engine::World world;
@@ -63,6 +84,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   });
   world.set_prefs(engine::Prefs(argv[1], world.log()));
+  world.prefs().set_files(files);
   content::build_game_scene(world);
   respawner& r = *respawner::i();
   r.From_StartPannel_to_KnifesPannel();

@@ -1,12 +1,14 @@
 // Every built level: its tables against the rules all levels keep and against the figures stated
 // with each level, its template against its script, and a long run against its net turns; the
 // slots, and the two spare levels outside them.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
 
 #include "content/levels/level_templates.h"
 #include "content/levels/parts.h"
@@ -31,16 +33,52 @@ std::vector<int> built_levels() {
   return out;
 }
 
+// A figures table and the file that holds it, so that a failure names where to edit.
+struct FiguresTable {
+  const char* file;
+  std::vector<LevelFigures> rows;
+};
+
+// The row of `level`. A second row fails, naming both: the tests read the first, so an edit to the
+// second would change nothing.
+const LevelFigures* figures_in(const std::vector<FiguresTable>& tables, int level) {
+  const LevelFigures* found = nullptr;
+  std::string first;
+  for (const FiguresTable& t : tables) {
+    for (std::size_t i = 0; i < t.rows.size(); ++i) {
+      if (t.rows[i].level != level) continue;
+      const std::string here = "row " + std::to_string(i + 1) + " of " + t.file;
+      if (!found) {
+        found = &t.rows[i];
+        first = here;
+      } else {
+        ADD_FAILURE() << "Level_" << level << " has a second row of figures, " << here << " (the tests read "
+                      << first << "): remove one and keep the figures in the other";
+      }
+    }
+  }
+  return found;
+}
+
 const LevelFigures* figures_of(int level) {
-  static const std::vector<LevelFigures> all = [] {
-    std::vector<LevelFigures> v = level_figures_001_100();
-    for (auto part : {level_figures_101_200(), level_figures_201_301()})
-      v.insert(v.end(), part.begin(), part.end());
-    return v;
-  }();
-  for (const LevelFigures& f : all)
-    if (f.level == level) return &f;
-  return nullptr;
+  static const std::vector<FiguresTable> tables = {
+      {"tests/levels/level_figures_001_100.cpp", level_figures_001_100()},
+      {"tests/levels/level_figures_101_200.cpp", level_figures_101_200()},
+      {"tests/levels/level_figures_201_301.cpp", level_figures_201_301()},
+  };
+  return figures_in(tables, level);
+}
+
+TEST(LevelFiguresTables, ASecondRowOfALevelFailsAndNamesTheFileAndRow) {
+  static const std::vector<FiguresTable> tables = {
+      {"a.cpp", {{1, {{"r", 2}}, {}}, {2, {{"r", 3}}, {}}}},
+      {"b.cpp", {{3, {{"r", 4}}, {}}, {2, {{"r", 5}}, {}}}},
+  };
+  EXPECT_NONFATAL_FAILURE(
+      EXPECT_EQ(figures_in(tables, 2)->cycles[0].seconds, 3),
+      "Level_2 has a second row of figures, row 2 of b.cpp (the tests read row 2 of a.cpp)");
+  EXPECT_EQ(figures_in(tables, 3)->cycles[0].seconds, 4);
+  EXPECT_EQ(figures_in(tables, 4), nullptr);
 }
 
 float curve_at(EaseType e, float p) { return engine::ease_at(EaseTypeCurve(e), p); }

@@ -84,7 +84,6 @@ std::vector<LevelFigures> level_figures_001_100() {
        {{"mover0", -135, 135}, {"mover1", -135, 135}, {"mover3", -135, 135}, {"mover2", 135, -135},
         {"mover4", 135, -135}}},  // one - run
       {62, {{"rotateRutine", 17}}, {{"mover", 128.8, -128.8}, {"moverPl", 128.8, -128.8}}},  // -1.12 x dir
-      {62, {{"rotateRutine", 17}}, {{"mover", 128.8, -128.8}, {"moverPl", 128.8, -128.8}}},  // -1.12 x dir
       {63, {{"mover1Routine", 24}, {"mover2Routine", 24}}, {}},
       {64, {{"rotateRutine", 11.52}}, {{"mover", 10, -10}, {"moverPl", 10, -10}}},  // -10 x dir
       {65, {{"rotateRutine", 24.6}},
@@ -94,7 +93,6 @@ std::vector<LevelFigures> level_figures_001_100() {
       {67, {{"rotateRutine", 29.1}}, {{"mover", -750, 750}, {"moverBomb", 750, -750}}},  // 750 x dir
       {68, {{"rotate0Rutine", 16.9}, {"rotate1Rutine", 8.45}}, {{"mover1", 360, -360}, {"mover3", 360, -360}}},  // -2 x dir
       {69, {{"rotateRutine", 7.6}}, {{"mover1", -81.25, 81.25}, {"mover2", -81.25, 81.25}, {"mover3", -81.25, 81.25}}},  // 0.65 x dir
-      {70, {{"rotate1Rutine", 2.2}}, {}},
       {70, {{"rotate1Rutine", 2.2}}, {}},
       {71, {{"rotate1Rutine", 43.2}},
        {{"moverMain", 360, -360}, {"mover1", 360, -360}, {"mover3", 360, -360}, {"mover2", -360, 360},
@@ -127,7 +125,6 @@ std::vector<LevelFigures> level_figures_001_100() {
        {{"moverMain", -90, 90}, {"mover1", -180, 180}, {"mover2", -180, 180}, {"mover3", -180, 180},
         {"mover4", -180, 180}, {"mover5", -180, 180}, {"mover6", -180, 180}, {"mover7", -180, 180},
         {"mover8", -180, 180}}},  // one + run
-      {89, {{"moverUpDown1Routine", 13.6}}, {}},
       {89, {{"moverUpDown1Routine", 13.6}}, {}},
       {90, {{"rotateRutine", 25.6}}, {}},
       {91, {{"rotateRutine", 11.4}}, {{"mover1", 10, -10}, {"mover2", 10, -10}}},  // -10 x dir

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "level_fixture.h"
-#include "levels/families/rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -312,31 +311,6 @@ TEST(LevelRuntimeDeathTest, LevelsWithWrongCountsOrUnknownOrDoubledObjectsAreRej
   EXPECT_DEATH(g.add_component<WrongCount>(), "has 2 steps, not 3");
   EXPECT_DEATH(g.add_component<UnknownObject>(), "no reference field \"mover2\"");
   EXPECT_DEATH(g.add_component<ReferenceNamedTwice>(), "\"mover\" is named twice");
-}
-
-class SwingWithAnUnmirroredTurnBack : public LevelScript {
- public:
-  SwingWithAnUnmirroredTurnBack() {
-    rotors::mirrored_nine_pair_swing(define(9008, {"mover"}), {.objects = "mover",
-                                                               .low = 300,
-                                                               .high = -300,
-                                                               .short_on = dir / 3,
-                                                               .short_back = dir / -3,
-                                                               .full_back = -dir,
-                                                               .full_on = dir * 0.5f,
-                                                               .a = 1,
-                                                               .b = 1,
-                                                               .c = 1,
-                                                               .d = 1});
-  }
-};
-
-// The nine-pair swing derives every turn back from its first pair, so a member that states another
-// turn back would silently lose it.
-TEST(LevelRuntimeDeathTest, ASwingMemberWhoseTurnBackIsNoMirrorIsRejected) {
-  engine::World world;
-  engine::GameObject& g = world.create_object("g");
-  EXPECT_DEATH(g.add_component<SwingWithAnUnmirroredTurnBack>(), "must mirror its first pair");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -53,9 +54,12 @@ class GameScene {
   std::vector<std::int64_t> vibrations;
   std::shared_ptr<engine::ManualLocalClock> clock = std::make_shared<engine::ManualLocalClock>();
 
-  /// `saved` is written to the (in-memory) store before the scene is built.
-  explicit GameScene(std::initializer_list<std::pair<const char*, int>> saved = {}) {
+  /// `saved` is written to the store before the scene is built: an in-memory one, or the one kept in
+  /// `store_dir` when given.
+  explicit GameScene(std::initializer_list<std::pair<const char*, int>> saved = {},
+                     const std::filesystem::path& store_dir = {}) {
     world.log().set_sink([](engine::LogLevel, std::string_view) {});
+    if (!store_dir.empty()) world.set_prefs(engine::Prefs(store_dir, world.log()));
     for (auto& [key, value] : saved) world.prefs().set_int(key, value);
     engine::Platform& p = world.system<engine::Platform>();
     p.set_share(std::make_unique<FakeShare>(&shared));
@@ -145,16 +149,26 @@ class GameScene {
   }
   /// A real shot: presses the resting blade, pulls it down and a little right over a few frames and
   /// lets it go (the release takes effect in the next frame stepped).
-  void pull_and_release() {
+  void pull_and_release() { pull_to({0.45f, -4.8f}); }
+  /// A real shot at the world point `target`: the blade pulled 2 units the other way.
+  void shoot_at(engine::Vec2 target) {
+    const engine::Vec2 rest{0, -2.55f};
+    const engine::Vec2 d = target - rest;
+    pull_to(rest - d * (2 / d.length()));
+  }
+  /// Presses the resting blade, drags it to the world point `to` over three frames and lets go there
+  /// (the release takes effect in the next frame stepped). A point within the rest's reach is a tap.
+  void pull_to(engine::Vec2 to) {
     engine::Camera* cam = engine::Camera::main();
-    auto at = [cam](float x, float y) { return cam->world_to_screen({x, y, 0}); };
-    world.input().push_pointer_down(at(0, -2.55f));
+    auto at = [cam](engine::Vec2 p) { return cam->world_to_screen({p.x, p.y, 0}); };
+    const engine::Vec2 rest{0, -2.55f};
+    world.input().push_pointer_down(at(rest));
     world.step_frame();
     for (int k = 1; k <= 3; ++k) {
-      world.input().push_pointer_move(at(0.15f * k, -2.55f - 0.75f * k));
+      world.input().push_pointer_move(at(rest + (to - rest) * (static_cast<float>(k) / 3)));
       world.step_frame();
     }
-    world.input().push_pointer_up(at(0.45f, -4.8f));
+    world.input().push_pointer_up(at(to));
   }
 
   /// The blade's decision: a shot with no hit, or one that touched a bomb, ends the attempt.

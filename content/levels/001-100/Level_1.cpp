@@ -1,5 +1,6 @@
 // Level 1 (sliders, a wave of its own): two rows of five between the lines y = 3.7 and y = -0.45:
-// fruits above, fruits and two bombs below.
+// fruits above, fruits and two bombs below; and the hint for a newcomer.
+#include "content/first_level_hint.h"
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 
@@ -13,4 +14,5 @@ void build_Level_1(engine::GameObject& root) {
                                                  : make_fruit(root, {xs[i], -0.45f}, lower);
     set_reference(script, lower.c_str(), low);
   }
+  content::add_first_level_hint(root);
 }

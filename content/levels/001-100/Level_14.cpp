@@ -6,8 +6,6 @@
 
 void build_Level_14(engine::GameObject& root) {
   using namespace hub_and_satellites;
-  LevelScript& script = level_root(root, 14);
-  engine::GameObject& hub = make_bar(root, "moverMain", {0, 1.6}, 1.1, {-0.4, 0.4}, {0});
-  set_reference(script, "moverMain", hub);
-  make_satellites(script, hub, three_satellites, {.radius = 1.35, .first_deg = 90, .bombs = {1}});
+  make_hub_and_satellites(level_root(root, 14), root, hub_and_wave_references, {0, 1.6},
+                          {1.1, {-0.4, 0.4}, {0}}, {.radius = 1.35, .first_deg = 90, .bombs = {1}});
 }

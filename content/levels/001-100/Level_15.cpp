@@ -8,10 +8,11 @@
 void build_Level_15(engine::GameObject& root) {
   using namespace layout_morph;
   LevelScript& script = level_root(root, 15);
-  engine::GameObject& main = make_group(root, "moverFruitMain", {0, 1.775});
+  const std::vector<std::string>& names = cross_jumps_references.list;
+  engine::GameObject& main = make_group(root, names[0], {0, 1.775});
   make_fruit(main, {0.35, 0});
   make_fruit(main, {-0.35, 0});
-  set_reference(script, "moverFruitMain", main);
+  set_references(script, {&main});
   make_fruits(root, script, cross_fruits, fruits_inner_cross);
   make_bombs(root, script, cross_bombs, rectangle_a);
 }

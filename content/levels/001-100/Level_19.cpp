@@ -7,8 +7,6 @@
 void build_Level_19(engine::GameObject& root) {
   using namespace corner_walkers::walk_square;
   LevelScript& script = level_root(root, 19);
-  set_reference(script, "mover1", make_bar(root, "mover1", layout_point(NW), 1.0, {-0.3, 0.3}));
-  set_reference(script, "mover2", make_bar(root, "mover2", layout_point(NE), 1.0, {-0.35}, {0.35}));
-  set_reference(script, "mover3", make_bar(root, "mover3", layout_point(SW), 1.0, {0.35}, {-0.35}));
-  set_reference(script, "mover4", make_bar(root, "mover4", layout_point(SE), 1.0, {-0.3, 0.3}));
+  make_bars(root, script, corner_walkers::spring_walk_references, {NW, NE, SW, SE},
+            {{1.0, {-0.3, 0.3}}, {1.0, {-0.35}, {0.35}}, {1.0, {0.35}, {-0.35}}, {1.0, {-0.3, 0.3}}});
 }

@@ -7,11 +7,11 @@
 void build_Level_20(engine::GameObject& root) {
   using namespace hub_and_satellites;
   LevelScript& script = level_root(root, 20);
-  engine::GameObject& hub = make_bar(root, "mover", {0, 1.5}, 1.6, {}, {-0.65, 0.65});
-  set_reference(script, "mover", hub);
-  engine::GameObject& orange = make_group(root, "moverOrange", {0, 1.5});
+  engine::GameObject& hub =
+      make_bar(root, hub_satellites_and_orange.list.front(), {0, 1.5}, 1.6, {}, {-0.65, 0.65});
+  engine::GameObject& orange = make_group(root, hub_satellites_and_orange.list.back(), {0, 1.5});
   make_fruit(orange, {0, 0.45});
   make_fruit(orange, {0, -0.45});
-  set_reference(script, "moverOrange", orange);
+  set_references(script, {&hub, &orange});
   make_satellites(script, hub, three_satellites, {.radius = 1.4, .first_deg = 30, .bombs = {2}});
 }

@@ -6,8 +6,6 @@
 
 void build_Level_21(engine::GameObject& root) {
   using namespace hub_and_satellites;
-  LevelScript& script = level_root(root, 21);
-  engine::GameObject& hub = make_bar(root, "mover0", {0, 1.5}, 1.3, {-0.5, 0.5}, {0});
-  set_reference(script, "mover0", hub);
-  make_satellites(script, hub, four_satellites, {.radius = 1.45, .first_deg = 90, .bombs = {0, 2}});
+  make_hub_and_satellites(level_root(root, 21), root, hub0_and_four_satellites, {0, 1.5},
+                          {1.3, {-0.5, 0.5}, {0}}, {.radius = 1.45, .first_deg = 90, .bombs = {0, 2}});
 }

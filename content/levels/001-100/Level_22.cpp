@@ -8,13 +8,13 @@ void build_Level_22(engine::GameObject& root) {
   using namespace sliders;
   LevelScript& script = level_root(root, 22);
   const steps::Layout& at = Level_22_step_2;
-  make_bombs(root, script, {"moverBomb1", "moverBomb2", "moverBomb3"}, {at[0], at[1], at[2]});
-  engine::GameObject& i1 = make_platform(root, "mover_I_", layout_point(at[3]), {0.2, 0.2});
+  const std::vector<std::string>& names = Level_22_references.list;
+  make_bombs(root, script, {names[0], names[1], names[2]}, {at[0], at[1], at[2]});
+  engine::GameObject& i1 = make_platform(root, names[3], layout_point(at[3]), {0.2, 0.2});
   make_fruit(i1, {0, 0.8});
   make_fruit(i1, {0, 2.2});
-  engine::GameObject& i2 = make_platform(root, "mover_I_I_", layout_point(at[4]), {0.2, 0.2});
+  engine::GameObject& i2 = make_platform(root, names[4], layout_point(at[4]), {0.2, 0.2});
   make_fruit(i2, {-0.9, 3.3});
   make_fruit(i2, {0.9, 3.3});
-  set_reference(script, "mover_I_", i1);
-  set_reference(script, "mover_I_I_", i2);
+  set_references(script, {&i1, &i2});
 }

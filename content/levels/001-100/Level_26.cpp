@@ -4,5 +4,5 @@
 
 void build_Level_26(engine::GameObject& root) {
   using namespace rotors;
-  make_bars(root, level_root(root, 26), "mover", lone_rotor, {long_bar});
+  make_bars(root, level_root(root, 26), lone_mover, lone_rotor, {long_bar});
 }

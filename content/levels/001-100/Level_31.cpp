@@ -4,5 +4,5 @@
 
 void build_Level_31(engine::GameObject& root) {
   using namespace rotors;
-  make_bars(root, level_root(root, 31), "mover", lone_rotor, {long_bar});
+  make_bars(root, level_root(root, 31), lone_mover, lone_rotor, {long_bar});
 }

@@ -6,8 +6,6 @@
 
 void build_Level_33(engine::GameObject& root) {
   using namespace hub_and_satellites;
-  LevelScript& script = level_root(root, 33);
-  engine::GameObject& hub = make_bar(root, "mover0", {0, 1.5}, 1.1, {-0.4, 0.4}, {0});
-  set_reference(script, "mover0", hub);
-  make_satellites(script, hub, three_satellites, {.radius = 1.35, .first_deg = -90, .bombs = {2}});
+  make_hub_and_satellites(level_root(root, 33), root, satellites_then_slower_hub_references, {0, 1.5},
+                          {1.1, {-0.4, 0.4}, {0}}, {.radius = 1.35, .first_deg = -90, .bombs = {2}});
 }

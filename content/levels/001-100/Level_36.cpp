@@ -6,9 +6,7 @@
 
 void build_Level_36(engine::GameObject& root) {
   using namespace hub_and_satellites;
-  LevelScript& script = level_root(root, 36);
-  engine::GameObject& hub = make_bar(root, "moverMain", {0, 1.6}, 1.8, {-0.5, 0.5}, {0});
-  set_reference(script, "moverMain", hub);
-  make_satellites(script, hub, {"mover1", "mover2"},
-                  {.radius = 1.25, .first_deg = 0, .width = 0.9, .bombs = {1}});
+  make_hub_and_satellites(level_root(root, 36), root, main_hub_and_two_satellites, {0, 1.6},
+                          {1.8, {-0.5, 0.5}, {0}},
+                          {.radius = 1.25, .first_deg = 0, .width = 0.9, .bombs = {1}});
 }

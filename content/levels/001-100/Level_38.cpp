@@ -3,5 +3,5 @@
 
 void build_Level_38(engine::GameObject& root) {
   using namespace rotors;
-  make_bars(root, level_root(root, 38), "mover", lone_rotor, {long_bar});
+  make_bars(root, level_root(root, 38), lone_mover, lone_rotor, {long_bar});
 }

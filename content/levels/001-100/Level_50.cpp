@@ -6,8 +6,6 @@
 
 void build_Level_50(engine::GameObject& root) {
   using namespace hub_and_satellites;
-  LevelScript& script = level_root(root, 50);
-  engine::GameObject& hub = make_bar(root, "moverMain", {0, 1.5}, 1.2, {-0.45, 0.45}, {0});
-  set_reference(script, "moverMain", hub);
-  make_satellites(script, hub, three_satellites, {.radius = 1.4, .first_deg = 30, .bombs = {1}});
+  make_hub_and_satellites(level_root(root, 50), root, main_hub_and_three_satellites, {0, 1.5},
+                          {1.2, {-0.45, 0.45}, {0}}, {.radius = 1.4, .first_deg = 30, .bombs = {1}});
 }

@@ -6,8 +6,6 @@
 
 void build_Level_55(engine::GameObject& root) {
   using namespace hub_and_satellites;
-  LevelScript& script = level_root(root, 55);
-  engine::GameObject& hub = make_bar(root, "mover0", {0, 1.6}, 1.4, {-0.2, 0.2}, {-0.6, 0.6});
-  set_reference(script, "mover0", hub);
-  make_satellites(script, hub, four_satellites, {.radius = 1.5, .first_deg = 45, .bombs = {2}});
+  make_hub_and_satellites(level_root(root, 55), root, pairs_then_hub_references, {0, 1.6},
+                          {1.4, {-0.2, 0.2}, {-0.6, 0.6}}, {.radius = 1.5, .first_deg = 45, .bombs = {2}});
 }

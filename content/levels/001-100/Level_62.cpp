@@ -1,10 +1,10 @@
 // Level 62 (rotors, rocker): a cross of bars about (0, 1.6): the platform with the fruits and its
 // tray with the bombs.
-#include "content/levels/parts.h"
+#include "content/levels/rotors.h"
 #include "engine/scene/game_object.h"
 
 void build_Level_62(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 62);
-  set_reference(script, "mover", make_bar(root, "mover", {0, 1.6}, 3.2, {-1.4, -0.7, 0.7, 1.4}));
-  set_reference(script, "moverPl", make_bar(root, "moverPl", {0, 1.6}, 3.2, {}, {-1.2, 1.2}, 90));
+  using namespace rotors;
+  make_cross(root, level_root(root, 62), mover_and_tray, lone_rotor[0], mid_bar_fruits,
+             {3.2, {}, {-1.2, 1.2}});
 }

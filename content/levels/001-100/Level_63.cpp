@@ -7,6 +7,6 @@
 void build_Level_63(engine::GameObject& root) {
   using namespace corner_walkers;
   LevelScript& script = level_root(root, 63);
-  set_reference(script, "mover1", make_bar(root, "mover1", {0, 1.8}, 2.2, {-0.95, 0.95}, {0}));
+  make_bars(root, script, walk_round_a_centre_references.list[0], {{0, 1.8}}, {{2.2, {-0.95, 0.95}, {0}}});
   make_walker_bars(root, script, walkers_round_a_centre, Level_63_corners.end(), 0.8);
 }

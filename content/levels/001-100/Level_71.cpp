@@ -6,8 +6,6 @@
 
 void build_Level_71(engine::GameObject& root) {
   using namespace hub_and_satellites;
-  LevelScript& script = level_root(root, 71);
-  engine::GameObject& hub = make_bar(root, "moverMain", {0, 1.5}, 1.2, {-0.45, 0.45}, {0});
-  set_reference(script, "moverMain", hub);
-  make_satellites(script, hub, four_satellites, {.radius = 1.45, .first_deg = 135, .bombs = {1, 2}});
+  make_hub_and_satellites(level_root(root, 71), root, satellite_steps_and_hub_steps_references, {0, 1.5},
+                          {1.2, {-0.45, 0.45}, {0}}, {.radius = 1.45, .first_deg = 135, .bombs = {1, 2}});
 }

@@ -8,7 +8,7 @@ void build_Level_74(engine::GameObject& root) {
   using namespace corner_walkers;
   using enum Target;
   LevelScript& script = level_root(root, 74);
-  set_reference(script, "mover1", make_bar(root, "mover1", {0, 1.75}, 1.4, {}, {-0.55, 0.55}));
+  make_bars(root, script, nine_routine_grid_references.list[0], {{0, 1.75}}, {{1.4, {}, {-0.55, 0.55}}});
   make_walker_bars(root, script, grid_outer_walkers, outer_square::end, 0.7);
   make_targets(root, script, grid_inner_walkers, inner_square::end, {fruit, fruit, bomb, fruit});
 }

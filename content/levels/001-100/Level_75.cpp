@@ -6,8 +6,6 @@
 
 void build_Level_75(engine::GameObject& root) {
   using namespace hub_and_satellites;
-  LevelScript& script = level_root(root, 75);
-  engine::GameObject& hub = make_bar(root, "mover0", {0, 1.4}, 1.3, {-0.5, 0.5}, {0});
-  set_reference(script, "mover0", hub);
-  make_satellites(script, hub, four_satellites, {.radius = 1.5, .first_deg = 90, .bombs = {1, 3}});
+  make_hub_and_satellites(level_root(root, 75), root, pairs_then_hub_references, {0, 1.4},
+                          {1.3, {-0.5, 0.5}, {0}}, {.radius = 1.5, .first_deg = 90, .bombs = {1, 3}});
 }

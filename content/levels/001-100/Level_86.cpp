@@ -4,5 +4,5 @@
 
 void build_Level_86(engine::GameObject& root) {
   using namespace rotors;
-  make_bars(root, level_root(root, 86), "mover", lone_rotor, {{3.4, {-1.5, -1.0, 1.0, 1.5}, {-0.4, 0.4}}});
+  make_bars(root, level_root(root, 86), lone_mover, lone_rotor, {{3.4, {-1.5, -1.0, 1.0, 1.5}, {-0.4, 0.4}}});
 }

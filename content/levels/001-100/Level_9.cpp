@@ -7,9 +7,10 @@
 void build_Level_9(engine::GameObject& root) {
   using namespace layout_morph;
   LevelScript& script = level_root(root, 9);
-  engine::GameObject& moverPlum = make_group(root, "moverPlum", {0, 1.75});
+  const std::vector<std::string>& names = pull_in_spring_out_references.list;
+  engine::GameObject& moverPlum = make_group(root, names[0], {0, 1.75});
   for (engine::Vec2 p : {engine::Vec2{0.7, 0}, {-0.7, 0}, {0, 0.7}, {0, -0.7}})
     make_fruit(moverPlum, p, "plum");
-  set_reference(script, "moverPlum", moverPlum);
+  set_references(script, {&moverPlum});
   make_bombs(root, script, pull_in_spring_out_bombs, bombs_sprung_out);
 }

@@ -6,8 +6,6 @@
 
 void build_Level_94(engine::GameObject& root) {
   using namespace hub_and_satellites;
-  LevelScript& script = level_root(root, 94);
-  engine::GameObject& hub = make_bar(root, "moverMain", {0, 1.4}, 1.3, {-0.2, 0.2}, {-0.55, 0.55});
-  set_reference(script, "moverMain", hub);
-  make_satellites(script, hub, three_satellites, {.radius = 1.4, .first_deg = -90, .bombs = {2}});
+  make_hub_and_satellites(level_root(root, 94), root, hub_and_wave_references, {0, 1.4},
+                          {1.3, {-0.2, 0.2}, {-0.55, 0.55}}, {.radius = 1.4, .first_deg = -90, .bombs = {2}});
 }

@@ -6,8 +6,6 @@
 
 void build_Level_96(engine::GameObject& root) {
   using namespace hub_and_satellites;
-  LevelScript& script = level_root(root, 96);
-  engine::GameObject& hub = make_bar(root, "moverMain", {0, 1.5}, 1.1, {-0.4, 0.4}, {0});
-  set_reference(script, "moverMain", hub);
-  make_satellites(script, hub, three_satellites, {.radius = 1.4, .first_deg = 30, .bombs = {0, 1}});
+  make_hub_and_satellites(level_root(root, 96), root, main_hub_and_three_satellites, {0, 1.5},
+                          {1.1, {-0.4, 0.4}, {0}}, {.radius = 1.4, .first_deg = 30, .bombs = {0, 1}});
 }

@@ -9,7 +9,7 @@ void build_Level_107(engine::GameObject& root) {
   using namespace inner_square;
   using enum Target;
   LevelScript& script = level_root(root, 107);
-  set_reference(script, "mover1", make_bar(root, "mover1", {0, 1.75}, 1.2, {-0.45, 0.45}));
+  make_bars(root, script, nine_routine_grid_references.list[0], {{0, 1.75}}, {{1.2, {-0.45, 0.45}}});
   make_fruits(root, script, grid_outer_walkers, outer_square::end);
   make_targets(root, script, grid_inner_walkers, {sw, nw, ne, se}, {bomb, fruit, bomb, fruit});
 }

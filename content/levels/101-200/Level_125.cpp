@@ -7,12 +7,12 @@
 void build_Level_125(engine::GameObject& root) {
   using namespace layout_morph;
   LevelScript& script = level_root(root, 125);
-  engine::GameObject& moverBlackberry = make_platform(root, "moverBlackberry", {0, 1.8}, {1.1, 0.14});
+  const std::vector<std::string>& names = ring_trade_references.list;
+  engine::GameObject& moverBlackberry = make_platform(root, names[0], {0, 1.8}, {1.1, 0.14});
   make_bomb(moverBlackberry, {0.5, 0});
-  set_reference(script, "moverBlackberry", moverBlackberry);
-  engine::GameObject& moverPlum = make_platform(root, "moverPlum", {0, 1.8}, {0.14, 1.1});
+  engine::GameObject& moverPlum = make_platform(root, names[5], {0, 1.8}, {0.14, 1.1});
   make_bomb(moverPlum, {0, -0.5});
-  set_reference(script, "moverPlum", moverPlum);
+  set_references(script, {&moverBlackberry, &moverPlum});
   make_fruits(root, script, blackberries, blackberries_large);
   for (std::size_t k = 0; k < 4; ++k) {
     // The even-numbered plums are bombs.

@@ -7,7 +7,8 @@
 void build_Level_126(engine::GameObject& root) {
   using namespace layout_morph;
   LevelScript& script = level_root(root, 126);
-  make_bars(root, script, "mover0", {{0, 1.8}}, {{1.4, {}, {-0.6, 0.6}}});
+  const std::vector<std::string>& names = octagon_swaps_references.list;
+  make_bars(root, script, names[0], {{0, 1.8}}, {{1.4, {}, {-0.6, 0.6}}});
   using enum Target;
   make_targets(root, script, octagon_eight,
                {{-1.5, 0}, {-0.5, 0}, {0.5, 0}, {1.5, 0}, {1.5, 3.6}, {0.5, 3.6}, {-0.5, 3.6}, {-1.5, 3.6}},

@@ -8,7 +8,7 @@ void build_Level_130(engine::GameObject& root) {
   using namespace corner_walkers;
   using enum Target;
   LevelScript& script = level_root(root, 130);
-  set_reference(script, "mover1", make_bar(root, "mover1", {0, 1.75}, 1.0, {-0.35}, {0.35}));
+  make_bars(root, script, nine_routine_grid_references.list[0], {{0, 1.75}}, {{1.0, {-0.35}, {0.35}}});
   make_fruits(root, script, grid_outer_walkers, outer_square::end);
   make_targets(root, script, grid_inner_walkers, inner_square::end, {fruit, bomb, fruit, bomb});
 }

@@ -7,11 +7,11 @@
 void build_Level_131(engine::GameObject& root) {
   using namespace sliders;
   LevelScript& script = level_root(root, 131);
-  engine::GameObject& mover1 = make_bar(root, "mover1", layout_point(Level_131_in[0]), 0.9, {0});
+  const std::vector<std::string>& names = mirror_slide_references.list;
+  engine::GameObject& mover1 = make_bar(root, names[0], layout_point(Level_131_in[0]), 0.9, {0});
   make_fruit(mover1, {0, 1.4});
-  engine::GameObject& mover2 = make_bar(root, "mover2", layout_point(Level_131_in[1]), 0.9, {0});
+  engine::GameObject& mover2 = make_bar(root, names[1], layout_point(Level_131_in[1]), 0.9, {0});
   make_fruit(mover2, {0, 2.4});
-  set_reference(script, "mover1", mover1);
-  set_reference(script, "mover2", mover2);
-  make_bombs(root, script, "mover3_Bomb", {mirror_slide_bomb_right});
+  set_references(script, {&mover1, &mover2});
+  make_bombs(root, script, names[2], {mirror_slide_bomb_right});
 }

@@ -4,5 +4,5 @@
 
 void build_Level_144(engine::GameObject& root) {
   using namespace rotors;
-  make_bars(root, level_root(root, 144), "mover", lone_rotor, {mid_bar});
+  make_bars(root, level_root(root, 144), lone_mover, lone_rotor, {mid_bar});
 }

@@ -7,5 +7,5 @@
 void build_Level_150(engine::GameObject& root) {
   using namespace hub_and_satellites;
   LevelScript& script = level_root(root, 150);
-  make_hub_with_satellites(script, root, {"moverMain", "mover1", "mover2", "mover3", "mover4"});
+  make_hub_with_satellites(script, root, main_hub_and_four_satellites);
 }

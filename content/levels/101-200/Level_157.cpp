@@ -8,9 +8,9 @@
 void build_Level_157(engine::GameObject& root) {
   using namespace layout_morph;
   LevelScript& script = level_root(root, 157);
-  set_reference(script, "moverBlackberry",
-                make_bar(root, "moverBlackberry", {0, 1.8}, 1.3, {}, {-0.55, 0.55}));
-  set_reference(script, "moverPlum", make_group(root, "moverPlum", {0, 1.8}));
+  const std::vector<std::string>& names = ring_trade_references.list;
+  set_reference(script, names[0].c_str(), make_bar(root, names[0], {0, 1.8}, 1.3, {}, {-0.55, 0.55}));
+  set_reference(script, names[5].c_str(), make_group(root, names[5], {0, 1.8}));
   // A blackberry and a plum in turn: the fruits draw their sway in this order.
   for (std::size_t k = 0; k < 4; ++k) {
     make_fruits(root, script, blackberries.list[k], {blackberries_small[k]});

@@ -4,5 +4,5 @@
 
 void build_Level_162(engine::GameObject& root) {
   using namespace rotors;
-  make_bars(root, level_root(root, 162), "mover", lone_rotor, {mid_bar});
+  make_bars(root, level_root(root, 162), lone_mover, lone_rotor, {mid_bar});
 }

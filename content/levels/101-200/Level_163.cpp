@@ -7,5 +7,5 @@
 void build_Level_163(engine::GameObject& root) {
   using namespace hub_and_satellites;
   LevelScript& script = level_root(root, 163);
-  make_hub_with_satellites(script, root, {"moverMain", "mover1", "mover2", "mover3"});
+  make_hub_with_satellites(script, root, main_hub_and_three_satellites);
 }

@@ -5,12 +5,13 @@
 #include "levels/families/sliders.h"
 
 void build_Level_170(engine::GameObject& root) {
+  using namespace sliders;
   LevelScript& script = level_root(root, 170);
-  engine::GameObject& mover1 = make_bar(root, "mover1", {0, 0}, 0.9, {0});
+  const std::vector<std::string>& names = mirror_slide_references.list;
+  engine::GameObject& mover1 = make_bar(root, names[0], {0, 0}, 0.9, {0});
   make_fruit(mover1, {0, 1.6});
-  engine::GameObject& mover2 = make_bar(root, "mover2", {0, 0}, 0.9, {}, {}, 90);
+  engine::GameObject& mover2 = make_bar(root, names[1], {0, 0}, 0.9, {}, {}, 90);
   make_fruit(mover2, {0.8, 0});
-  set_reference(script, "mover1", mover1);
-  set_reference(script, "mover2", mover2);
-  make_bombs(root, script, "mover3_Bomb", {sliders::mirror_slide_bomb_left});
+  set_references(script, {&mover1, &mover2});
+  make_bombs(root, script, names[2], {sliders::mirror_slide_bomb_left});
 }

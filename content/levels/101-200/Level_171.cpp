@@ -4,5 +4,5 @@
 
 void build_Level_171(engine::GameObject& root) {
   using namespace rotors;
-  make_bars(root, level_root(root, 171), "moverMain", lone_rotor, {mid_bar_bomb_right});
+  make_bars(root, level_root(root, 171), main_mover, lone_rotor, {mid_bar_bomb_right});
 }

@@ -4,6 +4,6 @@
 
 void build_Level_185(engine::GameObject& root) {
   using namespace rotors;
-  make_bars(root, level_root(root, 185), {"mover1", "mover2"}, stack_of_two,
+  make_bars(root, level_root(root, 185), two_movers, stack_of_two,
             {{2.8, {-1.2, 1.2}}, {2.8, {-1.2, 1.2}, {0}}});
 }

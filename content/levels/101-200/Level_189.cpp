@@ -7,6 +7,7 @@
 void build_Level_189(engine::GameObject& root) {
   using namespace layout_morph;
   LevelScript& script = level_root(root, 189);
-  set_reference(script, "moverPlum", make_bar(root, "moverPlum", {0, 1.75}, 2.2, {-0.9, 0, 0.9}));
+  const std::vector<std::string>& names = pull_in_spring_out_references.list;
+  set_reference(script, names[0].c_str(), make_bar(root, names[0], {0, 1.75}, 2.2, {-0.9, 0, 0.9}));
   make_bombs(root, script, pull_in_spring_out_bombs, bombs_sprung_out);
 }

@@ -4,5 +4,5 @@
 
 void build_Level_207(engine::GameObject& root) {
   using namespace rotors;
-  make_bars(root, level_root(root, 207), "mover", lone_rotor, {long_bar_bomb_left});
+  make_bars(root, level_root(root, 207), lone_mover, lone_rotor, {long_bar_bomb_left});
 }

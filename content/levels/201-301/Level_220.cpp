@@ -4,5 +4,5 @@
 
 void build_Level_220(engine::GameObject& root) {
   using namespace rotors;
-  make_bars(root, level_root(root, 220), "mover1", lone_rotor, {{3.2, {-1.4, 0.6, 1.4}, {-0.5}}});
+  make_bars(root, level_root(root, 220), lone_mover1, lone_rotor, {{3.2, {-1.4, 0.6, 1.4}, {-0.5}}});
 }

@@ -4,5 +4,5 @@
 
 void build_Level_224(engine::GameObject& root) {
   using namespace rotors;
-  make_bars(root, level_root(root, 224), "mover1", lone_rotor, {mid_bar});
+  make_bars(root, level_root(root, 224), lone_mover1, lone_rotor, {mid_bar});
 }

@@ -4,5 +4,5 @@
 
 void build_Level_232(engine::GameObject& root) {
   using namespace rotors;
-  make_bars(root, level_root(root, 232), "mover", lone_rotor, {mid_bar});
+  make_bars(root, level_root(root, 232), lone_mover, lone_rotor, {mid_bar});
 }

@@ -1,10 +1,11 @@
 // Level 233 (counter-rotors, half and three-quarter turns): two bars, one above the other about x =
 // 0, with fruits at their ends and a bomb on the lower one.
+#include "content/levels/counter_rotors.h"
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 
 void build_Level_233(engine::GameObject& root) {
-  LevelScript& script = level_root(root, 233);
-  set_reference(script, "mover1", make_bar(root, "mover1", {0, 2.8}, 2.6, {-1.1, 0.5, 1.1}));
-  set_reference(script, "mover2", make_bar(root, "mover2", {0, 0.9}, 2.6, {-1.1, 1.1}, {0}));
+  using namespace counter_rotors;
+  make_bars(root, level_root(root, 233), half_and_three_quarter_turns_references, {{0, 2.8}, {0, 0.9}},
+            {{2.6, {-1.1, 0.5, 1.1}}, {2.6, {-1.1, 1.1}, {0}}});
 }

@@ -4,5 +4,5 @@
 
 void build_Level_239(engine::GameObject& root) {
   using namespace rotors;
-  make_bars(root, level_root(root, 239), "mover", lone_rotor, {{3.4, {-1.5, -0.8, 1.5}, {0.5}}});
+  make_bars(root, level_root(root, 239), lone_mover, lone_rotor, {{3.4, {-1.5, -0.8, 1.5}, {0.5}}});
 }

@@ -6,6 +6,5 @@
 
 void build_Level_241(engine::GameObject& root) {
   using namespace hub_and_satellites;
-  make_hub_with_satellites(level_root(root, 241), root,
-                           {"moverMain", "mover1", "mover2", "mover3", "mover4"});
+  make_hub_with_satellites(level_root(root, 241), root, main_hub_and_four_satellites);
 }

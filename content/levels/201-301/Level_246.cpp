@@ -6,5 +6,5 @@
 
 void build_Level_246(engine::GameObject& root) {
   using namespace hub_and_satellites;
-  make_hub_with_satellites(level_root(root, 246), root, {"moverMain", "mover1", "mover2", "mover3"});
+  make_hub_with_satellites(level_root(root, 246), root, main_hub_and_three_satellites);
 }

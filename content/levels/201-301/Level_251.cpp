@@ -4,6 +4,6 @@
 
 void build_Level_251(engine::GameObject& root) {
   using namespace rotors;
-  make_bars(root, level_root(root, 251), {"mover1", "mover2"}, stack_of_two,
+  make_bars(root, level_root(root, 251), two_movers, stack_of_two,
             {{2.6, {-1.1, 1.1}}, {2.6, {-1.1, 1.1}, {-0.3}}});
 }

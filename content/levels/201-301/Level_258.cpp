@@ -4,6 +4,6 @@
 
 void build_Level_258(engine::GameObject& root) {
   using namespace rotors;
-  make_bars(root, level_root(root, 258), {"mover", "moverPl"}, stack_of_two,
+  make_bars(root, level_root(root, 258), mover_and_tray, stack_of_two,
             {{2.6, {-1.1, 0.5, 1.1}}, {2.6, {-1.1, 1.1}, {0}}});
 }

@@ -4,6 +4,6 @@
 
 void build_Level_274(engine::GameObject& root) {
   using namespace rotors;
-  make_bars(root, level_root(root, 274), {"mover1", "mover2"}, stack_of_two,
+  make_bars(root, level_root(root, 274), two_movers, stack_of_two,
             {{2.6, {-1.1, 1.1}, {-0.3}}, {2.6, {-1.1, 0.4, 1.1}}});
 }

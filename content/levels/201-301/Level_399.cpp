@@ -4,5 +4,5 @@
 
 void build_Level_399(engine::GameObject& root) {
   using namespace rotors;
-  make_bars(root, level_root(root, 399), "mover", lone_rotor, {{3.2, {-1.4, -0.8, 0.8, 1.4}, {0}}});
+  make_bars(root, level_root(root, 399), lone_mover, lone_rotor, {{3.2, {-1.4, -0.8, 0.8, 1.4}, {0}}});
 }
