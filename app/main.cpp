@@ -55,6 +55,7 @@ constexpr std::int64_t max_frames = 24 * 60 * 60 * 60;
 int main(int argc, char** argv) {
   CLI::App app{"Zandoro: pull the blade back, let it fly, slice every fruit."};
   app.require_subcommand(0, 1);
+  app.set_version_flag("--version", "zandoro " ZANDORO_VERSION, "Print the name and version, and exit");
 
   GameOptions game;
   auto add_game_options = [&game](CLI::App& cmd) {

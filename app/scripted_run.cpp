@@ -17,6 +17,7 @@
 #include "app/user_files.h"
 #include "core/GameData.h"
 #include "core/respawner.h"
+#include "engine/folder_lock.h"
 #include "engine/render/camera.h"
 #include "engine/render/canvas.h"
 #include "engine/render/image.h"
@@ -89,6 +90,11 @@ class Screenshots {
 
 int run(const GameOptions& game, const std::string& script, const std::vector<ScriptCommand>& commands,
         const std::string& shots_dir) {
+  engine::FolderLock lock;  // outlives the world, whose end writes the saved state
+  if (const std::string busy = lock_saved_state(game, SavedPrefs::only_asked, lock); !busy.empty()) {
+    std::fprintf(stderr, "zandoro: %s\n", busy.c_str());
+    return 2;
+  }
   engine::World world;
   prepare_world(world, game, SavedPrefs::only_asked);
   std::vector<engine::ObjectRef> screens;

@@ -17,6 +17,7 @@
 #include "app/script_player.h"
 #include "app/user_files.h"
 #include "engine/audio/audio.h"
+#include "engine/folder_lock.h"
 #include "engine/frame_pacer.h"
 #include "engine/frame_rate.h"
 #include "engine/log.h"
@@ -99,6 +100,16 @@ int run_window(const GameOptions& game) {
     SDL_Quit();
     return no_display("no display (SDL video driver \"" + driver + "\")");
   }
+  // A replayed script plays on a saved state of its own unless --prefs says whose.
+  const SavedPrefs prefs = game.script.empty() ? SavedPrefs::player : SavedPrefs::only_asked;
+  engine::FolderLock lock;  // outlives the world, whose end writes the saved state
+  if (const std::string busy = lock_saved_state(game, prefs, lock); !busy.empty()) {
+    // Said in a box too: a game started from the desktop has no terminal.
+    std::fprintf(stderr, "zandoro: %s\n", busy.c_str());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zandoro", busy.c_str(), nullptr);
+    SDL_Quit();
+    return 2;
+  }
   int ww = 0, wh = 0;
   window_size(ww, wh);
   SDL_Window* window = SDL_CreateWindow("Zandoro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ww, wh,
@@ -117,8 +128,7 @@ int run_window(const GameOptions& game) {
     auto renderer = engine::SdlRenderer::for_window(window);
     engine::World world;
     world.system<engine::Audio>().open_device();  // before the scene, which may play at once
-    // A replayed script plays on a saved state of its own unless --prefs says whose.
-    prepare_world(world, game, game.script.empty() ? SavedPrefs::player : SavedPrefs::only_asked);
+    prepare_world(world, game, prefs);
     // While a script plays, its input drives the game and the mouse is ignored; then the mouse takes over.
     std::optional<ScriptPlayer> player;
     if (!game.script.empty()) player.emplace(world, std::move(script));
@@ -175,6 +185,11 @@ int run_screenshot(const GameOptions& game, const std::string& file, int frames)
     return 2;
   }
   return run_guarded([&] {
+    engine::FolderLock lock;  // outlives the world, whose end writes the saved state
+    if (const std::string busy = lock_saved_state(game, SavedPrefs::only_asked, lock); !busy.empty()) {
+      std::fprintf(stderr, "zandoro: %s\n", busy.c_str());
+      return 2;
+    }
     engine::World world;
     prepare_world(world, game, SavedPrefs::only_asked);
     int vw = 0, vh = 0;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, playing and testing the game needs (and clang-format,
-# which CI's format check uses).
+# which CI's format check uses, and the tools of its install check).
 # Idempotent: packages already present are left alone. Runs as root, or as a user with sudo.
 set -euo pipefail
 
@@ -12,6 +12,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
   clang-format
+  # Installing and packaging: the validators of the desktop entry and the AppStream data, and
+  # dpkg-shlibdeps for the Debian package's dependencies.
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

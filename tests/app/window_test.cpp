@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/render/image.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -107,8 +108,9 @@ TEST(Window, ScreenshotToAnUnwritablePlaceFailsWithAMessage) {
 TEST(Window, WithoutDirectRenderingTheWindowDrawsInSoftware) {
   if (program().empty()) GTEST_SKIP() << "ZANDORO_BIN is not set";
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  const auto prefs = std::filesystem::path(::testing::TempDir()) / "zandoro_window_drawing";
-  std::filesystem::create_directories(prefs);
+  // A folder of this run's own: a game running on the same folder would refuse to start.
+  const TempDir saves("zandoro-window");
+  const std::filesystem::path& prefs = saves.path;
   const struct {
     const char* env;
     const char* said;

@@ -20,6 +20,7 @@
 #include "engine/prefs_files.h"
 #include "engine/scene/world.h"
 #include "support/step_files.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -31,15 +32,6 @@ using testing_support::Step;
 using testing_support::step_name;
 using testing_support::StepFiles;
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    char tmpl[] = "/tmp/zandoro-prefs-XXXXXX";
-    path = ::mkdtemp(tmpl);
-  }
-  ~TempDir() { fs::remove_all(path); }
-};
-
 struct CapturedLog {
   Log log;
   std::vector<std::string> lines;
@@ -49,7 +41,7 @@ struct CapturedLog {
 };
 
 TEST(Prefs, ValuesSurviveARestart) {
-  TempDir dir;
+  TempDir dir("zandoro-prefs");
   CapturedLog out;
   {
     Prefs p(dir.path, out.log);
@@ -78,7 +70,7 @@ TEST(Prefs, DamagedFileIsKeptAsideWithOneWarning) {
                         {"{\"Coins\": \"x\"}", 2, -1},
                         {"\x01\x02", 1, -1}};
   for (const Case& c : cases) {
-    TempDir dir;
+    TempDir dir("zandoro-prefs");
     { std::ofstream(dir.path / "prefs.json") << c.content; }
     CapturedLog out;
     Prefs p(dir.path, out.log);
@@ -104,7 +96,7 @@ TEST(Prefs, DamagedFileIsKeptAsideWithOneWarning) {
 // Writes are held until commit(), which puts all of them into the file at once; the world commits
 // at the end of every frame and when it goes.
 TEST(Prefs, WritesReachTheFileTogetherAtTheCommit) {
-  TempDir dir;
+  TempDir dir("zandoro-prefs");
   CapturedLog out;
   auto on_disk = [&dir, &out] {
     CapturedLog quiet;
@@ -145,7 +137,7 @@ TEST(Prefs, WritesReachTheFileTogetherAtTheCommit) {
 
 // A writer killed at an arbitrary moment leaves every value it had acknowledged, in a file that parses.
 TEST(Prefs, SurvivesAWriterKilledMidWrite) {
-  TempDir dir;
+  TempDir dir("zandoro-prefs");
   for (int round = 0; round < 5; ++round) {
     int pipefd[2];
     ASSERT_EQ(::pipe(pipefd), 0);
@@ -184,7 +176,7 @@ TEST(Prefs, SurvivesAWriterKilledMidWrite) {
 // Temporaries of writers that died mid-write are cleared once they are old; a fresh one may belong
 // to a game writing now, and stays. A file of thousands of bad entries is told in a dozen lines.
 TEST(Prefs, OldTemporariesGoAndDamageIsToldBriefly) {
-  TempDir dir;
+  TempDir dir("zandoro-prefs");
   const fs::path old_tmp = dir.path / "prefs.json.tmp-aaaaaa", new_tmp = dir.path / "prefs.json.tmp-bbbbbb";
   std::ofstream(old_tmp) << "{";
   std::ofstream(new_tmp) << "{";
