@@ -45,58 +45,6 @@ class ViewMaps {
   std::unordered_map<const GameObject*, bool> memo_;
 };
 
-// The rows (view pixels, y0 < y1) an opaque upright rectangle across the whole view paints, if it is one.
-bool band_across(const Graphic& g, ViewMaps& maps, int view_w, double margin, double& y0, double& y1) {
-  const auto* rect = dynamic_cast<const RectRenderer*>(&g);
-  if (!rect || g.color().a < 1) return false;
-  Affine m;
-  if (!maps.of(g.game_object(), m) || m.b != 0 || m.c != 0) return false;
-  const double xa = m.a * (rect->center.x - rect->size.x / 2) + m.tx,
-               xb = m.a * (rect->center.x + rect->size.x / 2) + m.tx;
-  if (std::min(xa, xb) > 0 || std::max(xa, xb) < view_w + margin) return false;
-  const double ya = m.d * (rect->center.y - rect->size.y / 2) + m.ty,
-               yb = m.d * (rect->center.y + rect->size.y / 2) + m.ty;
-  y0 = std::min(ya, yb);
-  y1 = std::max(ya, yb);
-  return y0 < y1;
-}
-
-// Where drawing may start: what comes before a run of opaque upright rectangles that together
-// cover the view (a sky of bands, a full-screen panel) is painted over entirely. Back ends snap
-// rectangle corners towards zero: a cover from at most 0 to `margin` past the far edges leaves no
-// output pixel of the view uncovered.
-std::size_t first_shown(const std::vector<Graphic*>& graphics, ViewMaps& maps, int view_w, int view_h,
-                        double margin) {
-  std::size_t first = 0, run_begin = 0;
-  std::vector<std::pair<double, double>> rows;
-  // Whether the run of bands gathered so far covers the view: looked at once a run ends, since a
-  // run only covers more as it grows (a sky of a hundred strips is sorted once, not a hundred times).
-  const auto run_covers = [&rows, view_h, margin] {
-    if (rows.empty()) return false;
-    std::sort(rows.begin(), rows.end());
-    if (rows.front().first > 0) return false;
-    double reached = 0;
-    for (const auto& [a, b] : rows) {
-      if (a > reached) break;
-      reached = std::max(reached, b);
-    }
-    return reached >= view_h + margin;
-  };
-  for (std::size_t i = 0; i < graphics.size(); ++i) {
-    if (graphics[i]->color().a <= 0) continue;  // not drawn at all
-    double y0 = 0, y1 = 0;
-    if (!band_across(*graphics[i], maps, view_w, margin, y0, y1)) {
-      if (run_covers()) first = run_begin;
-      rows.clear();
-      continue;
-    }
-    if (rows.empty()) run_begin = i;
-    rows.emplace_back(y0, y1);
-  }
-  if (run_covers()) first = run_begin;
-  return first;
-}
-
 }  // namespace
 
 std::vector<DrawLayer> draw_layers(World& world) {
@@ -138,9 +86,7 @@ void RenderSystem::draw(Renderer& out) {
   out.begin_frame(vw, vh, cam ? cam->background : Color{0, 0, 0, 1});
   const std::vector<Graphic*> graphics = graphics_in_draw_order(world());
   ViewMaps maps(cam);
-  const std::size_t first = first_shown(graphics, maps, vw, vh, 2 / std::max(out.output_scale(), 1e-6));
-  for (std::size_t i = first; i < graphics.size(); ++i) {
-    Graphic* g = graphics[i];
+  for (Graphic* g : graphics) {
     const Color color = g->color();
     if (color.a <= 0) continue;
     Affine m;

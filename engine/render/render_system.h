@@ -21,8 +21,7 @@ class RenderSystem : public System {
   explicit RenderSystem(World& world) : System(world) {}
 
   /// Draws the current state of the world through the main camera (engine/render/camera.h). With
-  /// no camera, only canvases are drawn, on black. What a run of opaque upright rectangles across
-  /// the whole view paints over is not handed on. Does not present.
+  /// no camera, only canvases are drawn, on black. Does not present.
   void draw(Renderer& out);
 
   /// What the last draw() drew (triangles: as handed to the back end; a kept picture is two).

@@ -1,6 +1,5 @@
-// What opaque upright rectangles across the whole view paint over (a sky of bands) is not handed to
-// the back end; anything such a run leaves showing, by a gap, a translucent band or an edge short
-// of the view, still is.
+// Opaque upright rectangles across the whole view (a sky of bands) hide what is under them,
+// the background included.
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
@@ -22,8 +21,8 @@ struct Band {
 };
 
 // A disc, then the bands, then a small square over them, at 96 view pixels per unit (the view is
-// 5.625 x 10 units); returns the shapes handed on and the picture.
-std::size_t draw(const std::vector<Band>& bands, Image* picture = nullptr) {
+// 5.625 x 10 units); returns the picture.
+Image draw(const std::vector<Band>& bands) {
   World world;
   GameObject& cam = world.create_object("Main Camera");
   cam.transform().set_position({0, 0, -10});
@@ -37,15 +36,13 @@ std::size_t draw(const std::vector<Band>& bands, Image* picture = nullptr) {
   auto r = SdlRenderer::offscreen(540, 960);
   RenderSystem& rs = world.system<RenderSystem>();
   rs.draw(*r);
-  if (picture) *picture = r->read_pixels();
-  return rs.last_stats().shapes;
+  return r->read_pixels();
 }
 
-TEST(RenderCover, ShapesUnderAnOpaqueCoverAreNotDrawn) {
+TEST(RenderCover, AnOpaqueCoverHidesWhatIsUnderIt) {
   const Color sky{0.3f, 0.5f, 0.9f, 1}, sea{0.1f, 0.3f, 0.6f, 1};
   // Two bands meeting at the middle, reaching a little past every edge of the view.
-  Image img;
-  EXPECT_EQ(draw({{2.5f, 5.05f, 6, sky}, {-2.5f, 5.05f, 6, sea}}, &img), 3u);
+  const Image img = draw({{2.5f, 5.05f, 6, sky}, {-2.5f, 5.05f, 6, sea}});
   int grey_pixels = 0, red_pixels = 0;
   for (int y = 0; y < img.height; ++y) {
     for (int x = 0; x < img.width; ++x) {
@@ -56,18 +53,6 @@ TEST(RenderCover, ShapesUnderAnOpaqueCoverAreNotDrawn) {
   }
   EXPECT_EQ(grey_pixels, 0) << "the background shows through the cover";
   EXPECT_EQ(red_pixels, 48 * 48) << "only the square over the bands shows";
-
-  const struct {
-    const char* what;
-    std::vector<Band> bands;
-  } shown[] = {
-      {"a gap of a few pixels between the bands", {{2.5f, 5.0f, 6, sky}, {-2.545f, 5.01f, 6, sea}}},
-      {"a translucent band", {{2.5f, 5.05f, 6, sky}, {-2.5f, 5.05f, 6, {0.1f, 0.3f, 0.6f, 0.9f}}}},
-      {"bands ending less than two pixels past the view",
-       {{2.5f, 5.05f, 5.64f, sky}, {-2.5f, 5.05f, 5.64f, sea}}},
-      {"one band only", {{2.5f, 5.05f, 6, sky}}},
-  };
-  for (const auto& c : shown) EXPECT_EQ(draw(c.bands), c.bands.size() + 2) << c.what;
 }
 
 }  // namespace
