@@ -7,7 +7,6 @@
 
 #include "engine/render/sdl_color.h"
 #include "engine/render/shape_renderer.h"
-#include "engine/render/span_fill.h"
 
 namespace engine {
 
@@ -453,27 +452,6 @@ void SdlRenderer::fill_triangles_now(std::span<const Vec2> corners, Color color)
     vertices_[i] = {{p.x, p.y}, c, {0, 0}};
   }
   fill_background_under(vertices_);
-  if (keeping_ && target_ && c.a == 255) {
-    // Straight into the picture, the pixels the renderer would fill (span_fill.h).
-    SDL_RenderFlush(renderer_);
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer_, &clip);
-    const SDL_Rect all{0, 0, target_->w, target_->h};
-    if (SDL_RenderIsClipEnabled(renderer_) ? !SDL_IntersectRect(&clip, &all, &clip) : (clip = all, false))
-      return;
-    corners_out_.resize(corners.size());
-    for (std::size_t i = 0; i < corners.size(); ++i)
-      corners_out_[i] = {vertices_[i].position.x, vertices_[i].position.y};
-    const int pitch = target_->pitch / 4;
-    const SpanTarget target{static_cast<std::uint32_t*>(target_->pixels) + clip.y * pitch + clip.x,
-                            pitch,
-                            clip.x,
-                            clip.y,
-                            clip.w,
-                            clip.h};
-    fill_solid_triangles(target, corners_out_, 0, 0, SDL_MapRGBA(target_->format, c.r, c.g, c.b, 255));
-    return;
-  }
   // Opaque shapes need no blending, and the software renderer fills them far faster without it.
   SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);

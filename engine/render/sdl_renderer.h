@@ -143,7 +143,7 @@ class SdlRenderer : public Renderer {
   std::vector<std::uint8_t> background_rows_;
   int pending_rows_ = 0;
   std::vector<SDL_Vertex> vertices_;
-  std::vector<Vec2> corners_, corners_out_;
+  std::vector<Vec2> corners_;
   // Quads copied from one page, not yet handed to SDL.
   SDL_Texture* batch_page_ = nullptr;
   std::vector<SDL_Vertex> batch_vertices_;
