@@ -254,9 +254,7 @@ void TweenSystem::begin_running(Track& track, std::size_t index, std::uint64_t f
   due_ += step(*track.object, n, frame, dt);
 }
 
-// Inlined into each caller: the calls and their register saves were a fifth of a step's work.
-[[gnu::always_inline]] inline bool TweenSystem::step(GameObject& object, Tween& t, std::uint64_t frame,
-                                                     double dt) {
+bool TweenSystem::step(GameObject& object, Tween& t, std::uint64_t frame, double dt) {
   apply(object, t, t.p);
   t.stepped_frame = frame;
   t.elapsed += dt;
@@ -266,7 +264,7 @@ void TweenSystem::begin_running(Track& track, std::size_t index, std::uint64_t f
   return t.due;
 }
 
-[[gnu::always_inline]] inline void TweenSystem::apply(GameObject& object, Tween& t, float p) {
+void TweenSystem::apply(GameObject& object, Tween& t, float p) {
   Transform& tr = object.transform();
   switch (t.kind) {
     case TweenKind::move: {

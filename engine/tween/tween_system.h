@@ -125,8 +125,8 @@ class TweenSystem : public System {
   void begin_running(Track& track, std::size_t index, std::uint64_t frame, double dt);
   /// Applies the value of the tween's progress and advances it; true when its next frame is its end
   /// frame (the caller counts it in due_).
-  inline bool step(GameObject& object, Tween& t, std::uint64_t frame, double dt);  // inline in the .cpp
-  inline void apply(GameObject& object, Tween& t, float p);
+  bool step(GameObject& object, Tween& t, std::uint64_t frame, double dt);
+  void apply(GameObject& object, Tween& t, float p);
   void finish(GameObject& object, Tween& t);
   static bool same_arguments(const Tween& a, const Tween& b);
   void sweep();
