@@ -9,6 +9,9 @@
 
 namespace sliders {
 
+/// The two objects that most sliders move.
+inline const steps::Names two_movers = {"mover1", "mover2"};
+
 // --- stack drop: Level_5, Level_128, Level_270 ---------------------------------------------------
 // A stack of three on x = 0 drops one by one, 0.5 s apart, bouncing onto the heights -0.9400002,
 // -0.07000017 and 0.83, then rises together to 1.9, 2.8 and 3.7. Members differ in the times of the
@@ -92,7 +95,7 @@ struct Shuttles {
   float far = long_track;            // the x of the far end of the track
 };
 
-inline const steps::Names shuttles_references = {"mover1", "mover2"};
+inline const steps::Names shuttles_references = two_movers;
 
 void shuttles(LevelDefinition& head, const Shuttles& k);
 
@@ -166,7 +169,7 @@ struct BouncingShuttles {
   steps::Seconds c;  // the bombs' time
 };
 
-inline const steps::Names bouncing_shuttles_shuttles = {"mover1", "mover2"};
+inline const steps::Names bouncing_shuttles_shuttles = two_movers;
 inline const steps::Names bouncing_shuttles_bombs = {"moverbombL", "moverbombR"};
 inline const steps::Names bouncing_shuttles_references = bouncing_shuttles_shuttles + bouncing_shuttles_bombs;
 /// Where the shuttles come back to, and where the bombs close on x = 0.8 (the cycle's last step).
