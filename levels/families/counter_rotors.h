@@ -15,6 +15,11 @@ namespace counter_rotors {
 
 /// The two objects that most counter-rotor levels turn against each other.
 inline const steps::Names two_movers = {"mover1", "mover2"};
+inline const steps::Names three_movers = {"mover1", "mover2", "mover3"};
+/// A bar, and the pair that turns against it.
+inline const steps::Names bar_and_pair = {"mover1", "mover2_1", "mover2_2"};
+/// The green, the blue and the inner bar or ring.
+inline const steps::Names green_blue_inner = {"moverGr", "moverBl", "moverIn"};
 
 // --- alternate rocking: Level_56, Level_99 -------------------------------------------------------
 // Five objects rock in alternation, the odd-numbered against the even-numbered, by dir = -51 or 51;
@@ -102,7 +107,7 @@ struct PairAndSingle {
   steps::Seconds b;  // wait of every step
 };
 
-inline const steps::Names pair_and_single_references = {"mover1", "mover2", "mover3"};
+inline const steps::Names pair_and_single_references = three_movers;
 
 void pair_and_single(LevelDefinition& head, const PairAndSingle& k);
 
@@ -116,7 +121,7 @@ struct ThreeRings {
   steps::Seconds c = 2.75, d;  // time and wait of the long spins
 };
 
-inline const steps::Names three_rings_references = {"moverGr", "moverBl", "moverIn"};
+inline const steps::Names three_rings_references = green_blue_inner;
 
 void three_rings(LevelDefinition& head, const ThreeRings& k);
 
@@ -149,7 +154,7 @@ struct Trio {
 };
 
 /// The reference fields of the trio, in declaration order (Level_262 adds its bomb).
-inline const steps::Names trio_references = {"mover1", "mover2_1", "mover2_2"};
+inline const steps::Names trio_references = bar_and_pair;
 /// Where Level_262's bomb bobs between, under the trio.
 inline constexpr steps::Point Level_262_bomb_low{0, -0.35}, Level_262_bomb_high{0, 0};
 
