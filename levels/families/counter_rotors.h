@@ -57,16 +57,10 @@ void spring_turns_with_and_against(LevelDefinition& head, const SpringTurnsWithA
 // A long turn in which the bomb turns further, two spring turns and a pause, six times with the
 // signs of the table.
 
-struct LongAndSpringTurns {
-  steps::Seconds a = 2.1, b = 2.2;    // time and wait of the long turns
-  steps::Seconds c = 1.15, d = 1.25;  // time and wait of the spring turns
-  steps::Seconds e = 0.15;            // the pause
-};
-
 inline const steps::Names long_and_spring_turns_references = {"mover", "moverBomb"};
 
 /// Writes the head (dir = -1 or 1) and the routine `rotateRutine` into `head`.
-void long_and_spring_turns(LevelDefinition& head, const LongAndSpringTurns& k);
+void long_and_spring_turns(LevelDefinition& head);
 
 // --- opposite runs: Level_73, Level_101 ----------------------------------------------------------
 // In every step mover1 turns by dir or -dir and mover2 by the opposite angle, the sign changing in
