@@ -123,17 +123,12 @@ void mirror_slide(LevelDefinition& head, const MirrorSlide& k);
 // The shuttles of Level_48's scheme on a shorter track, one routine, and two bomb arms swinging in
 // mirror image on a beat of their own.
 
-/// The times of every member.
-struct ShuttlesAndBombArms {
-  steps::Seconds a = 0.9, b = 1.05, c = 1.2, d = 0.4, e = 0.5;
-};
-
 inline const steps::Names shuttles_and_bomb_arms_references =
     shuttles_references + "moverBombLeft" + "moverBombRight";
 
 /// Writes the routines `moverRoutine` (mover1, mover2) and `rotateBombRutine` (moverBombLeft,
 /// moverBombRight) into `head`; no draw.
-void shuttles_and_bomb_arms(LevelDefinition& head, const ShuttlesAndBombArms& f);
+void shuttles_and_bomb_arms(LevelDefinition& head);
 
 // --- side sweeps: Level_231, Level_266 -----------------------------------------------------------
 // Four objects sweep from side to side at four heights, neighbours in opposite directions, while
@@ -183,12 +178,6 @@ void bouncing_shuttles(LevelDefinition& head, const BouncingShuttles& k);
 // A column of seven objects sways from side to side like a wave, each object 0.15 s after the one
 // above it.
 
-/// The times of every member.
-struct WaveColumn {
-  steps::Seconds a = 0.7;  // the time of every move
-  steps::Seconds b = 1.9;  // the wait of every step
-};
-
 inline const steps::Names wave_column_references = {
     "mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7"};
 /// The column on the right, where the first step sends the seven; the second sends them to its
@@ -202,7 +191,7 @@ inline const steps::Layout wave_column_left = [] {
 }();
 
 /// Writes the routine `moversRoutine` (mover1 to mover7) into `head`; no draw.
-void wave_column(LevelDefinition& head, const WaveColumn& f);
+void wave_column(LevelDefinition& head);
 
 // --- shapes of their own: the places their templates start their objects on ---------------------
 
