@@ -342,15 +342,9 @@ void thirds_together(LevelDefinition& head, const ThirdsTogether& k);
 // --- quarter then halves: Level_226, Level_296 ---------------------------------------------------
 // Mover1 and mover2 turn together, a quick quarter turn first and then half turns back and forth.
 
-/// The times of every member.
-struct QuarterThenHalves {
-  steps::Seconds a = 2.25;  // the time of a half turn
-  steps::Seconds b = 2.35;  // the wait of a half turn
-};
-
 inline const steps::Names quarter_then_halves_references = two_movers;
 
 /// Writes the draw (dir = 1 or -1) and the routine `rotateRutine` into `head`.
-void quarter_then_halves(LevelDefinition& head, const QuarterThenHalves& f);
+void quarter_then_halves(LevelDefinition& head);
 
 }  // namespace rotors
