@@ -429,7 +429,7 @@ void quarter_then_halves(LevelDefinition& head) {
   const Seconds a = 2.25;  // the time of a half turn
   const Seconds b = 2.35;  // the wait of a half turn
   head.draw_dir(1, -1);
-  const Names& both = quarter_then_halves_references;
+  const Names both = head.references();
   // clang-format off
   head.routine("rotateRutine")
       .opening(1, {
