@@ -243,8 +243,8 @@ void swings_and_bomb_slider(LevelDefinition& head, const SwingsAndBombSlider& k)
   head.draw_dir(-1, 1);
   // clang-format off
   head.routine("moverBombRoutine").cycle(2, {
-      {"C1", {move_to("mover4", bomb_slider_left, 1.1, 0, k.bomb_ease)}, 1.9},
-      {"C2", {move_to("mover4", bomb_slider_right, 1.1, 0, k.bomb_ease)}, 1.9},
+      {"C1", {move_to(bomb_slider, {bomb_slider_left}, 1.1, 0, k.bomb_ease)}, 1.9},
+      {"C2", {move_to(bomb_slider, {bomb_slider_right}, 1.1, 0, k.bomb_ease)}, 1.9},
   });
   // clang-format on
   swings(head, k.turning);

@@ -164,10 +164,11 @@ struct SwingsAndBombSlider {
   EaseType bomb_ease;
 };
 
-/// The ends of the bomb slider's line.
+/// The bomb slider, and the ends of its line.
+inline const steps::Names bomb_slider = {"mover4"};
 inline constexpr steps::Point bomb_slider_left{-1.35, -1.1}, bomb_slider_right{1.35, -1.1};
 
-/// Declares `moverBombRoutine` (moving `mover4`) and then `rotateRutine`; dir = -1 or 1.
+/// Declares `moverBombRoutine` (moving the bomb slider) and then `rotateRutine`; dir = -1 or 1.
 void swings_and_bomb_slider(LevelDefinition& head, const SwingsAndBombSlider& k);
 
 // --- half and three-quarter turns: Level_180, Level_233 ------------------------------------------
