@@ -41,6 +41,10 @@ struct BombClimb {
   steps::Seconds platform_time, platform_wait;
 };
 
+/// The names every member gives its bomb, its platform and its two fruit groups.
+inline const steps::Names climbing_bomb = {"mover_Bomb"}, bomb_platform = {"mover_Bomb_Platform"},
+                          fruit_groups = {"mover_Fruits_1", "mover_Fruits_2"};
+
 /// Level_8's and Level_186's own numbers; their templates start the bomb on right_bottom and the
 /// platform on platform_right, where each cycle leaves them.
 inline constexpr BombClimb Level_8_constants{
