@@ -124,13 +124,17 @@ void make_bombs(engine::GameObject& parent, LevelScript& script, const steps::Na
   place_on_layout(parent, script, names, layout, [](std::size_t) -> MakeTarget { return make_bomb; });
 }
 
-void make_bars(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
-               const steps::Layout& layout, const std::vector<BarLoad>& loads) {
+std::vector<engine::GameObject*> make_bars(engine::GameObject& parent, LevelScript& script,
+                                           const steps::Names& names, const steps::Layout& layout,
+                                           const std::vector<BarLoad>& loads) {
   assert(names.list.size() == layout.size() && loads.size() == layout.size());
+  std::vector<engine::GameObject*> bars;
   for (std::size_t k = 0; k < layout.size(); ++k) {
     const std::string& name = names.list[k];
-    set_reference(script, name.c_str(), make_bar(parent, name, layout_point(layout[k]), loads[k]));
+    bars.push_back(&make_bar(parent, name, layout_point(layout[k]), loads[k]));
+    set_reference(script, name.c_str(), *bars.back());
   }
+  return bars;
 }
 
 void make_targets(engine::GameObject& parent, LevelScript& script, const steps::Names& names,

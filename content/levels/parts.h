@@ -77,9 +77,10 @@ void make_fruits(engine::GameObject& parent, LevelScript& script, const steps::N
 void make_bombs(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
                 const steps::Layout& layout);
 /// Bars named `names` under `parent`, one on each point of `layout` in order, each with its load
-/// from `loads` (one per name) and set as the script's reference of its name.
-void make_bars(engine::GameObject& parent, LevelScript& script, const steps::Names& names,
-               const steps::Layout& layout, const std::vector<BarLoad>& loads);
+/// from `loads` (one per name) and set as the script's reference of its name. Returns the bars.
+std::vector<engine::GameObject*> make_bars(engine::GameObject& parent, LevelScript& script,
+                                           const steps::Names& names, const steps::Layout& layout,
+                                           const std::vector<BarLoad>& loads);
 /// A fruit or a bomb.
 enum class Target { fruit, bomb };
 /// As make_fruits, each object a fruit or a bomb as `kinds` says (one per name).

@@ -1,7 +1,7 @@
 // Level 10 (hub and satellites, a shape of its own): an eight-spoke wheel. The satellites make two
 // full turns, the hub half a turn, then the hub a quarter back while the satellites make half a
 // turn; the cycle's turns add up to 0.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,10 +9,9 @@ using enum EaseType;
 class Level_10 : public LevelScript {
  public:
   Level_10() {
-    LevelDefinition& head = define(
-        10, {"moverMain", "mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"});
+    LevelDefinition& head = define(10, hub_and_satellites::main_hub_and_eight_satellites);
     head.draw_dir(360, -360);
-    const Names satellites = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
+    const Names& satellites = hub_and_satellites::eight_satellites;
     // clang-format off
     const Steps block = {
         {"C1 x2", {turn(satellites, -dir, a, 0, easeInOutSine)}, b},

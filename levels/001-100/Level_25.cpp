@@ -1,6 +1,6 @@
 // Level 25 (counter-rotors, a shape of its own): one object swings against two; three long swings
 // with short swings back, a spin, and the same again with every angle negated.
-#include "levels/level_script.h"
+#include "levels/families/counter_rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_25 : public LevelScript {
  public:
   Level_25() {
-    LevelDefinition& head = define(25, {"mover1", "mover2_1", "mover2_2"});
+    LevelDefinition& head = define(25, counter_rotors::bar_and_pair);
     head.draw_dir(-180, 180);
     const Row swing =
         form({turn("mover1", -dir, a, 0, easeInOutSine), turn("mover2_1", dir * 1.45, a, 0, easeInOutSine),

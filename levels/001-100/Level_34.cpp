@@ -1,7 +1,7 @@
 // Level 34 (counter-rotors, a shape of its own): three objects on springs; moverBl always against
 // moverGr, moverIn with moverGr by one, two or 7/3 times its angle. The cycle leaves them turned,
 // so they drift.
-#include "levels/level_script.h"
+#include "levels/families/counter_rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_34 : public LevelScript {
  public:
   Level_34() {
-    LevelDefinition& head = define(34, {"moverGr", "moverBl", "moverIn"});
+    LevelDefinition& head = define(34, counter_rotors::green_blue_inner);
     const Names gr_in = {"moverGr", "moverIn"};
     const Row minus_half = form({turn(gr_in, -180, a, 0, spring), turn("moverBl", 180, a, 0, spring)});
     const Row plus_half = form({turn(gr_in, 180, a, 0, spring), turn("moverBl", -180, a, 0, spring)});

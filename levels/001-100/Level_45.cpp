@@ -1,7 +1,7 @@
 // Level 45 (hub and satellites, a shape of its own): two eight-spoke wheels in lock-step, a routine
 // each. The satellites make two full turns and half a turn back, the hub three eighths of a turn
 // between; per cycle the satellites turn by dir * -1.5 and the hubs by three eighths of -dir.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -10,11 +10,11 @@ class Level_45 : public LevelScript {
  public:
   Level_45() {
     LevelDefinition& head =
-        define(45, {"moverMain", "mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7",
-                    "mover8", "moverMainPl", "mover1Pl", "mover2Pl", "mover3Pl", "mover4Pl", "mover5Pl",
-                    "mover6Pl", "mover7Pl", "mover8Pl"});
+        define(45, hub_and_satellites::main_hub_and_eight_satellites +
+                       steps::Names{"moverMainPl", "mover1Pl", "mover2Pl", "mover3Pl", "mover4Pl", "mover5Pl",
+                                    "mover6Pl", "mover7Pl", "mover8Pl"});
     head.draw_dir(-360, 360);
-    const Names satellites = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
+    const Names& satellites = hub_and_satellites::eight_satellites;
     // clang-format off
     const Steps block = {
         {"C1 x2", {turn(satellites, -dir, a, 0, easeInOutSine)}, b},

@@ -9,7 +9,7 @@ class Level_67 : public LevelScript {
  public:
   Level_67() {
     using namespace counter_rotors;
-    long_and_spring_turns(define(67, long_and_spring_turns_references), {});
+    long_and_spring_turns(define(67, long_and_spring_turns_references));
   }
 };
 

@@ -1,6 +1,6 @@
 // Level 72 (counter-rotors, a shape of its own): one object swings against two, a long swing and a
 // shorter swing back, in ten signed pairs; the cycle leaves them turned.
-#include "levels/level_script.h"
+#include "levels/families/counter_rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_72 : public LevelScript {
  public:
   Level_72() {
-    LevelDefinition& head = define(72, {"mover1", "mover2_1", "mover2_2"});
+    LevelDefinition& head = define(72, counter_rotors::bar_and_pair);
     head.draw_dir(-180, 180);
     // clang-format off
     const Steps P = {

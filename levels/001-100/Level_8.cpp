@@ -6,8 +6,7 @@ class Level_8 : public LevelScript {
  public:
   Level_8() {
     using namespace sliders;
-    bomb_climb(define(8, {"mover_Bomb", "mover_Bomb_Platform", "mover_Fruits_1", "mover_Fruits_2"}),
-               Level_8_constants);
+    bomb_climb(define(8, climbing_bomb + bomb_platform + fruit_groups), Level_8_constants);
   }
 };
 

@@ -11,8 +11,8 @@ class Level_84 : public LevelScript {
   Level_84() {
     using namespace corner_walkers;
     using namespace corner_walkers::outer_square;
-    LevelDefinition& head = define(84, {"mover1", "moverBomb", "mover2", "mover3", "mover4", "mover5"});
     const Names centre = {"mover1", "moverBomb"};
+    LevelDefinition& head = define(84, centre + grid_outer_walkers);
     // clang-format off
     head.routine("mover1Routine").cycle(16, {
         {"C1 x4",  {turn(centre, -90, a, 0.15, easeInExpo)}, b},

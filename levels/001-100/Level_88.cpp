@@ -1,7 +1,7 @@
 // Level 88 (hub and satellites, a shape of its own): an eight-spoke wheel. The hub makes half a
 // turn alone, then turns a quarter back while the satellites make half a turn; per cycle the hub
 // turns by dir / -4 and the satellites by dir / -2.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,10 +9,9 @@ using enum EaseType;
 class Level_88 : public LevelScript {
  public:
   Level_88() {
-    LevelDefinition& head = define(
-        88, {"moverMain", "mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"});
+    LevelDefinition& head = define(88, hub_and_satellites::main_hub_and_eight_satellites);
     head.draw_dir(360, -360);
-    const Names satellites = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
+    const Names& satellites = hub_and_satellites::eight_satellites;
     // clang-format off
     const Steps block = {
         {"C1", {turn("moverMain", dir * -0.5, a, 0, easeInSine)}, b},

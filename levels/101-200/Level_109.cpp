@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_109 : public LevelScript {
  public:
   Level_109() {
-    LevelDefinition& head = define(109, {"mover1", "mover2"});
+    LevelDefinition& head = define(109, sliders::two_movers);
     // clang-format off
     const Steps rotate1 = {
         {"C1",  {move_to("mover1", {3.6, 0}, a, 0, easeInExpo)}, b},

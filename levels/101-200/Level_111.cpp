@@ -11,14 +11,14 @@ class Level_111 : public LevelScript {
         define(111, square_hops_references(one_hub)),
         {.a = 0.825,
          .b = 0.84,
-         .top_bottom_hub_turn = 120,
          .top_bottom_from_mover4 = true,
-         .half_turn_time = 1,
-         .half_turn_wait = 1.05,
-         .closing = true,
-         .swing_time = 1.75,
-         .swing_wait = 1.85,
-         .pause = 0.15});
+         .turns = {.top_bottom_hub_turn = 120,
+                   .half_turn_time = 1,
+                   .half_turn_wait = 1.05,
+                   .closing = true,
+                   .swing_time = 1.75,
+                   .swing_wait = 1.85,
+                   .pause = 0.15}});
   }
 };
 

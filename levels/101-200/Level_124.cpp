@@ -8,7 +8,7 @@ class Level_124 : public LevelScript {
  public:
   Level_124() {
     using namespace sliders;
-    wave_column(define(124, wave_column_references), {});
+    wave_column(define(124, wave_column_references));
   }
 };
 

@@ -9,7 +9,7 @@ using enum EaseType;
 class Level_149 : public LevelScript {
  public:
   Level_149() {
-    LevelDefinition& head = define(149, {"mover1", "mover2"});
+    LevelDefinition& head = define(149, sliders::two_movers);
     const Point E = sliders::Level_149_east, W = sliders::Level_149_west, lowE{1.8, -0.7}, lowW{-1.8, -0.7};
     auto cross = [this](Point p) { return Row(move_to("mover1", p, a, 0, easeInExpo)); };
     auto hop = [](Point p) { return Row(move_to("mover1", p, 0.3, 0, easeOutBack)); };

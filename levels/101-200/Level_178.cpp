@@ -9,7 +9,7 @@ class Level_178 : public LevelScript {
   Level_178() {
     using namespace counter_rotors;
     swings_and_bomb_slider(
-        define(178, {"mover1", "mover2", "mover4"}),
+        define(178, two_movers + bomb_slider),
         {.turning = {.first = "mover1", .second = "mover2", .a = 1, .b = 0.9}, .bomb_ease = linear});
   }
 };

@@ -6,8 +6,7 @@ class Level_186 : public LevelScript {
  public:
   Level_186() {
     using namespace sliders;
-    bomb_climb(define(186, {"mover_Fruits_1", "mover_Fruits_2", "mover_Bomb", "mover_Bomb_Platform"}),
-               Level_186_constants);
+    bomb_climb(define(186, fruit_groups + climbing_bomb + bomb_platform), Level_186_constants);
   }
 };
 

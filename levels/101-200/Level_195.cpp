@@ -1,6 +1,6 @@
 // Level 195 (counter-rotors, a shape of its own): quarter turns of a third object alone, or of a
 // pair in opposite senses.
-#include "levels/level_script.h"
+#include "levels/families/counter_rotors.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_195 : public LevelScript {
  public:
   Level_195() {
-    LevelDefinition& head = define(195, {"mover1", "mover2", "mover3"});
+    LevelDefinition& head = define(195, counter_rotors::three_movers);
     head.draw_dir(-1, 1);
     // clang-format off
     head.routine("rotateRutine").cycle(16, {

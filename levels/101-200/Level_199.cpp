@@ -1,6 +1,6 @@
 // Level 199 (spinner and arms, a shape of its own): the spinner turns 630 at constant speed and
 // back; the arms follow 1 s behind with half turns every 4.5 s.
-#include "levels/level_script.h"
+#include "levels/families/spinner_and_arms.h"
 
 using namespace steps;
 using enum EaseType;
@@ -8,7 +8,7 @@ using enum EaseType;
 class Level_199 : public LevelScript {
  public:
   Level_199() {
-    LevelDefinition& head = define(199, {"mover0", "mover2", "mover4"});
+    LevelDefinition& head = define(199, spinner_and_arms::spinner0_and_arms_2_and_4);
     head.draw_dir(-1, 1);
     // clang-format off
     head.routine("mover0Rutine").cycle(2, {

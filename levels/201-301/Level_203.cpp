@@ -6,18 +6,8 @@ class Level_203 : public LevelScript {
  public:
   Level_203() {
     using namespace layout_morph;
-    square_hops(
-        define(203, square_hops_references(two_hubs)),
-        {.a = 0.85,
-         .b = 0.9,
-         .top_bottom_hub_turn = 120,
-         .top_bottom_from_mover4 = true,
-         .half_turn_time = 1.1,
-         .half_turn_wait = 1.15,
-         .closing = true,
-         .swing_time = 1.9,
-         .swing_wait = 1.95,
-         .pause = 0.3});
+    square_hops(define(203, square_hops_references(two_hubs)),
+                {.a = 0.85, .b = 0.9, .top_bottom_from_mover4 = true, .turns = closing_square_hop_turns});
   }
 };
 

@@ -9,9 +9,9 @@ using enum EaseType;
 class Level_204 : public LevelScript {
  public:
   Level_204() {
-    LevelDefinition& head = define(204, {"mover", "mover1", "moverL", "moverR"});
-    head.draw_dir(-1, 1);
     const Names both = {"mover", "mover1"};
+    LevelDefinition& head = define(204, both + "moverL" + "moverR");
+    head.draw_dir(-1, 1);
     const Row back = turn(both, dir * -45, 0.55, 0, easeOutBack),
               on = turn(both, dir * 45, 0.55, 0, easeOutBack);
     // clang-format off

@@ -9,7 +9,7 @@ class Level_211 : public LevelScript {
  public:
   Level_211() {
     using namespace sliders;
-    wave_column(define(211, wave_column_references), {});
+    wave_column(define(211, wave_column_references));
   }
 };
 

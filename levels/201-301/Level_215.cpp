@@ -8,8 +8,8 @@ using enum EaseType;
 class Level_215 : public LevelScript {
  public:
   Level_215() {
-    LevelDefinition& head = define(215, {"mover1", "mover2"});
-    const Names movers = {"mover1", "mover2"};
+    LevelDefinition& head = define(215, sliders::two_movers);
+    const Names& movers = sliders::two_movers;
     const Layout& low_high = sliders::Level_215_low_high;
     const Layout& high_low = sliders::trays_high_low;
     // clang-format off

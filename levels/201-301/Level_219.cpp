@@ -9,7 +9,7 @@ class Level_219 : public LevelScript {
  public:
   Level_219() {
     using namespace counter_rotors;
-    long_and_spring_turns(define(219, long_and_spring_turns_references), {});
+    long_and_spring_turns(define(219, long_and_spring_turns_references));
   }
 };
 

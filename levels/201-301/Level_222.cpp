@@ -9,7 +9,7 @@ class Level_222 : public LevelScript {
  public:
   Level_222() {
     using namespace sliders;
-    shuttles_and_bomb_arms(define(222, shuttles_and_bomb_arms_references), {});
+    shuttles_and_bomb_arms(define(222, shuttles_and_bomb_arms_references));
   }
 };
 

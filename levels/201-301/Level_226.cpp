@@ -9,7 +9,7 @@ class Level_226 : public LevelScript {
  public:
   Level_226() {
     using namespace rotors;
-    quarter_then_halves(define(226, quarter_then_halves_references), {});
+    quarter_then_halves(define(226, quarter_then_halves_references));
   }
 };
 

@@ -8,8 +8,8 @@ using enum EaseType;
 class Level_243 : public LevelScript {
  public:
   Level_243() {
-    LevelDefinition& head = define(243, {"mover1", "mover2", "mover3_Bomb"});
-    const Names movers = {"mover1", "mover2"};
+    LevelDefinition& head = define(243, sliders::two_movers + "mover3_Bomb");
+    const Names& movers = sliders::two_movers;
     // clang-format off
     head.routine("moversRoutine").cycle(2, {
         {"C1", {move_to(movers, {{2, 0}, {-2.22, 0}}, 0.85, 0, easeInOutSine)}, 0.85},

@@ -10,14 +10,14 @@ class Level_249 : public LevelScript {
         define(249, square_hops_references(two_hubs)),
         {.a = 0.8,
          .b = 0.85,
-         .top_bottom_hub_turn = -120,
          .top_bottom_from_mover4 = true,
-         .half_turn_time = 1.1,
-         .half_turn_wait = 1.15,
-         .closing = true,
-         .swing_time = 1.9,
-         .swing_wait = 1.95,
-         .pause = 0.3});
+         .turns = {.top_bottom_hub_turn = -120,
+                   .half_turn_time = 1.1,
+                   .half_turn_wait = 1.15,
+                   .closing = true,
+                   .swing_time = 1.9,
+                   .swing_wait = 1.95,
+                   .pause = 0.3}});
   }
 };
 

@@ -1,7 +1,7 @@
 // Level 275 (hub and satellites, a shape of its own): four satellites turn a quarter turn as a
 // wave, two each way, and the hub group follows mover1 by a quarter turn; 18 pairs, whose turns add
 // up to -360 x dir for mover1, mover3 and the hub group and 360 x dir for mover2 and mover4.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -10,7 +10,7 @@ class Level_275 : public LevelScript {
  public:
   Level_275() {
     LevelDefinition& head =
-        define(275, {"moverMain", "mover1", "mover2", "mover3", "mover4", "moverBomb", "moverMainPl"});
+        define(275, hub_and_satellites::main_hub_and_four_satellites + "moverBomb" + "moverMainPl");
     head.draw_dir(-1, 1);
     const Names hub_group = {"moverMain", "moverMainPl", "moverBomb"};
     const Row S_minus =

@@ -5,7 +5,7 @@ class Level_280 : public LevelScript {
  public:
   Level_280() {
     using namespace sliders;
-    wave_column(define(280, wave_column_references), {});
+    wave_column(define(280, wave_column_references));
   }
 };
 

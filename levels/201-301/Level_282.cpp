@@ -5,7 +5,7 @@ class Level_282 : public LevelScript {
  public:
   Level_282() {
     using namespace sliders;
-    shuttles_and_bomb_arms(define(282, shuttles_and_bomb_arms_references), {});
+    shuttles_and_bomb_arms(define(282, shuttles_and_bomb_arms_references));
   }
 };
 

@@ -6,14 +6,13 @@ class Level_284 : public LevelScript {
  public:
   Level_284() {
     using namespace layout_morph;
-    square_hops(define(284, square_hops_references(two_hubs)),
-                {.a = 1.15,
-                 .b = 1.65,
-                 .top_bottom_hub_turn = 120,
-                 .top_bottom_from_mover4 = true,
-                 .half_turn_time = 1.1,
-                 .half_turn_wait = 1.35,
-                 .closing = false});
+    square_hops(
+        define(284, square_hops_references(two_hubs)),
+        {.a = 1.15,
+         .b = 1.65,
+         .top_bottom_from_mover4 = true,
+         .turns = {
+             .top_bottom_hub_turn = 120, .half_turn_time = 1.1, .half_turn_wait = 1.35, .closing = false}});
   }
 };
 

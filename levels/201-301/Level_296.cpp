@@ -5,7 +5,7 @@ class Level_296 : public LevelScript {
  public:
   Level_296() {
     using namespace rotors;
-    quarter_then_halves(define(296, quarter_then_halves_references), {});
+    quarter_then_halves(define(296, quarter_then_halves_references));
   }
 };
 

@@ -1,7 +1,7 @@
 // Level 398 (hub and satellites, a shape of its own), a spare script outside the level slots: the
 // eight spokes of a wheel flip half a turn together four times, then the hub turns 135 the same
 // way; every cycle ends as it began.
-#include "levels/level_script.h"
+#include "levels/families/hub_and_satellites.h"
 
 using namespace steps;
 using enum EaseType;
@@ -9,10 +9,9 @@ using enum EaseType;
 class Level_398 : public LevelScript {
  public:
   Level_398() {
-    LevelDefinition& head = define(
-        398, {"moverMain", "mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"});
+    LevelDefinition& head = define(398, hub_and_satellites::main_hub_and_eight_satellites);
     head.draw_dir(180, -180);
-    const Names spokes = {"mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
+    const Names& spokes = hub_and_satellites::eight_satellites;
     const Row S_minus = turn(spokes, -dir, a, 0, easeInOutSine);
     const Row S_plus = turn(spokes, dir, a, 0, easeInOutSine);
     const Row H_minus = turn("moverMain", (dir / -180) * 135, c, 0, easeInOutBack);

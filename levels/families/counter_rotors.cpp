@@ -47,37 +47,40 @@ void spring_turns_with_and_against(LevelDefinition& head, const SpringTurnsWithA
   // clang-format on
 }
 
-void long_and_spring_turns(LevelDefinition& head, const LongAndSpringTurns& k) {
+void long_and_spring_turns(LevelDefinition& head) {
+  const Seconds a = 2.1, b = 2.2;    // time and wait of the long turns
+  const Seconds c = 1.15, d = 1.25;  // time and wait of the spring turns
+  const Seconds e = 0.15;            // the pause
   head.draw_dir(-1, 1);
-  const Row long_back = form(
-      {turn("mover", dir * -315, k.a, 0, easeOutSine), turn("moverBomb", dir * 415, k.a, 0, easeOutSine)});
-  const Row long_on = form(
-      {turn("mover", dir * 315, k.a, 0, easeOutSine), turn("moverBomb", dir * -415, k.a, 0, easeOutSine)});
+  const Row long_back =
+      form({turn("mover", dir * -315, a, 0, easeOutSine), turn("moverBomb", dir * 415, a, 0, easeOutSine)});
+  const Row long_on =
+      form({turn("mover", dir * 315, a, 0, easeOutSine), turn("moverBomb", dir * -415, a, 0, easeOutSine)});
   const Row kick_on =
-      form({turn("mover", dir * 125, k.c, 0, spring), turn("moverBomb", dir * -125, k.c, 0, spring)});
+      form({turn("mover", dir * 125, c, 0, spring), turn("moverBomb", dir * -125, c, 0, spring)});
   const Row kick_back =
-      form({turn("mover", dir * -125, k.c, 0, spring), turn("moverBomb", dir * 125, k.c, 0, spring)});
+      form({turn("mover", dir * -125, c, 0, spring), turn("moverBomb", dir * 125, c, 0, spring)});
   // clang-format off
   head.routine("rotateRutine").cycle(24, {
-      {"C1",     {long_back}, k.b},
-      {"C2 x2",  {kick_on}, k.d},
-      {"C4",     {}, k.e},
-      {"C5",     {long_back}, k.b},
-      {"C6 x2",  {kick_on}, k.d},
-      {"C8",     {}, k.e},
-      {"C9",     {long_on}, k.b},
-      {"C10 x2", {kick_back}, k.d},
-      {"C12",    {}, k.e},
-      {"C13",    {long_back}, k.b},
-      {"C14",    {kick_on}, k.d},
-      {"C15",    {kick_back}, k.d},
-      {"C16",    {}, k.e},
-      {"C17",    {long_on}, k.b},
-      {"C18 x2", {kick_on}, k.d},
-      {"C20",    {}, k.e},
-      {"C21",    {long_on}, k.b},
-      {"C22 x2", {kick_on}, k.d},
-      {"C24",    {}, k.e},
+      {"C1",     {long_back}, b},
+      {"C2 x2",  {kick_on}, d},
+      {"C4",     {}, e},
+      {"C5",     {long_back}, b},
+      {"C6 x2",  {kick_on}, d},
+      {"C8",     {}, e},
+      {"C9",     {long_on}, b},
+      {"C10 x2", {kick_back}, d},
+      {"C12",    {}, e},
+      {"C13",    {long_back}, b},
+      {"C14",    {kick_on}, d},
+      {"C15",    {kick_back}, d},
+      {"C16",    {}, e},
+      {"C17",    {long_on}, b},
+      {"C18 x2", {kick_on}, d},
+      {"C20",    {}, e},
+      {"C21",    {long_on}, b},
+      {"C22 x2", {kick_on}, d},
+      {"C24",    {}, e},
   });
   // clang-format on
 }
@@ -240,8 +243,8 @@ void swings_and_bomb_slider(LevelDefinition& head, const SwingsAndBombSlider& k)
   head.draw_dir(-1, 1);
   // clang-format off
   head.routine("moverBombRoutine").cycle(2, {
-      {"C1", {move_to("mover4", bomb_slider_left, 1.1, 0, k.bomb_ease)}, 1.9},
-      {"C2", {move_to("mover4", bomb_slider_right, 1.1, 0, k.bomb_ease)}, 1.9},
+      {"C1", {move_to(bomb_slider, {bomb_slider_left}, 1.1, 0, k.bomb_ease)}, 1.9},
+      {"C2", {move_to(bomb_slider, {bomb_slider_right}, 1.1, 0, k.bomb_ease)}, 1.9},
   });
   // clang-format on
   swings(head, k.turning);

@@ -15,6 +15,11 @@ namespace counter_rotors {
 
 /// The two objects that most counter-rotor levels turn against each other.
 inline const steps::Names two_movers = {"mover1", "mover2"};
+inline const steps::Names three_movers = {"mover1", "mover2", "mover3"};
+/// A bar, and the pair that turns against it.
+inline const steps::Names bar_and_pair = {"mover1", "mover2_1", "mover2_2"};
+/// The green, the blue and the inner bar or ring.
+inline const steps::Names green_blue_inner = {"moverGr", "moverBl", "moverIn"};
 
 // --- alternate rocking: Level_56, Level_99 -------------------------------------------------------
 // Five objects rock in alternation, the odd-numbered against the even-numbered, by dir = -51 or 51;
@@ -52,16 +57,10 @@ void spring_turns_with_and_against(LevelDefinition& head, const SpringTurnsWithA
 // A long turn in which the bomb turns further, two spring turns and a pause, six times with the
 // signs of the table.
 
-struct LongAndSpringTurns {
-  steps::Seconds a = 2.1, b = 2.2;    // time and wait of the long turns
-  steps::Seconds c = 1.15, d = 1.25;  // time and wait of the spring turns
-  steps::Seconds e = 0.15;            // the pause
-};
-
 inline const steps::Names long_and_spring_turns_references = {"mover", "moverBomb"};
 
 /// Writes the head (dir = -1 or 1) and the routine `rotateRutine` into `head`.
-void long_and_spring_turns(LevelDefinition& head, const LongAndSpringTurns& k);
+void long_and_spring_turns(LevelDefinition& head);
 
 // --- opposite runs: Level_73, Level_101 ----------------------------------------------------------
 // In every step mover1 turns by dir or -dir and mover2 by the opposite angle, the sign changing in
@@ -102,7 +101,7 @@ struct PairAndSingle {
   steps::Seconds b;  // wait of every step
 };
 
-inline const steps::Names pair_and_single_references = {"mover1", "mover2", "mover3"};
+inline const steps::Names pair_and_single_references = three_movers;
 
 void pair_and_single(LevelDefinition& head, const PairAndSingle& k);
 
@@ -116,7 +115,7 @@ struct ThreeRings {
   steps::Seconds c = 2.75, d;  // time and wait of the long spins
 };
 
-inline const steps::Names three_rings_references = {"moverGr", "moverBl", "moverIn"};
+inline const steps::Names three_rings_references = green_blue_inner;
 
 void three_rings(LevelDefinition& head, const ThreeRings& k);
 
@@ -149,7 +148,7 @@ struct Trio {
 };
 
 /// The reference fields of the trio, in declaration order (Level_262 adds its bomb).
-inline const steps::Names trio_references = {"mover1", "mover2_1", "mover2_2"};
+inline const steps::Names trio_references = bar_and_pair;
 /// Where Level_262's bomb bobs between, under the trio.
 inline constexpr steps::Point Level_262_bomb_low{0, -0.35}, Level_262_bomb_high{0, 0};
 
@@ -165,10 +164,11 @@ struct SwingsAndBombSlider {
   EaseType bomb_ease;
 };
 
-/// The ends of the bomb slider's line.
+/// The bomb slider, and the ends of its line.
+inline const steps::Names bomb_slider = {"mover4"};
 inline constexpr steps::Point bomb_slider_left{-1.35, -1.1}, bomb_slider_right{1.35, -1.1};
 
-/// Declares `moverBombRoutine` (moving `mover4`) and then `rotateRutine`; dir = -1 or 1.
+/// Declares `moverBombRoutine` (moving the bomb slider) and then `rotateRutine`; dir = -1 or 1.
 void swings_and_bomb_slider(LevelDefinition& head, const SwingsAndBombSlider& k);
 
 // --- half and three-quarter turns: Level_180, Level_233 ------------------------------------------

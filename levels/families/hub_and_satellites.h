@@ -20,6 +20,7 @@ inline const steps::Names eight_satellites = four_satellites + "mover5" + "mover
 inline const steps::Names hub0_and_four_satellites = steps::Names{"mover0"} + four_satellites;
 inline const steps::Names main_hub_and_three_satellites = steps::Names{"moverMain"} + three_satellites;
 inline const steps::Names main_hub_and_four_satellites = steps::Names{"moverMain"} + four_satellites;
+inline const steps::Names main_hub_and_eight_satellites = steps::Names{"moverMain"} + eight_satellites;
 inline const steps::Names main_hub_and_two_satellites = {"moverMain", "mover1", "mover2"};
 inline const steps::Names hub0_and_three_satellites = steps::Names{"mover0"} + three_satellites;
 
@@ -188,7 +189,7 @@ struct EightSpokeWheel {
   steps::Seconds c, d;                // time and wait of the wheel step (even steps)
 };
 
-inline const steps::Names eight_spoke_wheel_references = steps::Names{"moverMain"} + eight_satellites;
+inline const steps::Names eight_spoke_wheel_references = main_hub_and_eight_satellites;
 
 void eight_spoke_wheel(LevelDefinition& head, const EightSpokeWheel& k);
 

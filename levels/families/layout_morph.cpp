@@ -20,40 +20,40 @@ void square_hops(LevelDefinition& head, const SquareHops& k) {
   const Layout& M = square_mirrored;
   const Row hop_1 = form({turn(hubs, 120, k.a, 0, easeInOutCubic), move_to(up, S, k.a, 0, easeInOutCubic)});
   const Row hop_2 = form({turn(hubs, -120, k.a, 0, easeInOutCubic), move_to(up, M, k.a, 0, easeInOutCubic)});
-  const Row half_turn = form({turn(hubs, -120, k.half_turn_time, 0, easeInOutCubic),
-                              turn("mover5", 180, k.half_turn_time, 0, easeInOutCubic)});
+  const Row half_turn = form({turn(hubs, -120, k.turns.half_turn_time, 0, easeInOutCubic),
+                              turn("mover5", 180, k.turns.half_turn_time, 0, easeInOutCubic)});
   // The top-bottom block: to the square, then to its mirror about y = 1.65 (M read backwards).
   const Names& order = k.top_bottom_from_mover4 ? down : up;
   const Layout to_square = k.top_bottom_from_mover4 ? Layout{S[3], S[2], S[1], S[0]} : S;
   const Layout& to_mirror = k.top_bottom_from_mover4 ? M : square_top_bottom;
-  const Row hop_6 = form({turn(hubs, k.top_bottom_hub_turn, k.a, 0, easeInOutCubic),
+  const Row hop_6 = form({turn(hubs, k.turns.top_bottom_hub_turn, k.a, 0, easeInOutCubic),
                           move_to(order, to_square, k.a, 0, easeInOutCubic)});
-  const Row hop_7 = form({turn(hubs, -k.top_bottom_hub_turn, k.a, 0, easeInOutCubic),
+  const Row hop_7 = form({turn(hubs, -k.turns.top_bottom_hub_turn, k.a, 0, easeInOutCubic),
                           move_to(order, to_mirror, k.a, 0, easeInOutCubic)});
   const Steps steps_1_10 = {
       {"C1", {hop_1}, k.b},
       {"C2", {hop_2}, k.b},
       {"C3", {hop_1}, k.b},
       {"C4", {hop_2}, k.b},
-      {"C5", {half_turn}, k.half_turn_wait},
+      {"C5", {half_turn}, k.turns.half_turn_wait},
       {"C6", {hop_6}, k.b},
       {"C7", {hop_7}, k.b},
       {"C8", {hop_6}, k.b},
       {"C9", {hop_7}, k.b},
-      {"C10", {half_turn}, k.half_turn_wait},
+      {"C10", {half_turn}, k.turns.half_turn_wait},
   };
-  if (!k.closing) {
+  if (!k.turns.closing) {
     head.routine("moveRutine").cycle(10, steps_1_10);
     return;
   }
   // Steps 11-20: steps 1 to 10 again.
   // clang-format off
   head.routine("moveRutine").cycle(23, 2 * steps_1_10 + Steps{
-      {"C21", {turn(hubs, 240, k.swing_time, 0, easeInOutCubic), turn("mover5", -360, k.swing_time, 0, easeInOutCubic)},
-       k.swing_wait},
-      {"C22", {turn(hubs, -240, k.swing_time, 0, easeInOutCubic), turn("mover5", 360, k.swing_time, 0, easeInOutCubic)},
-       k.swing_wait},
-      {"C23", {}, k.pause},
+      {"C21", {turn(hubs, 240, k.turns.swing_time, 0, easeInOutCubic), turn("mover5", -360, k.turns.swing_time, 0, easeInOutCubic)},
+       k.turns.swing_wait},
+      {"C22", {turn(hubs, -240, k.turns.swing_time, 0, easeInOutCubic), turn("mover5", 360, k.turns.swing_time, 0, easeInOutCubic)},
+       k.turns.swing_wait},
+      {"C23", {}, k.turns.pause},
   });
   // clang-format on
 }

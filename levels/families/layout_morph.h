@@ -37,14 +37,28 @@ inline const steps::Names square_hoppers = {"mover1", "mover2", "mover3", "mover
 inline const steps::Names one_hub = {"mover"};
 inline const steps::Names two_hubs = {"mover", "moverPlum"};
 
-struct SquareHops {
-  steps::Seconds a, b;            // time and wait of a hop
+/// The hubs' turns and the closing of a member.
+struct SquareHopTurns {
   float top_bottom_hub_turn;      // the hubs' turn in steps 6 and 8 (its negative in 7 and 9)
-  bool top_bottom_from_mover4;    // the top-bottom block names the objects from mover4 up
   steps::Seconds half_turn_time;  // steps 5 and 10: the hubs -120 and mover5 180
   steps::Seconds half_turn_wait;
   bool closing;  // steps 1-10 twice, a swing and a pause (23 steps); else 1-10
   steps::Seconds swing_time = 0, swing_wait = 0, pause = 0;  // steps 21-23, when closing
+};
+/// The turns and closing that Level_6, 57 and 203 share.
+inline constexpr SquareHopTurns closing_square_hop_turns{
+    .top_bottom_hub_turn = 120,
+    .half_turn_time = 1.1,
+    .half_turn_wait = 1.15,
+    .closing = true,
+    .swing_time = 1.9,
+    .swing_wait = 1.95,
+    .pause = 0.3};
+
+struct SquareHops {
+  steps::Seconds a, b;          // time and wait of a hop
+  bool top_bottom_from_mover4;  // the top-bottom block names the objects from mover4 up
+  SquareHopTurns turns;
 };
 
 /// The reference fields of a member: its hubs (one_hub or two_hubs), then mover1 .. mover5.

@@ -425,17 +425,19 @@ void thirds_together(LevelDefinition& head, const ThirdsTogether& k) {
   // clang-format on
 }
 
-void quarter_then_halves(LevelDefinition& head, const QuarterThenHalves& f) {
+void quarter_then_halves(LevelDefinition& head) {
+  const Seconds a = 2.25;  // the time of a half turn
+  const Seconds b = 2.35;  // the wait of a half turn
   head.draw_dir(1, -1);
-  const Names both = {"mover1", "mover2"};
+  const Names both = head.references();
   // clang-format off
   head.routine("rotateRutine")
       .opening(1, {
-          {"O1", {turn(both, dir * -90, f.a / 1.45, 0, spring)}, f.b / 1.45},
+          {"O1", {turn(both, dir * -90, a / 1.45, 0, spring)}, b / 1.45},
       })
       .cycle(2, {
-          {"C1", {turn(both, dir * 180, f.a, 0, spring)}, f.b},
-          {"C2", {turn(both, dir * -180, f.a, 0, spring)}, f.b},
+          {"C1", {turn(both, dir * 180, a, 0, spring)}, b},
+          {"C2", {turn(both, dir * -180, a, 0, spring)}, b},
       });
   // clang-format on
 }

@@ -339,18 +339,13 @@ inline const steps::Names thirds_together_references = {"moverBomb", "moverMain"
 /// Writes the draw (dir = -1 or 1) and the routine `mainSpeedBoostRoutine` into `head`.
 void thirds_together(LevelDefinition& head, const ThirdsTogether& k);
 
-// --- quarter then halves: Level_226, Level_296 ---------------------------------------------------
-// Mover1 and mover2 turn together, a quick quarter turn first and then half turns back and forth.
-
-/// The times of every member.
-struct QuarterThenHalves {
-  steps::Seconds a = 2.25;  // the time of a half turn
-  steps::Seconds b = 2.35;  // the wait of a half turn
-};
+// --- quarter then halves: Level_29, Level_226, Level_296 -----------------------------------------
+// The level's references turn together, a quick quarter turn first and then half turns back and
+// forth; Level_29 turns two trays with mover1 and mover2.
 
 inline const steps::Names quarter_then_halves_references = two_movers;
 
-/// Writes the draw (dir = 1 or -1) and the routine `rotateRutine` into `head`.
-void quarter_then_halves(LevelDefinition& head, const QuarterThenHalves& f);
+/// Writes the draw (dir = 1 or -1) and the routine `rotateRutine`, turning the level's references.
+void quarter_then_halves(LevelDefinition& head);
 
 }  // namespace rotors

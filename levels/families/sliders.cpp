@@ -80,15 +80,16 @@ void mirror_slide(LevelDefinition& head, const MirrorSlide& k) {
   // clang-format on
 }
 
-void shuttles_and_bomb_arms(LevelDefinition& head, const ShuttlesAndBombArms& f) {
+void shuttles_and_bomb_arms(LevelDefinition& head) {
+  const Seconds a = 0.9, b = 1.05, c = 1.2, d = 0.4, e = 0.5;
   shuttles(head, {.one_routine = true,
-                  .shift_time = f.d,
+                  .shift_time = d,
                   .shift_ease = easeOutBack,
-                  .shift_wait = f.e,
-                  .run_time = f.a,
+                  .shift_wait = e,
+                  .run_time = a,
                   .run_ease = easeInExpo,
-                  .before_shift_wait = f.c,
-                  .run_wait = f.b,
+                  .before_shift_wait = c,
+                  .run_wait = b,
                   .far = short_track});
   // clang-format off
   head.routine("rotateBombRutine").cycle(2, {
@@ -130,17 +131,19 @@ void bouncing_shuttles(LevelDefinition& head, const BouncingShuttles& k) {
   // clang-format on
 }
 
-void wave_column(LevelDefinition& head, const WaveColumn& f) {
+void wave_column(LevelDefinition& head) {
+  const Seconds a = 0.7;  // the time of every move
+  const Seconds b = 1.9;  // the wait of every step
   const Layout& at = wave_column_right;
   // clang-format off
   const Steps right = {
-      {"C1", {move_to("mover1", at[0], f.a, 0, easeOutBack),
-              move_to("mover2", at[1], f.a, 0.15, easeOutBack),
-              move_to("mover3", at[2], f.a, 0.3, easeOutBack),
-              move_to("mover4", at[3], f.a, 0.45, easeOutBack),
-              move_to("mover5", at[4], f.a, 0.6, easeOutBack),
-              move_to("mover6", at[5], f.a, 0.75, easeOutBack),
-              move_to("mover7", at[6], f.a, 0.9, easeOutBack)}, f.b},
+      {"C1", {move_to("mover1", at[0], a, 0, easeOutBack),
+              move_to("mover2", at[1], a, 0.15, easeOutBack),
+              move_to("mover3", at[2], a, 0.3, easeOutBack),
+              move_to("mover4", at[3], a, 0.45, easeOutBack),
+              move_to("mover5", at[4], a, 0.6, easeOutBack),
+              move_to("mover6", at[5], a, 0.75, easeOutBack),
+              move_to("mover7", at[6], a, 0.9, easeOutBack)}, b},
   };
   // clang-format on
   // C2: C1 with every x negated.

@@ -9,6 +9,9 @@
 
 namespace sliders {
 
+/// The two objects that most sliders move.
+inline const steps::Names two_movers = {"mover1", "mover2"};
+
 // --- stack drop: Level_5, Level_128, Level_270 ---------------------------------------------------
 // A stack of three on x = 0 drops one by one, 0.5 s apart, bouncing onto the heights -0.9400002,
 // -0.07000017 and 0.83, then rises together to 1.9, 2.8 and 3.7. Members differ in the times of the
@@ -37,6 +40,10 @@ struct BombClimb {
   steps::Point platform_left, platform_right;
   steps::Seconds platform_time, platform_wait;
 };
+
+/// The names every member gives its bomb, its platform and its two fruit groups.
+inline const steps::Names climbing_bomb = {"mover_Bomb"}, bomb_platform = {"mover_Bomb_Platform"},
+                          fruit_groups = {"mover_Fruits_1", "mover_Fruits_2"};
 
 /// Level_8's and Level_186's own numbers; their templates start the bomb on right_bottom and the
 /// platform on platform_right, where each cycle leaves them.
@@ -92,7 +99,7 @@ struct Shuttles {
   float far = long_track;            // the x of the far end of the track
 };
 
-inline const steps::Names shuttles_references = {"mover1", "mover2"};
+inline const steps::Names shuttles_references = two_movers;
 
 void shuttles(LevelDefinition& head, const Shuttles& k);
 
@@ -120,17 +127,12 @@ void mirror_slide(LevelDefinition& head, const MirrorSlide& k);
 // The shuttles of Level_48's scheme on a shorter track, one routine, and two bomb arms swinging in
 // mirror image on a beat of their own.
 
-/// The times of every member.
-struct ShuttlesAndBombArms {
-  steps::Seconds a = 0.9, b = 1.05, c = 1.2, d = 0.4, e = 0.5;
-};
-
 inline const steps::Names shuttles_and_bomb_arms_references =
     shuttles_references + "moverBombLeft" + "moverBombRight";
 
 /// Writes the routines `moverRoutine` (mover1, mover2) and `rotateBombRutine` (moverBombLeft,
 /// moverBombRight) into `head`; no draw.
-void shuttles_and_bomb_arms(LevelDefinition& head, const ShuttlesAndBombArms& f);
+void shuttles_and_bomb_arms(LevelDefinition& head);
 
 // --- side sweeps: Level_231, Level_266 -----------------------------------------------------------
 // Four objects sweep from side to side at four heights, neighbours in opposite directions, while
@@ -166,7 +168,7 @@ struct BouncingShuttles {
   steps::Seconds c;  // the bombs' time
 };
 
-inline const steps::Names bouncing_shuttles_shuttles = {"mover1", "mover2"};
+inline const steps::Names bouncing_shuttles_shuttles = two_movers;
 inline const steps::Names bouncing_shuttles_bombs = {"moverbombL", "moverbombR"};
 inline const steps::Names bouncing_shuttles_references = bouncing_shuttles_shuttles + bouncing_shuttles_bombs;
 /// Where the shuttles come back to, and where the bombs close on x = 0.8 (the cycle's last step).
@@ -179,12 +181,6 @@ void bouncing_shuttles(LevelDefinition& head, const BouncingShuttles& k);
 // --- wave column: Level_124, Level_211, Level_280 ------------------------------------------------
 // A column of seven objects sways from side to side like a wave, each object 0.15 s after the one
 // above it.
-
-/// The times of every member.
-struct WaveColumn {
-  steps::Seconds a = 0.7;  // the time of every move
-  steps::Seconds b = 1.9;  // the wait of every step
-};
 
 inline const steps::Names wave_column_references = {
     "mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7"};
@@ -199,7 +195,7 @@ inline const steps::Layout wave_column_left = [] {
 }();
 
 /// Writes the routine `moversRoutine` (mover1 to mover7) into `head`; no draw.
-void wave_column(LevelDefinition& head, const WaveColumn& f);
+void wave_column(LevelDefinition& head);
 
 // --- shapes of their own: the places their templates start their objects on ---------------------
 

@@ -14,6 +14,7 @@ namespace spinner_and_arms {
 inline const steps::Names four_arms = {"mover1", "mover2", "mover3", "mover4"};
 inline const steps::Names spinner_and_four_arms = steps::Names{"mover"} + four_arms;
 inline const steps::Names spinner0_and_four_arms = steps::Names{"mover0"} + four_arms;
+inline const steps::Names spinner0_and_arms_2_and_4 = {"mover0", "mover2", "mover4"};
 
 // --- half-turn arms: Level_11, Level_68, Level_95 ------------------------------------------------
 // A spinner turns `mover` by (dir / -180) x spinner_turn in 8 s and back, with a pause after each;
@@ -119,7 +120,7 @@ struct FollowingArms {
 /// Level_176's own waits; Level_209 behaves exactly as Level_176.
 inline constexpr FollowingArms Level_176_constants{.spin_wait = 10, .arm_wait = 5};
 
-inline const steps::Names following_arms_references = {"mover0", "mover2", "mover4"};
+inline const steps::Names following_arms_references = spinner0_and_arms_2_and_4;
 
 void following_arms(LevelDefinition& head, const FollowingArms& k);
 

@@ -7,6 +7,6 @@
 void build_Level_10(engine::GameObject& root) {
   using namespace hub_and_satellites;
   LevelScript& script = level_root(root, 10);
-  make_wheel(script, root, steps::Names{"moverMain"} + eight_satellites, {0, 1.5}, 0.9,
+  make_wheel(script, root, main_hub_and_eight_satellites, {0, 1.5}, 0.9,
              {.radius = 1.3, .first_deg = 90, .width = 0.6, .bombs = {2, 6}});
 }

@@ -4,6 +4,6 @@
 #include "levels/families/sliders.h"
 
 void build_Level_24(engine::GameObject& root) {
-  make_bars(root, level_root(root, 24), {"mover1", "mover2"}, sliders::trays_high_low,
+  make_bars(root, level_root(root, 24), sliders::two_movers, sliders::trays_high_low,
             {{1.4, {-0.45, 0.45}}, {1.4, {0.45}, {-0.45}}});
 }

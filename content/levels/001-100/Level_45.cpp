@@ -7,7 +7,7 @@
 void build_Level_45(engine::GameObject& root) {
   using namespace hub_and_satellites;
   LevelScript& script = level_root(root, 45);
-  make_wheel(script, root, steps::Names{"moverMain"} + eight_satellites, {-1.0, 1.5}, 0.5,
+  make_wheel(script, root, main_hub_and_eight_satellites, {-1.0, 1.5}, 0.5,
              {.radius = 0.7, .first_deg = 90, .width = 0.4, .bombs = {1, 5}});
   make_wheel(script, root,
              {"moverMainPl", "mover1Pl", "mover2Pl", "mover3Pl", "mover4Pl", "mover5Pl", "mover6Pl",

@@ -7,16 +7,15 @@
 void build_Level_8(engine::GameObject& root) {
   using namespace sliders;
   LevelScript& script = level_root(root, 8);
-  make_bombs(root, script, "mover_Bomb", {Level_8_constants.right_bottom});
-  set_reference(script, "mover_Bomb_Platform",
-                make_platform(root, "mover_Bomb_Platform", layout_point(Level_8_constants.platform_right),
-                              {1.2, 0.18}));
-  engine::GameObject& left = make_group(root, "mover_Fruits_1", {-1.15, 2.6});
-  for (engine::Vec2 p : {engine::Vec2{-0.4, 0}, engine::Vec2{0.4, 0}, engine::Vec2{0, 0.7}})
-    make_fruit(left, p);
-  engine::GameObject& right = make_group(root, "mover_Fruits_2", {1.15, 2.6});
-  for (engine::Vec2 p : {engine::Vec2{-0.4, 0}, engine::Vec2{0.4, 0}, engine::Vec2{0, 0.7}})
-    make_fruit(right, p);
-  set_reference(script, "mover_Fruits_1", left);
-  set_reference(script, "mover_Fruits_2", right);
+  make_bombs(root, script, climbing_bomb, {Level_8_constants.right_bottom});
+  const std::string& platform = bomb_platform.list[0];
+  set_reference(script, platform.c_str(),
+                make_platform(root, platform, layout_point(Level_8_constants.platform_right), {1.2, 0.18}));
+  for (int side = 0; side < 2; ++side) {
+    const std::string& name = fruit_groups.list[side];
+    engine::GameObject& group = make_group(root, name, {side == 0 ? -1.15f : 1.15f, 2.6f});
+    for (engine::Vec2 p : {engine::Vec2{-0.4, 0}, engine::Vec2{0.4, 0}, engine::Vec2{0, 0.7}})
+      make_fruit(group, p);
+    set_reference(script, name.c_str(), group);
+  }
 }

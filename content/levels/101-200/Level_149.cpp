@@ -7,10 +7,8 @@
 
 void build_Level_149(engine::GameObject& root) {
   using namespace sliders;
-  LevelScript& script = level_root(root, 149);
-  engine::GameObject& mover1 = make_bar(root, "mover1", layout_point(Level_149_east), 1.0, {-0.3, 0.3});
-  engine::GameObject& mover2 = make_bar(root, "mover2", layout_point(Level_149_west), 1.0, {-0.3, 0.3});
-  make_bomb(mover2, {0, 1.2});
-  set_reference(script, "mover1", mover1);
-  set_reference(script, "mover2", mover2);
+  const std::vector<engine::GameObject*> bars =
+      make_bars(root, level_root(root, 149), two_movers, {Level_149_east, Level_149_west},
+                {{1.0, {-0.3, 0.3}}, {1.0, {-0.3, 0.3}}});
+  make_bomb(*bars[1], {0, 1.2});
 }

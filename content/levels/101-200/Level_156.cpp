@@ -5,7 +5,6 @@
 
 void build_Level_156(engine::GameObject& root) {
   LevelScript& script = level_root(root, 156);
-  set_reference(script, "mover", make_bar(root, "mover", {0, 2.2}, 3.2, {-1.4, -0.7, 0.7, 1.4}));
-  set_reference(script, "moverL", make_bar(root, "moverL", {-0.9, 0.5}, 1.2, {}, {-0.45}));
-  set_reference(script, "moverR", make_bar(root, "moverR", {0.9, 0.5}, 1.2, {}, {0.45}));
+  make_bars(root, script, script.definition().references(), {{0, 2.2}, {-0.9, 0.5}, {0.9, 0.5}},
+            {{3.2, {-1.4, -0.7, 0.7, 1.4}}, {1.2, {}, {-0.45}}, {1.2, {}, {0.45}}});
 }

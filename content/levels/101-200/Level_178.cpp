@@ -5,7 +5,6 @@
 void build_Level_178(engine::GameObject& root) {
   using namespace counter_rotors;
   LevelScript& script = level_root(root, 178);
-  make_bars(root, script, {"mover1", "mover2"}, {{-1, 1.8}, {1, 1.8}},
-            {{1.8, {-0.75, 0.75}}, {1.8, {-0.75, 0.75}}});
-  make_bombs(root, script, "mover4", {bomb_slider_right});
+  make_bars(root, script, two_movers, {{-1, 1.8}, {1, 1.8}}, {{1.8, {-0.75, 0.75}}, {1.8, {-0.75, 0.75}}});
+  make_bombs(root, script, bomb_slider, {bomb_slider_right});
 }

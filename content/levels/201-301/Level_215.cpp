@@ -5,6 +5,6 @@
 #include "levels/families/sliders.h"
 
 void build_Level_215(engine::GameObject& root) {
-  make_bars(root, level_root(root, 215), {"mover1", "mover2"}, sliders::trays_high_low,
+  make_bars(root, level_root(root, 215), sliders::two_movers, sliders::trays_high_low,
             {{1.6, {-0.6, 0, 0.6}}, {1.6, {-0.6, 0.6}, {0}}});
 }

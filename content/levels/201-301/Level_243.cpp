@@ -7,12 +7,13 @@
 void build_Level_243(engine::GameObject& root) {
   using namespace sliders;
   LevelScript& script = level_root(root, 243);
-  engine::GameObject& m1 = make_bar(root, "mover1", layout_point(Level_243_movers_home[0]), 0.8, {0});
+  const std::string &first = two_movers.list[0], &second = two_movers.list[1];
+  engine::GameObject& m1 = make_bar(root, first, layout_point(Level_243_movers_home[0]), 0.8, {0});
   make_fruit(m1, {0, 2.4});
-  set_reference(script, "mover1", m1);
-  engine::GameObject& m2 = make_group(root, "mover2", layout_point(Level_243_movers_home[1]));
+  set_reference(script, first.c_str(), m1);
+  engine::GameObject& m2 = make_group(root, second, layout_point(Level_243_movers_home[1]));
   make_bar(m2, "shelf", {0, 1.3}, 0.8, {0}, {});
   make_bomb(m2, {0, 3.2});
-  set_reference(script, "mover2", m2);
+  set_reference(script, second.c_str(), m2);
   make_bombs(root, script, "mover3_Bomb", {Level_243_bomb_right});
 }

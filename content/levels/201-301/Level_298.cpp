@@ -6,9 +6,11 @@
 
 void build_Level_298(engine::GameObject& root) {
   LevelScript& script = level_root(root, 298);
-  set_reference(script, "mover0", make_bar(root, "mover0", {0, 1.6}, 1.2, {}, {-0.5, 0.5}));
-  set_reference(script, "mover1", make_bar(root, "mover1", {-1.2, 2.8}, 0.8, {-0.3, 0.3}));
-  set_reference(script, "mover2", make_bar(root, "mover2", {1.2, 2.8}, 0.8, {-0.3, 0.3}));
-  set_reference(script, "mover3", make_bar(root, "mover3", {1.2, 0.4}, 0.8, {-0.3, 0.3}));
-  set_reference(script, "mover4", make_bar(root, "mover4", {-1.2, 0.4}, 0.8, {-0.3, 0.3}));
+  make_bars(root, script, script.definition().references(),
+            {{0, 1.6}, {-1.2, 2.8}, {1.2, 2.8}, {1.2, 0.4}, {-1.2, 0.4}},
+            {{1.2, {}, {-0.5, 0.5}},
+             {0.8, {-0.3, 0.3}},
+             {0.8, {-0.3, 0.3}},
+             {0.8, {-0.3, 0.3}},
+             {0.8, {-0.3, 0.3}}});
 }

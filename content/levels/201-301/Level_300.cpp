@@ -10,5 +10,5 @@ void build_Level_300(engine::GameObject& root) {
   set_reference(script, "mover1P", make_bar(root, "mover1P", {-1, 1.2}, 1.6, {-0.65}, {0.65}));
   set_reference(script, "mover2S", make_bar(root, "mover2S", {1, 2.6}, 1.6, {-0.65, 0.65}));
   set_reference(script, "mover2P", make_bar(root, "mover2P", {1, 1.2}, 1.6, {0.65}, {-0.65}));
-  make_bombs(root, script, "mover4", {counter_rotors::bomb_slider_right});
+  make_bombs(root, script, counter_rotors::bomb_slider, {counter_rotors::bomb_slider_right});
 }
