@@ -11,14 +11,14 @@ class Level_46 : public LevelScript {
   Level_46() {
     LevelDefinition& head = define(46, {"moverOr", "moverPl"});
     head.draw_dir(-1, 1);
-    const Row long_back = form(
-        {turn("moverOr", dir * -235, a, 0, easeInOutSine), turn("moverPl", dir * 315, a, 0, easeInOutSine)});
-    const Row long_on = form(
-        {turn("moverOr", dir * 260, a, 0, easeInOutSine), turn("moverPl", dir * -340, a, 0, easeInOutSine)});
-    const Row kick_on =
-        form({turn("moverOr", dir * 90, c, 0, spring), turn("moverPl", dir * -110, c, 0, spring)});
-    const Row kick_back =
-        form({turn("moverOr", dir * -90, c, 0, spring), turn("moverPl", dir * 110, c, 0, spring)});
+    const Names bars = head.references();
+    const std::string &orange = bars.list[0], &plum = bars.list[1];
+    const Row long_back =
+        form({turn(orange, dir * -235, a, 0, easeInOutSine), turn(plum, dir * 315, a, 0, easeInOutSine)});
+    const Row long_on =
+        form({turn(orange, dir * 260, a, 0, easeInOutSine), turn(plum, dir * -340, a, 0, easeInOutSine)});
+    const Row kick_on = form({turn(orange, dir * 90, c, 0, spring), turn(plum, dir * -110, c, 0, spring)});
+    const Row kick_back = form({turn(orange, dir * -90, c, 0, spring), turn(plum, dir * 110, c, 0, spring)});
     // clang-format off
     head.routine("rotateRutine").cycle(9, {
         {"C1",    {long_back}, b},

@@ -10,26 +10,27 @@ class Level_123 : public LevelScript {
   Level_123() {
     LevelDefinition& head = define(123, {"moverBkMn", "moverPl"});
     head.draw_dir(-1, 1);
+    const Names both = head.references();
     // clang-format off
     head.routine("rotateRutine").cycle(18, {
-        {"C1",  {turn({"moverBkMn", "moverPl"}, dir * -310, a, 0, easeInOutQuad)}, b},
-        {"C2",  {turn({"moverBkMn", "moverPl"}, dir * 110, c, 0, spring)}, d},
-        {"C3",  {turn({"moverBkMn", "moverPl"}, dir * 310, a, 0, easeInOutQuad)}, b},
-        {"C4",  {turn({"moverBkMn", "moverPl"}, dir * -110, c, 0, spring)}, d},
-        {"C5",  {turn({"moverBkMn", "moverPl"}, dir * -310, a, 0, easeInOutQuad)}, b},
-        {"C6",  {turn({"moverBkMn", "moverPl"}, dir * 110, c, 0, spring)}, d},
-        {"C7",  {turn({"moverBkMn", "moverPl"}, dir * -310, a, 0, easeInOutQuad)}, b},
-        {"C8",  {turn({"moverBkMn", "moverPl"}, dir * 110, c, 0, spring)}, d},
-        {"C9",  {turn({"moverBkMn", "moverPl"}, dir * 310, a, 0, easeInOutQuad)}, b},
-        {"C10", {turn({"moverBkMn", "moverPl"}, dir * -110, c, 0, spring)}, d},
-        {"C11", {turn({"moverBkMn", "moverPl"}, dir * -310, a, 0, easeInOutQuad)}, b},
-        {"C12", {turn({"moverBkMn", "moverPl"}, dir * 110, c, 0, spring)}, d},
-        {"C13", {turn({"moverBkMn", "moverPl"}, dir * -310, a, 0, easeInOutQuad)}, b},
-        {"C14", {turn({"moverBkMn", "moverPl"}, dir * 110, c, 0, spring)}, d},
-        {"C15", {turn({"moverBkMn", "moverPl"}, dir * -310, a, 0, easeInOutQuad)}, b},
-        {"C16", {turn({"moverBkMn", "moverPl"}, dir * 110, c, 0, spring)}, d},
-        {"C17", {turn({"moverBkMn", "moverPl"}, dir * 310, a, 0, easeInOutQuad)}, b},
-        {"C18", {turn({"moverBkMn", "moverPl"}, dir * -110, c, 0, spring)}, d},
+        {"C1",  {turn(both, dir * -310, a, 0, easeInOutQuad)}, b},
+        {"C2",  {turn(both, dir * 110, c, 0, spring)}, d},
+        {"C3",  {turn(both, dir * 310, a, 0, easeInOutQuad)}, b},
+        {"C4",  {turn(both, dir * -110, c, 0, spring)}, d},
+        {"C5",  {turn(both, dir * -310, a, 0, easeInOutQuad)}, b},
+        {"C6",  {turn(both, dir * 110, c, 0, spring)}, d},
+        {"C7",  {turn(both, dir * -310, a, 0, easeInOutQuad)}, b},
+        {"C8",  {turn(both, dir * 110, c, 0, spring)}, d},
+        {"C9",  {turn(both, dir * 310, a, 0, easeInOutQuad)}, b},
+        {"C10", {turn(both, dir * -110, c, 0, spring)}, d},
+        {"C11", {turn(both, dir * -310, a, 0, easeInOutQuad)}, b},
+        {"C12", {turn(both, dir * 110, c, 0, spring)}, d},
+        {"C13", {turn(both, dir * -310, a, 0, easeInOutQuad)}, b},
+        {"C14", {turn(both, dir * 110, c, 0, spring)}, d},
+        {"C15", {turn(both, dir * -310, a, 0, easeInOutQuad)}, b},
+        {"C16", {turn(both, dir * 110, c, 0, spring)}, d},
+        {"C17", {turn(both, dir * 310, a, 0, easeInOutQuad)}, b},
+        {"C18", {turn(both, dir * -110, c, 0, spring)}, d},
     });
     // clang-format on
   }

@@ -5,13 +5,10 @@
 
 void build_Level_46(engine::GameObject& root) {
   LevelScript& script = level_root(root, 46);
-  engine::GameObject& moverOr = make_platform(root, "moverOr", {0, 1.75}, {3.0, 0.18});
-  make_fruit(moverOr, {-1.35, 0.3});
-  make_fruit(moverOr, {1.35, 0.3});
-  make_fruit(moverOr, {0.6, 0.3});
-  engine::GameObject& moverPl = make_platform(root, "moverPl", {0, 1.75}, {2.2, 0.18}, 90);
-  make_fruit(moverPl, {0.95, 0.3}, "plum");
-  make_bomb(moverPl, {-0.95, 0.3});
-  set_reference(script, "moverOr", moverOr);
-  set_reference(script, "moverPl", moverPl);
+  const steps::Names bars = script.definition().references();  // the orange bar, then the plum bar
+  engine::GameObject& orange_bar = make_bar(root, bars.list[0], {0, 1.75}, 3.0, {-1.35, 1.35, 0.6});
+  engine::GameObject& plum_bar = make_platform(root, bars.list[1], {0, 1.75}, {2.2, 0.18}, 90);
+  make_fruit(plum_bar, {0.95, 0.3}, "plum");
+  make_bomb(plum_bar, {-0.95, 0.3});
+  set_references(script, {&orange_bar, &plum_bar});
 }
