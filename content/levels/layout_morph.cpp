@@ -16,10 +16,7 @@ void make_square_hops_short_hub(engine::GameObject& root, LevelScript& script) {
   set_reference(script, "mover", mover);
   // Not on the square: the first hop brings them there.
   make_fruits(root, script, square_hoppers, {{0, 2.77}, {-1.12, 1.65}, {1.12, 1.65}, {0, 0.53}});
-  engine::GameObject& mover5 = make_platform(root, "mover5", {0, -0.2}, {1.6, 0.18});
-  make_fruit(mover5, {-0.7, 0.3});
-  make_bomb(mover5, {0.7, 0.3});
-  set_reference(script, "mover5", mover5);
+  make_bars(root, script, square_hops_bar, {{0, -0.2}}, {{1.6, {-0.7}, {0.7}}});
 }
 
 void make_square_hops_crossed_hubs(engine::GameObject& root, LevelScript& script) {
@@ -30,7 +27,7 @@ void make_square_hops_crossed_hubs(engine::GameObject& root, LevelScript& script
   make_fruit(plum, {0.35, 0});
   set_reference(script, "moverPlum", plum);
   make_fruits(root, script, square_hoppers, square_top_bottom);
-  set_reference(script, "mover5", make_bar(root, "mover5", {0, -0.9}, 1.6, {-0.65, 0.65}, {0.3}));
+  make_bars(root, script, square_hops_bar, {{0, -0.9}}, {{1.6, {-0.65, 0.65}, {0.3}}});
 }
 
 void make_octagon_hub_and_ring(engine::GameObject& root, LevelScript& script, float radius) {

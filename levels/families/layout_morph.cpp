@@ -9,7 +9,7 @@ using enum EaseType;
 
 // --- square hops -------------------------------------------------------------------------------
 
-Names square_hops_references(const Names& hubs) { return hubs + square_hoppers + "mover5"; }
+Names square_hops_references(const Names& hubs) { return hubs + square_hoppers + square_hops_bar; }
 
 void square_hops(LevelDefinition& head, const SquareHops& k) {
   Names hubs = head.references();  // the hubs come before the five hoppers
@@ -21,7 +21,7 @@ void square_hops(LevelDefinition& head, const SquareHops& k) {
   const Row hop_1 = form({turn(hubs, 120, k.a, 0, easeInOutCubic), move_to(up, S, k.a, 0, easeInOutCubic)});
   const Row hop_2 = form({turn(hubs, -120, k.a, 0, easeInOutCubic), move_to(up, M, k.a, 0, easeInOutCubic)});
   const Row half_turn = form({turn(hubs, -120, k.turns.half_turn_time, 0, easeInOutCubic),
-                              turn("mover5", 180, k.turns.half_turn_time, 0, easeInOutCubic)});
+                              turn(square_hops_bar, 180, k.turns.half_turn_time, 0, easeInOutCubic)});
   // The top-bottom block: to the square, then to its mirror about y = 1.65 (M read backwards).
   const Names& order = k.top_bottom_from_mover4 ? down : up;
   const Layout to_square = k.top_bottom_from_mover4 ? Layout{S[3], S[2], S[1], S[0]} : S;
@@ -49,9 +49,9 @@ void square_hops(LevelDefinition& head, const SquareHops& k) {
   // Steps 11-20: steps 1 to 10 again.
   // clang-format off
   head.routine("moveRutine").cycle(23, 2 * steps_1_10 + Steps{
-      {"C21", {turn(hubs, 240, k.turns.swing_time, 0, easeInOutCubic), turn("mover5", -360, k.turns.swing_time, 0, easeInOutCubic)},
+      {"C21", {turn(hubs, 240, k.turns.swing_time, 0, easeInOutCubic), turn(square_hops_bar, -360, k.turns.swing_time, 0, easeInOutCubic)},
        k.turns.swing_wait},
-      {"C22", {turn(hubs, -240, k.turns.swing_time, 0, easeInOutCubic), turn("mover5", 360, k.turns.swing_time, 0, easeInOutCubic)},
+      {"C22", {turn(hubs, -240, k.turns.swing_time, 0, easeInOutCubic), turn(square_hops_bar, 360, k.turns.swing_time, 0, easeInOutCubic)},
        k.turns.swing_wait},
       {"C23", {}, k.turns.pause},
   });

@@ -36,6 +36,8 @@ inline const steps::Names square_hoppers = {"mover1", "mover2", "mover3", "mover
 /// The hubs that rock with every hop: `mover` alone, or `mover` with `moverPlum`.
 inline const steps::Names one_hub = {"mover"};
 inline const steps::Names two_hubs = {"mover", "moverPlum"};
+/// The bar below them that makes the half turns (steps 5 and 10) and the closing swing.
+inline const steps::Names square_hops_bar = {"mover5"};
 
 /// The hubs' turns and the closing of a member.
 struct SquareHopTurns {
@@ -61,7 +63,7 @@ struct SquareHops {
   SquareHopTurns turns;
 };
 
-/// The reference fields of a member: its hubs (one_hub or two_hubs), then mover1 .. mover5.
+/// The reference fields of a member: its hubs (one_hub or two_hubs), the hoppers, then the bar.
 steps::Names square_hops_references(const steps::Names& hubs);
 /// The routine `moveRutine`; no draw. Steps 1-4 hop to the square and its mirror image about
 /// x = 0, steps 6-9 to the square and its mirror about y = 1.65, with the hubs rocking by 120

@@ -7,10 +7,10 @@
 void build_Level_111(engine::GameObject& root) {
   using namespace layout_morph;
   LevelScript& script = level_root(root, 111);
-  engine::GameObject& mover = make_platform(root, "mover", {0, 1.65}, {1.0, 0.16});
-  make_bomb(mover, {0.4, 0});
-  make_bomb(mover, {-0.4, 0});
-  set_reference(script, "mover", mover);
+  engine::GameObject& hub = make_platform(root, one_hub.list[0], {0, 1.65}, {1.0, 0.16});
+  make_bomb(hub, {0.4, 0});
+  make_bomb(hub, {-0.4, 0});
+  set_references(script, {&hub});
   make_fruits(root, script, square_hoppers, square_mirrored);
-  set_reference(script, "mover5", make_bar(root, "mover5", {0, -0.4}, 2.0, {-0.85, 0.85}));
+  make_bars(root, script, square_hops_bar, {{0, -0.4}}, {{2.0, {-0.85, 0.85}}});
 }
