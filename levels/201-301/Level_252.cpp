@@ -9,8 +9,7 @@ class Level_252 : public LevelScript {
  public:
   Level_252() {
     using namespace spinner_and_arms;
-    LevelDefinition& head =
-        define(252, quarter_turn_arms_references + Names{"moverBombLeft", "moverBombRight"});
+    LevelDefinition& head = define(252, quarter_turn_arms_references + bomb_arms);
     quarter_turn_arms(
         head, {.dir_low = -135,
                .dir_high = 135,
@@ -23,12 +22,11 @@ class Level_252 : public LevelScript {
                .arm_time = 1.4,
                .arm_ease = easeInExpo,
                .arm_wait = 2});
+    const std::string &left = bomb_arms.list[0], &right = bomb_arms.list[1];
     // clang-format off
     head.routine("rotateBombRutine").cycle(2, {
-        {"C1", {turn("moverBombLeft", -90, 0.75, 0, easeOutBounce), turn("moverBombRight", 90, 0.75, 0, easeOutBounce)},
-         1.15},
-        {"C2", {turn("moverBombLeft", 90, 0.75, 0, easeOutBounce), turn("moverBombRight", -90, 0.75, 0, easeOutBounce)},
-         2.25},
+        {"C1", {turn(left, -90, 0.75, 0, easeOutBounce), turn(right, 90, 0.75, 0, easeOutBounce)}, 1.15},
+        {"C2", {turn(left, 90, 0.75, 0, easeOutBounce), turn(right, -90, 0.75, 0, easeOutBounce)}, 2.25},
     });
     // clang-format on
   }

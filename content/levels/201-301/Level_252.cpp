@@ -8,6 +8,5 @@ void build_Level_252(engine::GameObject& root) {
   LevelScript& script = level_root(root, 252);
   make_spinner_and_arm_row(root, script, quarter_turn_arms_references, 2.6, {3.2, {-1.4, 1.4}}, 1,
                            {{0.9, {-0.3, 0.3}}, {0.9, {0.3}}, {0.9, {-0.3}}, {0.9, {-0.3, 0.3}}});
-  set_reference(script, "moverBombLeft", make_bar(root, "moverBombLeft", {-1.2, -0.4}, 1, {}, {-0.4}));
-  set_reference(script, "moverBombRight", make_bar(root, "moverBombRight", {1.2, -0.4}, 1, {}, {0.4}));
+  make_bars(root, script, bomb_arms, {{-1.2, -0.4}, {1.2, -0.4}}, {{1, {}, {-0.4}}, {1, {}, {0.4}}});
 }
