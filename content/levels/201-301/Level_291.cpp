@@ -3,12 +3,9 @@
 // below them.
 #include "content/levels/counter_rotors.h"
 #include "content/levels/parts.h"
-#include "engine/scene/game_object.h"
 
 void build_Level_291(engine::GameObject& root) {
-  using namespace counter_rotors;
   LevelScript& script = level_root(root, 291);
-  make_bars(root, script, spring_turns_pair, {{-1, 2.4}, {1, 2.4}},
-            {{1.8, {-0.75, 0.75}}, {1.8, {-0.75, 0.75}}});
-  set_reference(script, "moverBomb", make_bar(root, "moverBomb", {0, 0.6}, 1.6, {}, {-0.7, 0.7}));
+  make_bars(root, script, script.definition().references(), {{-1, 2.4}, {1, 2.4}, {0, 0.6}},
+            {{1.8, {-0.75, 0.75}}, {1.8, {-0.75, 0.75}}, {1.6, {}, {-0.7, 0.7}}});
 }
