@@ -1,5 +1,6 @@
 #include "levels/step_table.h"
 
+#include <cassert>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -175,6 +176,13 @@ Steps with_objects(Steps run, const std::vector<std::pair<std::string, std::stri
       }
     }
   });
+}
+
+Steps with_objects(Steps run, const Names& from, const Names& to) {
+  assert(from.list.size() == to.list.size());
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (std::size_t k = 0; k < from.list.size(); ++k) pairs.emplace_back(from.list[k], to.list[k]);
+  return with_objects(std::move(run), pairs);
 }
 
 Steps with_points(Steps run, const std::vector<std::pair<Point, Point>>& pairs) {

@@ -263,6 +263,8 @@ Steps points_negated(Steps run);
 Steps with_delays(Steps run, Seconds (*f)(Seconds));
 /// Each object name replaced by its pair in `pairs` ({from, to}); other names stay.
 Steps with_objects(Steps run, const std::vector<std::pair<std::string, std::string>>& pairs);
+/// Each name of `from` replaced by the name in the same place of `to` (as many); other names stay.
+Steps with_objects(Steps run, const Names& from, const Names& to);
 /// Each move target equal to a point of `pairs` ({from, to}) replaced; other points stay.
 Steps with_points(Steps run, const std::vector<std::pair<Point, Point>>& pairs);
 /// The pairs for with_points that put every corner of `ring` `places` further on round it:

@@ -9,12 +9,10 @@ using enum EaseType;
 class Level_45 : public LevelScript {
  public:
   Level_45() {
-    LevelDefinition& head =
-        define(45, hub_and_satellites::main_hub_and_eight_satellites +
-                       steps::Names{"moverMainPl", "mover1Pl", "mover2Pl", "mover3Pl", "mover4Pl", "mover5Pl",
-                                    "mover6Pl", "mover7Pl", "mover8Pl"});
+    using namespace hub_and_satellites;
+    LevelDefinition& head = define(45, main_hub_and_eight_satellites + plum_hub_and_eight_satellites);
     head.draw_dir(-360, 360);
-    const Names& satellites = hub_and_satellites::eight_satellites;
+    const Names& satellites = eight_satellites;
     // clang-format off
     const Steps block = {
         {"C1 x2", {turn(satellites, -dir, a, 0, easeInOutSine)}, b},
@@ -25,15 +23,7 @@ class Level_45 : public LevelScript {
     const Steps first_wheel = in_sign_order(block, {plus, minus, plus * 2, minus});
     head.routine("moversRoutine").cycle(20, first_wheel);
     head.routine("moversForPlumRoutine")
-        .cycle(20, with_objects(first_wheel, {{"moverMain", "moverMainPl"},
-                                              {"mover1", "mover1Pl"},
-                                              {"mover2", "mover2Pl"},
-                                              {"mover3", "mover3Pl"},
-                                              {"mover4", "mover4Pl"},
-                                              {"mover5", "mover5Pl"},
-                                              {"mover6", "mover6Pl"},
-                                              {"mover7", "mover7Pl"},
-                                              {"mover8", "mover8Pl"}}));
+        .cycle(20, with_objects(first_wheel, main_hub_and_eight_satellites, plum_hub_and_eight_satellites));
   }
 
  private:

@@ -21,6 +21,10 @@ inline const steps::Names hub0_and_four_satellites = steps::Names{"mover0"} + fo
 inline const steps::Names main_hub_and_three_satellites = steps::Names{"moverMain"} + three_satellites;
 inline const steps::Names main_hub_and_four_satellites = steps::Names{"moverMain"} + four_satellites;
 inline const steps::Names main_hub_and_eight_satellites = steps::Names{"moverMain"} + eight_satellites;
+/// The plum wheel that turns beside it in Level_45, its names in the same order.
+inline const steps::Names plum_hub_and_eight_satellites = {
+    "moverMainPl", "mover1Pl", "mover2Pl", "mover3Pl", "mover4Pl",
+    "mover5Pl",    "mover6Pl", "mover7Pl", "mover8Pl"};
 inline const steps::Names main_hub_and_two_satellites = {"moverMain", "mover1", "mover2"};
 inline const steps::Names hub0_and_three_satellites = steps::Names{"mover0"} + three_satellites;
 

@@ -9,8 +9,6 @@ void build_Level_45(engine::GameObject& root) {
   LevelScript& script = level_root(root, 45);
   make_wheel(script, root, main_hub_and_eight_satellites, {-1.0, 1.5}, 0.5,
              {.radius = 0.7, .first_deg = 90, .width = 0.4, .bombs = {1, 5}});
-  make_wheel(script, root,
-             {"moverMainPl", "mover1Pl", "mover2Pl", "mover3Pl", "mover4Pl", "mover5Pl", "mover6Pl",
-              "mover7Pl", "mover8Pl"},
-             {1.0, 1.5}, 0.5, {.radius = 0.7, .first_deg = 90, .width = 0.4, .bombs = {3, 7}});
+  make_wheel(script, root, plum_hub_and_eight_satellites, {1.0, 1.5}, 0.5,
+             {.radius = 0.7, .first_deg = 90, .width = 0.4, .bombs = {3, 7}});
 }
