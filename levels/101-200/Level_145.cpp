@@ -10,7 +10,7 @@ class Level_145 : public LevelScript {
     using namespace counter_rotors;
     LevelDefinition& head = define(145, counter_rotors::two_movers);
     head.draw_dir(-1, 1);
-    swings(head, {.first = "mover1", .second = "mover2", .a = 1.05, .b = 0.88});
+    swings(head, {.first = two_movers.list[0], .second = two_movers.list[1], .a = 1.05, .b = 0.88});
   }
 };
 

@@ -10,7 +10,8 @@ class Level_178 : public LevelScript {
     using namespace counter_rotors;
     swings_and_bomb_slider(
         define(178, two_movers + bomb_slider),
-        {.turning = {.first = "mover1", .second = "mover2", .a = 1, .b = 0.9}, .bomb_ease = linear});
+        {.turning = {.first = two_movers.list[0], .second = two_movers.list[1], .a = 1, .b = 0.9},
+         .bomb_ease = linear});
   }
 };
 

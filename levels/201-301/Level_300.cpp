@@ -8,10 +8,10 @@ class Level_300 : public LevelScript {
  public:
   Level_300() {
     using namespace counter_rotors;
-    const steps::Names first = {"mover1S", "mover1P"}, second = {"mover2S", "mover2P"};
     swings_and_bomb_slider(
-        define(300, first + second + bomb_slider),
-        {.turning = {.first = first, .second = second, .a = 1, .b = 0.9}, .bomb_ease = easeInOutCubic});
+        define(300, left_swing_pair + right_swing_pair + bomb_slider),
+        {.turning = {.first = left_swing_pair, .second = right_swing_pair, .a = 1, .b = 0.9},
+         .bomb_ease = easeInOutCubic});
   }
 };
 

@@ -167,6 +167,8 @@ struct SwingsAndBombSlider {
 /// The bomb slider, and the ends of its line.
 inline const steps::Names bomb_slider = {"mover4"};
 inline constexpr steps::Point bomb_slider_left{-1.35, -1.1}, bomb_slider_right{1.35, -1.1};
+/// Level_300's two pairs, each turned as one of Level_145's two.
+inline const steps::Names left_swing_pair = {"mover1S", "mover1P"}, right_swing_pair = {"mover2S", "mover2P"};
 
 /// Declares `moverBombRoutine` (moving the bomb slider) and then `rotateRutine`; dir = -1 or 1.
 void swings_and_bomb_slider(LevelDefinition& head, const SwingsAndBombSlider& k);

@@ -5,10 +5,9 @@
 #include "engine/scene/game_object.h"
 
 void build_Level_300(engine::GameObject& root) {
+  using namespace counter_rotors;
   LevelScript& script = level_root(root, 300);
-  set_reference(script, "mover1S", make_bar(root, "mover1S", {-1, 2.6}, 1.6, {-0.65, 0.65}));
-  set_reference(script, "mover1P", make_bar(root, "mover1P", {-1, 1.2}, 1.6, {-0.65}, {0.65}));
-  set_reference(script, "mover2S", make_bar(root, "mover2S", {1, 2.6}, 1.6, {-0.65, 0.65}));
-  set_reference(script, "mover2P", make_bar(root, "mover2P", {1, 1.2}, 1.6, {0.65}, {-0.65}));
-  make_bombs(root, script, counter_rotors::bomb_slider, {counter_rotors::bomb_slider_right});
+  make_bars(root, script, left_swing_pair + right_swing_pair, {{-1, 2.6}, {-1, 1.2}, {1, 2.6}, {1, 1.2}},
+            {{1.6, {-0.65, 0.65}}, {1.6, {-0.65}, {0.65}}, {1.6, {-0.65, 0.65}}, {1.6, {0.65}, {-0.65}}});
+  make_bombs(root, script, bomb_slider, {bomb_slider_right});
 }
