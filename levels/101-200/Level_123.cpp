@@ -12,27 +12,13 @@ class Level_123 : public LevelScript {
     head.draw_dir(-1, 1);
     const Names both = head.references();
     // clang-format off
-    head.routine("rotateRutine").cycle(18, {
-        {"C1",  {turn(both, dir * -310, a, 0, easeInOutQuad)}, b},
-        {"C2",  {turn(both, dir * 110, c, 0, spring)}, d},
-        {"C3",  {turn(both, dir * 310, a, 0, easeInOutQuad)}, b},
-        {"C4",  {turn(both, dir * -110, c, 0, spring)}, d},
-        {"C5",  {turn(both, dir * -310, a, 0, easeInOutQuad)}, b},
-        {"C6",  {turn(both, dir * 110, c, 0, spring)}, d},
-        {"C7",  {turn(both, dir * -310, a, 0, easeInOutQuad)}, b},
-        {"C8",  {turn(both, dir * 110, c, 0, spring)}, d},
-        {"C9",  {turn(both, dir * 310, a, 0, easeInOutQuad)}, b},
-        {"C10", {turn(both, dir * -110, c, 0, spring)}, d},
-        {"C11", {turn(both, dir * -310, a, 0, easeInOutQuad)}, b},
-        {"C12", {turn(both, dir * 110, c, 0, spring)}, d},
-        {"C13", {turn(both, dir * -310, a, 0, easeInOutQuad)}, b},
-        {"C14", {turn(both, dir * 110, c, 0, spring)}, d},
-        {"C15", {turn(both, dir * -310, a, 0, easeInOutQuad)}, b},
-        {"C16", {turn(both, dir * 110, c, 0, spring)}, d},
-        {"C17", {turn(both, dir * 310, a, 0, easeInOutQuad)}, b},
-        {"C18", {turn(both, dir * -110, c, 0, spring)}, d},
-    });
+    const Steps block = {
+        {"C1", {turn(both, dir * -310, a, 0, easeInOutQuad)}, b},
+        {"C2", {turn(both, dir * 110, c, 0, spring)}, d},
+    };
     // clang-format on
+    head.routine("rotateRutine")
+        .cycle(18, in_sign_order(block, {plus, minus, plus * 2, minus, plus * 3, minus}));
   }
 
  private:
