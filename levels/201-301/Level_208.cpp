@@ -10,7 +10,7 @@ class Level_208 : public LevelScript {
   Level_208() {
     LevelDefinition& head = define(208, {"moverPit", "moverBan"});
     head.draw_dir(-120, 120);
-    const Names both = {"moverPit", "moverBan"};
+    const Names both = head.references();
     const Row back = turn(both, -dir, a, 0, easeInOutSine), on = turn(both, dir, a, 0, easeInOutSine);
     const Row long_on = turn(both, dir * 1.55, a, 0, easeInOutSine);
     const Row long_back = turn(both, dir * -1.55, a, 0, easeInOutSine);

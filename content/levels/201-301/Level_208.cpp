@@ -4,6 +4,7 @@
 
 void build_Level_208(engine::GameObject& root) {
   using namespace rotors;
-  make_bars(root, level_root(root, 208), {"moverPit", "moverBan"}, stack_of_two,
+  LevelScript& script = level_root(root, 208);
+  make_bars(root, script, script.definition().references(), stack_of_two,
             {{2.6, {-1.1, 1.1}}, {2.6, {-1.1, 1.1}, {0}}});
 }
