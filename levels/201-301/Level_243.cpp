@@ -8,7 +8,8 @@ using enum EaseType;
 class Level_243 : public LevelScript {
  public:
   Level_243() {
-    LevelDefinition& head = define(243, sliders::two_movers + "mover3_Bomb");
+    const char* bomb = "mover3_Bomb";
+    LevelDefinition& head = define(243, sliders::two_movers + bomb);
     const Names& movers = sliders::two_movers;
     // clang-format off
     head.routine("moversRoutine").cycle(2, {
@@ -16,8 +17,8 @@ class Level_243 : public LevelScript {
         {"C2", {move_to(movers, sliders::Level_243_movers_home, 0.85, 0, easeInOutSine)}, 0.85},
     });
     head.routine("moverBombRoutine").cycle(2, {
-        {"C1", {move_to("mover3_Bomb", sliders::Level_243_bomb_left, 0.75, 0, easeOutCubic)}, 1.3},
-        {"C2", {move_to("mover3_Bomb", sliders::Level_243_bomb_right, 0.75, 0, easeOutCubic)}, 1.3},
+        {"C1", {move_to(bomb, sliders::Level_243_bomb_left, 0.75, 0, easeOutCubic)}, 1.3},
+        {"C2", {move_to(bomb, sliders::Level_243_bomb_right, 0.75, 0, easeOutCubic)}, 1.3},
     });
     // clang-format on
   }

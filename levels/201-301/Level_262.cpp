@@ -9,7 +9,8 @@ class Level_262 : public LevelScript {
  public:
   Level_262() {
     using namespace counter_rotors;
-    LevelDefinition& head = define(262, trio_references + Names{"moverBomb"});
+    const char* bomb = "moverBomb";
+    LevelDefinition& head = define(262, trio_references + bomb);
     trio(head, {.dir_low = -180,
                 .dir_high = 180,
                 .out_time = 1.15,
@@ -18,8 +19,8 @@ class Level_262 : public LevelScript {
                 .pause = 0.35});
     // clang-format off
     head.routine("moverBombRoutine").cycle(2, {
-        {"C1", {move_to("moverBomb", Level_262_bomb_low, 2.5, 0, easeInOutSine)}, 2.5},
-        {"C2", {move_to("moverBomb", Level_262_bomb_high, 2.5, 0, easeInOutSine)}, 2.5},
+        {"C1", {move_to(bomb, Level_262_bomb_low, 2.5, 0, easeInOutSine)}, 2.5},
+        {"C2", {move_to(bomb, Level_262_bomb_high, 2.5, 0, easeInOutSine)}, 2.5},
     });
     // clang-format on
   }

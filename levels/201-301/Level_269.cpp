@@ -9,7 +9,8 @@ class Level_269 : public LevelScript {
  public:
   Level_269() {
     using namespace spinner_and_arms;
-    LevelDefinition& head = define(269, quarter_turn_arms_references + Names{"mover3_Bomb"});
+    const char* bomb = "mover3_Bomb";
+    LevelDefinition& head = define(269, quarter_turn_arms_references + bomb);
     quarter_turn_arms(
         head, {.dir_low = -135,
                .dir_high = 135,
@@ -24,8 +25,8 @@ class Level_269 : public LevelScript {
                .arm_wait = 1.4});
     // clang-format off
     head.routine("moverBombRoutine").cycle(2, {
-        {"C1", {move_to("mover3_Bomb", Level_269_bomb_left, 0.8, 0, easeOutCubic)}, 1.4},
-        {"C2", {move_to("mover3_Bomb", Level_269_bomb_right, 0.8, 0, easeOutCubic)}, 1.4},
+        {"C1", {move_to(bomb, Level_269_bomb_left, 0.8, 0, easeOutCubic)}, 1.4},
+        {"C2", {move_to(bomb, Level_269_bomb_right, 0.8, 0, easeOutCubic)}, 1.4},
     });
     // clang-format on
   }

@@ -15,5 +15,5 @@ void build_Level_243(engine::GameObject& root) {
   make_bar(m2, "shelf", {0, 1.3}, 0.8, {0}, {});
   make_bomb(m2, {0, 3.2});
   set_reference(script, second.c_str(), m2);
-  make_bombs(root, script, "mover3_Bomb", {Level_243_bomb_right});
+  make_bombs(root, script, script.definition().references().list.back(), {Level_243_bomb_right});
 }

@@ -7,5 +7,5 @@ void build_Level_262(engine::GameObject& root) {
   using namespace counter_rotors;
   LevelScript& script = level_root(root, 262);
   make_trio(root, script);
-  make_bombs(root, script, "moverBomb", {Level_262_bomb_high});
+  make_bombs(root, script, script.definition().references().list.back(), {Level_262_bomb_high});
 }

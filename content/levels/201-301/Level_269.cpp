@@ -8,5 +8,5 @@ void build_Level_269(engine::GameObject& root) {
   LevelScript& script = level_root(root, 269);
   make_spinner_and_arm_row(root, script, quarter_turn_arms_references, 2.4, {3.2, {-1.4, 1.4}, {0.6}}, 0.7,
                            {{0.9, {-0.3, 0.3}}, {0.9, {-0.3}}, {0.9, {0.3}}, {0.9, {-0.3, 0.3}}});
-  make_bombs(root, script, "mover3_Bomb", {Level_269_bomb_right});
+  make_bombs(root, script, script.definition().references().list.back(), {Level_269_bomb_right});
 }
