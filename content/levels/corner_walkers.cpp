@@ -1,5 +1,8 @@
 #include "content/levels/corner_walkers.h"
 
+#include <string>
+#include <vector>
+
 #include "content/levels/parts.h"
 #include "engine/scene/game_object.h"
 
@@ -15,10 +18,10 @@ void make_walker_bars(engine::GameObject& root, LevelScript& script, const steps
 
 void make_turning_walkers(engine::GameObject& root, LevelScript& script) {
   const steps::Layout& at = walk_square::end;
-  set_reference(script, "mover1", make_bar(root, "mover1", layout_point(at[0]), 1.1, {-0.45, 0.45}));
-  set_reference(script, "mover2", make_bar(root, "mover2", layout_point(at[1]), 1.1, {-0.45, 0.45}));
-  set_reference(script, "mover3", make_fruit(root, layout_point(at[2]), "mover3"));
-  set_reference(script, "mover4", make_bar(root, "mover4", layout_point(at[3]), 1.1, {}, {-0.45, 0.45}));
+  const std::vector<std::string>& names = turning_walk_references.list;
+  make_bars(root, script, {names[0], names[1]}, {at[0], at[1]}, {{1.1, {-0.45, 0.45}}, {1.1, {-0.45, 0.45}}});
+  make_fruits(root, script, names[2], {at[2]});
+  make_bars(root, script, names[3], {at[3]}, {{1.1, {}, {-0.45, 0.45}}});
 }
 
 void make_mirror_pair_walkers(engine::GameObject& root, LevelScript& script) {

@@ -63,9 +63,8 @@ void make_hub_with_satellites(LevelScript& script, engine::GameObject& root,
 
 void make_hub_and_two_satellites(engine::GameObject& root, LevelScript& script, float fruit_side) {
   const float f = 0.55f * fruit_side;
-  set_reference(script, "moverMain", make_bar(root, "moverMain", {0, 1.6}, 2.4, {-1.0, 1.0}));
-  set_reference(script, "mover1", make_bar(root, "mover1", {0, 3.2}, 1.4, {f}, {-f}));
-  set_reference(script, "mover2", make_bar(root, "mover2", {0, 0.1}, 1.4, {f}, {-f}));
+  make_bars(root, script, main_hub_and_two_satellites, {{0, 1.6}, {0, 3.2}, {0, 0.1}},
+            {{2.4, {-1.0, 1.0}}, {1.4, {f}, {-f}}, {1.4, {f}, {-f}}});
 }
 
 }  // namespace hub_and_satellites
