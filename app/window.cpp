@@ -104,10 +104,12 @@ int run_window(const GameOptions& game) {
   const SavedPrefs prefs = game.script.empty() ? SavedPrefs::player : SavedPrefs::only_asked;
   engine::FolderLock lock;  // outlives the world, whose end writes the saved state
   if (const std::string busy = lock_saved_state(game, prefs, lock); !busy.empty()) {
-    // Said in a box too: a game started from the desktop has no terminal.
+    // Said in a box too: a game started from the desktop has no terminal. SDL is shut down first (a
+    // box needs no SDL_Init): its signal handlers would turn SIGTERM into a quit event that the box's
+    // own loop never reads, and the process would then outlive a `kill` or a logout.
     std::fprintf(stderr, "zandoro: %s\n", busy.c_str());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zandoro", busy.c_str(), nullptr);
     SDL_Quit();
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zandoro", busy.c_str(), nullptr);
     return 2;
   }
   int ww = 0, wh = 0;
