@@ -9,12 +9,13 @@ using enum EaseType;
 class Level_147 : public LevelScript {
  public:
   Level_147() {
-    LevelDefinition& head = define(147, hub_and_satellites::main_hub_and_two_satellites);
+    using namespace hub_and_satellites;
+    LevelDefinition& head = define(147, main_hub_and_two_satellites);
     head.draw_dir(-1, 1);
     auto step = [this](const char* label, float hub, float satellites) {
       return Step(label,
-                  {turn("moverMain", dir * hub, a, 0, easeInOutSine),
-                   turn({"mover1", "mover2"}, dir * satellites, a, 0, easeInOutSine)},
+                  {turn(main_hub, dir * hub, a, 0, easeInOutSine),
+                   turn(two_satellites, dir * satellites, a, 0, easeInOutSine)},
                   b);
     };
     // clang-format off

@@ -10,10 +10,11 @@ class Level_163 : public LevelScript {
   Level_163() {
     LevelDefinition& head = define(163, hub_and_satellites::main_hub_and_three_satellites);
     head.draw_dir(-120, 120);
-    const Names satellites = {"mover1", "mover2", "mover3"};
+    const Names& hub = hub_and_satellites::main_hub;
+    const Names& satellites = hub_and_satellites::three_satellites;
     // clang-format off
-    const Step back = {"C1 x2", {turn("moverMain", -dir, a, 0, easeInExpo), turn(satellites, -dir, b, c, easeOutBounce)}, d};
-    const Step on = {"C3", {turn("moverMain", dir, a, 0, easeInExpo), turn(satellites, dir, b, c, easeOutBounce)}, d};
+    const Step back = {"C1 x2", {turn(hub, -dir, a, 0, easeInExpo), turn(satellites, -dir, b, c, easeOutBounce)}, d};
+    const Step on = {"C3", {turn(hub, dir, a, 0, easeInExpo), turn(satellites, dir, b, c, easeOutBounce)}, d};
     head.routine("moverRoutine").cycle(9, {
         back,
         on,

@@ -10,8 +10,8 @@ class Level_171 : public LevelScript {
   Level_171() {
     LevelDefinition& head = define(171, rotors::main_mover);
     head.draw_dir(-1, 1);
-    const Row back = turn("moverMain", dir * -120, a, 0, easeOutBounce);
-    const Row on = turn("moverMain", dir * 120, a, 0, easeOutBounce);
+    const Row back = turn(rotors::main_mover, dir * -120, a, 0, easeOutBounce);
+    const Row on = turn(rotors::main_mover, dir * 120, a, 0, easeOutBounce);
     // clang-format off
     head.routine("mainSpeedBoostRoutine").cycle(9, {
         {"C1 x2", {back}, b},

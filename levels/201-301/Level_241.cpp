@@ -11,7 +11,8 @@ class Level_241 : public LevelScript {
   Level_241() {
     LevelDefinition& head = define(241, hub_and_satellites::main_hub_and_four_satellites);
     head.draw_dir(-45, 45);
-    const Row back = turn("moverMain", dir * -2, a, 0, spring), on = turn("moverMain", dir * 2, a, 0, spring);
+    const Names& hub = hub_and_satellites::main_hub;
+    const Row back = turn(hub, dir * -2, a, 0, spring), on = turn(hub, dir * 2, a, 0, spring);
     // clang-format off
     head.routine("rotateMainRutine").cycle(10, {
         {"C1 x4", {back}, b},

@@ -11,12 +11,13 @@ class Level_246 : public LevelScript {
   Level_246() {
     LevelDefinition& head = define(246, hub_and_satellites::main_hub_and_three_satellites);
     head.draw_dir(-180, 180);
-    const Names satellites = {"mover1", "mover2", "mover3"};
+    const Names& hub = hub_and_satellites::main_hub;
+    const Names& satellites = hub_and_satellites::three_satellites;
     // clang-format off
     head.routine("moverRoutine").cycle(7, {
-        {"C1 x4", {turn("moverMain", dir / -1.5, 0.925, 0, easeInExpo),
+        {"C1 x4", {turn(hub, dir / -1.5, 0.925, 0, easeInExpo),
                    turn(satellites, -dir, 0.95, 0.74, easeOutBounce)}, z},
-        {"C5 x3", {turn("moverMain", dir / 1.5, 0.925, 0, easeInExpo),
+        {"C5 x3", {turn(hub, dir / 1.5, 0.925, 0, easeInExpo),
                    turn(satellites, dir, 0.95, 0.74, easeOutBounce)}, z},
     });
     // clang-format on

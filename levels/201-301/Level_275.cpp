@@ -9,10 +9,11 @@ using enum EaseType;
 class Level_275 : public LevelScript {
  public:
   Level_275() {
-    LevelDefinition& head =
-        define(275, hub_and_satellites::main_hub_and_four_satellites + "moverBomb" + "moverMainPl");
+    using namespace hub_and_satellites;
+    const Names bombs = "moverBomb", cross = "moverMainPl";
+    LevelDefinition& head = define(275, main_hub_and_four_satellites + bombs + cross);
     head.draw_dir(-1, 1);
-    const Names hub_group = {"moverMain", "moverMainPl", "moverBomb"};
+    const Names hub_group = main_hub + cross + bombs;
     const Row S_minus =
         form({turn("mover1", dir * -90, a, 0, easeInExpo), turn("mover3", dir * -90, a, 0.075, easeInExpo),
               turn("mover2", dir * 90, a, 0.15, easeInExpo), turn("mover4", dir * 90, a, 0.225, easeInExpo)});

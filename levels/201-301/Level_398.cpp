@@ -11,11 +11,12 @@ class Level_398 : public LevelScript {
   Level_398() {
     LevelDefinition& head = define(398, hub_and_satellites::main_hub_and_eight_satellites);
     head.draw_dir(180, -180);
+    const Names& hub = hub_and_satellites::main_hub;
     const Names& spokes = hub_and_satellites::eight_satellites;
     const Row S_minus = turn(spokes, -dir, a, 0, easeInOutSine);
     const Row S_plus = turn(spokes, dir, a, 0, easeInOutSine);
-    const Row H_minus = turn("moverMain", (dir / -180) * 135, c, 0, easeInOutBack);
-    const Row H_plus = turn("moverMain", (dir / 180) * 135, c, 0, easeInOutBack);
+    const Row H_minus = turn(hub, (dir / -180) * 135, c, 0, easeInOutBack);
+    const Row H_plus = turn(hub, (dir / 180) * 135, c, 0, easeInOutBack);
     // clang-format off
     head.routine("moversRoutine").cycle(30, {
         {"C1 x4",  {S_minus}, b},

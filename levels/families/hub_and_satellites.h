@@ -14,19 +14,22 @@ namespace hub_and_satellites {
 
 /// The satellites of most shapes, and the reference lists of the hub `mover0` or `moverMain` with
 /// them, which the templates pass to their builders (content/levels/hub_and_satellites.h).
-inline const steps::Names three_satellites = {"mover1", "mover2", "mover3"};
+inline const steps::Names two_satellites = {"mover1", "mover2"};
+inline const steps::Names three_satellites = two_satellites + "mover3";
 inline const steps::Names four_satellites = three_satellites + "mover4";
 inline const steps::Names eight_satellites = four_satellites + "mover5" + "mover6" + "mover7" + "mover8";
-inline const steps::Names hub0_and_four_satellites = steps::Names{"mover0"} + four_satellites;
-inline const steps::Names main_hub_and_three_satellites = steps::Names{"moverMain"} + three_satellites;
-inline const steps::Names main_hub_and_four_satellites = steps::Names{"moverMain"} + four_satellites;
-inline const steps::Names main_hub_and_eight_satellites = steps::Names{"moverMain"} + eight_satellites;
+inline const steps::Names hub0 = {"mover0"};
+inline const steps::Names main_hub = {"moverMain"};
+inline const steps::Names hub0_and_four_satellites = hub0 + four_satellites;
+inline const steps::Names main_hub_and_three_satellites = main_hub + three_satellites;
+inline const steps::Names main_hub_and_four_satellites = main_hub + four_satellites;
+inline const steps::Names main_hub_and_eight_satellites = main_hub + eight_satellites;
 /// The plum wheel that turns beside it in Level_45, its names in the same order.
 inline const steps::Names plum_hub_and_eight_satellites = {
     "moverMainPl", "mover1Pl", "mover2Pl", "mover3Pl", "mover4Pl",
     "mover5Pl",    "mover6Pl", "mover7Pl", "mover8Pl"};
-inline const steps::Names main_hub_and_two_satellites = {"moverMain", "mover1", "mover2"};
-inline const steps::Names hub0_and_three_satellites = steps::Names{"mover0"} + three_satellites;
+inline const steps::Names main_hub_and_two_satellites = main_hub + two_satellites;
+inline const steps::Names hub0_and_three_satellites = hub0 + three_satellites;
 
 // --- pairs then hub: Level_12, 55, 75, 122, 153, 182, 242, 271, 279 ------------------------------
 // Four satellites turn a quarter turn in pairs of opposite senses in every step and the hub
