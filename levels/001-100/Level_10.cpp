@@ -11,12 +11,13 @@ class Level_10 : public LevelScript {
   Level_10() {
     LevelDefinition& head = define(10, hub_and_satellites::main_hub_and_eight_satellites);
     head.draw_dir(360, -360);
+    const Names& hub = hub_and_satellites::main_hub;
     const Names& satellites = hub_and_satellites::eight_satellites;
     // clang-format off
     const Steps block = {
         {"C1 x2", {turn(satellites, -dir, a, 0, easeInOutSine)}, b},
-        {"C3",    {turn("moverMain", dir * -0.5, 1, 0, easeInSine)}, 1.02},
-        {"C4",    {turn("moverMain", (dir / 360) * 90, 0.8, 0, easeOutSine),
+        {"C3",    {turn(hub, dir * -0.5, 1, 0, easeInSine)}, 1.02},
+        {"C4",    {turn(hub, (dir / 360) * 90, 0.8, 0, easeOutSine),
                    turn(satellites, dir * -0.5, c, 0, easeOutBack)}, d},
     };
     // clang-format on

@@ -11,9 +11,10 @@ class Level_21 : public LevelScript {
   Level_21() {
     LevelDefinition& head = define(21, hub_and_satellites::hub0_and_four_satellites);
     head.draw_dir(-1, 1);
+    const Names& hub = hub_and_satellites::hub0;
     // clang-format off
     const Steps block = {
-        {"C1", {turn("mover0", dir * -135, 1.5, 0, easeOutCubic),
+        {"C1", {turn(hub, dir * -135, 1.5, 0, easeOutCubic),
                 turn({"mover1", "mover3"}, dir * -135, 1.5, 0, easeInExpo),
                 turn({"mover2", "mover4"}, dir * 135, 1.5, 0, easeInExpo)}, 2.35},
     };

@@ -10,12 +10,13 @@ class Level_36 : public LevelScript {
   Level_36() {
     LevelDefinition& head = define(36, hub_and_satellites::main_hub_and_two_satellites);
     head.draw_dir(-1, 1);
-    const Names satellites = {"mover1", "mover2"};
+    const Names& hub = hub_and_satellites::main_hub;
+    const Names& satellites = hub_and_satellites::two_satellites;
     // clang-format off
     const Steps block = {
-        {"C1", {turn("moverMain", dir * -180, a, 0, easeInOutSine),
+        {"C1", {turn(hub, dir * -180, a, 0, easeInOutSine),
                 turn(satellites, dir * -90, a, 0, easeInOutSine)}, b},
-        {"C2", {turn("moverMain", dir * -90, a, 0, easeInOutSine),
+        {"C2", {turn(hub, dir * -90, a, 0, easeInOutSine),
                 turn(satellites, dir * -180, a, 0, easeInOutSine)}, b},
     };
     // clang-format on

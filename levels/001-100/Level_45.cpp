@@ -16,7 +16,7 @@ class Level_45 : public LevelScript {
     // clang-format off
     const Steps block = {
         {"C1 x2", {turn(satellites, -dir, a, 0, easeInOutSine)}, b},
-        {"C3",    {turn("moverMain", (dir / -360) * 135, c, 0, easeInSine)}, d},
+        {"C3",    {turn(main_hub, (dir / -360) * 135, c, 0, easeInSine)}, d},
         {"C4",    {turn(satellites, dir * 0.5, i, 0, easeOutSine)}, f},
     };
     // clang-format on

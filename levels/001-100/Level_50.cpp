@@ -11,10 +11,11 @@ class Level_50 : public LevelScript {
   Level_50() {
     LevelDefinition& head = define(50, hub_and_satellites::main_hub_and_three_satellites);
     head.draw_dir(-180, 180);
+    const Names& hub = hub_and_satellites::main_hub;
     // clang-format off
     const Steps block = {
-        {"C1", {turn("moverMain", dir / -1.5, a, 0, easeInExpo),
-                turn({"mover1", "mover2", "mover3"}, -dir, 0.95, 0.74, easeOutBounce)}, d},
+        {"C1", {turn(hub, dir / -1.5, a, 0, easeInExpo),
+                turn(hub_and_satellites::three_satellites, -dir, 0.95, 0.74, easeOutBounce)}, d},
     };
     // clang-format on
     head.routine("moverRoutine")

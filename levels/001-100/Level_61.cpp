@@ -11,9 +11,10 @@ class Level_61 : public LevelScript {
   Level_61() {
     LevelDefinition& head = define(61, hub_and_satellites::hub0_and_four_satellites);
     head.draw_dir(-135, 135);
+    const Names& hub = hub_and_satellites::hub0;
     // clang-format off
     const Steps block = {
-        {"C1", {turn("mover0", -dir, a, 0, easeOutCubic),
+        {"C1", {turn(hub, -dir, a, 0, easeOutCubic),
                 turn({"mover1", "mover3"}, -dir, a, 0, easeInExpo),
                 turn({"mover2", "mover4"}, dir, a, 0, easeInExpo)}, b},
     };

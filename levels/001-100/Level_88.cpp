@@ -11,11 +11,12 @@ class Level_88 : public LevelScript {
   Level_88() {
     LevelDefinition& head = define(88, hub_and_satellites::main_hub_and_eight_satellites);
     head.draw_dir(360, -360);
+    const Names& hub = hub_and_satellites::main_hub;
     const Names& satellites = hub_and_satellites::eight_satellites;
     // clang-format off
     const Steps block = {
-        {"C1", {turn("moverMain", dir * -0.5, a, 0, easeInSine)}, b},
-        {"C2", {turn("moverMain", (dir / 360) * 90, c, 0, easeOutSine),
+        {"C1", {turn(hub, dir * -0.5, a, 0, easeInSine)}, b},
+        {"C2", {turn(hub, (dir / 360) * 90, c, 0, easeOutSine),
                 turn(satellites, dir * -0.5, c, 0, easeOutBack)}, d},
     };
     // clang-format on

@@ -12,7 +12,7 @@ class Level_93 : public LevelScript {
     LevelDefinition& head = define(93, hub_and_satellites::main_hub_and_four_satellites);
     head.draw_dir(-45, 45);
     const Steps hub = {
-        {"C1", {turn("moverMain", dir * -2, a, 0, easeOutBack)}, b},
+        {"C1", {turn(hub_and_satellites::main_hub, dir * -2, a, 0, easeOutBack)}, b},
     };
     // The satellites' angles are numbers: they rock the same way whatever the draw.
     // clang-format off

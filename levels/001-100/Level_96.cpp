@@ -11,13 +11,14 @@ class Level_96 : public LevelScript {
   Level_96() {
     LevelDefinition& head = define(96, hub_and_satellites::main_hub_and_three_satellites);
     head.draw_dir(-360, 360);
+    const Names& hub = hub_and_satellites::main_hub;
     // clang-format off
     const Steps block = {
         {"C1", {turn("mover1", -dir, a, 0, easeInSine),
                 turn("mover3", -dir, a, 0.1, easeInSine),
                 turn("mover2", -dir, a, 0.2, easeInSine),
-                turn("moverMain", -dir, a, 0, easeOutSine)}, b},
-        {"C2", {turn("moverMain", dir / 3, c, 0, easeInExpo)}, d},
+                turn(hub, -dir, a, 0, easeOutSine)}, b},
+        {"C2", {turn(hub, dir / 3, c, 0, easeInExpo)}, d},
     };
     // clang-format on
     head.routine("rotate1Rutine").cycle(14, in_sign_order(block, {plus, minus * 2, plus, minus, plus * 2}));

@@ -10,12 +10,13 @@ class Level_120 : public LevelScript {
   Level_120() {
     LevelDefinition& head = define(120, hub_and_satellites::main_hub_and_three_satellites);
     head.draw_dir(-1, 1);
+    const Names& hub = hub_and_satellites::main_hub;
     // clang-format off
     head.routine("mainSpeedBoostRoutine").cycle(6, {
-        {"C1",    {turn("moverMain", dir * -240, a, 0, easeOutCubic)}, b},
-        {"C2",    {turn("moverMain", dir * 240, a, 0, easeOutCubic)}, b},
-        {"C3",    {turn("moverMain", dir * -240, a, 0, easeOutCubic)}, b},
-        {"C4 x3", {turn("moverMain", dir * 240, a, 0, easeOutCubic)}, b},
+        {"C1",    {turn(hub, dir * -240, a, 0, easeOutCubic)}, b},
+        {"C2",    {turn(hub, dir * 240, a, 0, easeOutCubic)}, b},
+        {"C3",    {turn(hub, dir * -240, a, 0, easeOutCubic)}, b},
+        {"C4 x3", {turn(hub, dir * 240, a, 0, easeOutCubic)}, b},
     });
     head.routine("SpeedBoostRoutine").cycle(6, {
         {"C1",    {turn("mover1", dir * -120, c, 0, easeInBack),

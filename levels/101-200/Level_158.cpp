@@ -19,7 +19,7 @@ class Level_158 : public LevelScript {
           b);
     };
     auto hub = [this](const char* label, float angle) {
-      return Step(label, {turn("moverMain", dir * angle, c, 0, easeInExpo)}, d);
+      return Step(label, {turn(hub_and_satellites::main_hub, dir * angle, c, 0, easeInExpo)}, d);
     };
     // (S-, H+): a satellite step and the hub step after it; (S+, H-) is its mirror image.
     const Steps s_minus = {wave("C1", -90), hub("C2", 90)};

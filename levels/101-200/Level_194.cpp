@@ -10,12 +10,13 @@ class Level_194 : public LevelScript {
   Level_194() {
     LevelDefinition& head = define(194, hub_and_satellites::main_hub_and_four_satellites);
     head.draw_dir(-45, 45);
+    const Names& hub = hub_and_satellites::main_hub;
     // clang-format off
     head.routine("rotateMainRutine").cycle(10, {
-        {"C1 x4", {turn("moverMain", dir * -2, a, 0, spring)}, b},
-        {"C5 x4", {turn("moverMain", dir + dir, a, 0, spring)}, b},
-        {"C9",    {turn("moverMain", dir * -2, a, 0, spring)}, b},
-        {"C10",   {turn("moverMain", dir + dir, a, 0, spring)}, b},
+        {"C1 x4", {turn(hub, dir * -2, a, 0, spring)}, b},
+        {"C5 x4", {turn(hub, dir + dir, a, 0, spring)}, b},
+        {"C9",    {turn(hub, dir * -2, a, 0, spring)}, b},
+        {"C10",   {turn(hub, dir + dir, a, 0, spring)}, b},
     });
     head.routine("rotate1234Rutine").cycle(2, {
         {"C1", {turn({"mover1", "mover4"}, 45, a, 0, spring),
