@@ -9,18 +9,17 @@ using enum EaseType;
 class Level_3 : public LevelScript {
  public:
   Level_3() {
-    LevelDefinition& head = define(3, spinner_and_arms::spinner0_and_four_arms);
+    using namespace spinner_and_arms;
+    LevelDefinition& head = define(3, spinner0_and_four_arms);
     head.draw_dir(-1, 1);
-    const Names pair13 = {"mover1", "mover3"};
-    const Names pair24 = {"mover2", "mover4"};
     // clang-format off
     head.routine("mover0Rutine").cycle(2, {
-        {"C1", {turn("mover0", dir * -540, 10, 0, linear)}, 11},
-        {"C2", {turn("mover0", dir * 540, 10, 0, linear)}, 11},
+        {"C1", {turn(spinner0, dir * -540, 10, 0, linear)}, 11},
+        {"C2", {turn(spinner0, dir * 540, 10, 0, linear)}, 11},
     });
     head.routine("moversRutine").cycle(8, {
-        {"C1 x4", {turn(pair13, dir * -135, 1.5, 0, easeInExpo), turn(pair24, dir * 135, 1.5, 0, easeInExpo)}, 2.75},
-        {"C5 x4", {turn(pair13, dir * 135, 1.5, 0, easeInExpo), turn(pair24, dir * -135, 1.5, 0, easeInExpo)}, 2.75},
+        {"C1 x4", {turn(arms_1_and_3, dir * -135, 1.5, 0, easeInExpo), turn(arms_2_and_4, dir * 135, 1.5, 0, easeInExpo)}, 2.75},
+        {"C5 x4", {turn(arms_1_and_3, dir * 135, 1.5, 0, easeInExpo), turn(arms_2_and_4, dir * -135, 1.5, 0, easeInExpo)}, 2.75},
     });
     // clang-format on
   }

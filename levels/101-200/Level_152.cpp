@@ -9,10 +9,12 @@ using enum EaseType;
 class Level_152 : public LevelScript {
  public:
   Level_152() {
-    LevelDefinition& head = define(152, {"moverMain", "mover1", "mover2", "mover3", "moverPlumMain",
-                                         "moverPlum1", "moverPlum2", "moverPlum3"});
+    using namespace hub_and_satellites;
+    const Names plum_hub = "moverPlumMain";
+    LevelDefinition& head =
+        define(152, main_hub_and_three_satellites + plum_hub + "moverPlum1" + "moverPlum2" + "moverPlum3");
     head.draw_dir(-1, 1);
-    const Names hubs = {"moverMain", "moverPlumMain"};
+    const Names hubs = main_hub + plum_hub;
     // All eight turn, the satellites a whole turn after their delays and the hubs two thirds at once.
     auto all = [&hubs, this](const char* label, float whole, float two_thirds) {
       return Step(label,

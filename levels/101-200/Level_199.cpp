@@ -8,12 +8,13 @@ using enum EaseType;
 class Level_199 : public LevelScript {
  public:
   Level_199() {
-    LevelDefinition& head = define(199, spinner_and_arms::spinner0_and_arms_2_and_4);
+    using namespace spinner_and_arms;
+    LevelDefinition& head = define(199, spinner0_and_arms_2_and_4);
     head.draw_dir(-1, 1);
     // clang-format off
     head.routine("mover0Rutine").cycle(2, {
-        {"C1", {turn("mover0", dir * -630, 8.5, 0, linear)}, 9},
-        {"C2", {turn("mover0", dir * 630, 8.5, 0, linear)}, 9},
+        {"C1", {turn(spinner0, dir * -630, 8.5, 0, linear)}, 9},
+        {"C2", {turn(spinner0, dir * 630, 8.5, 0, linear)}, 9},
     });
     head.routine("moversRoutine").opening(1, {
         {"O1", {}, 1},

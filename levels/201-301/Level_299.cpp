@@ -9,11 +9,11 @@ using enum EaseType;
 class Level_299 : public LevelScript {
  public:
   Level_299() {
-    LevelDefinition& head =
-        define(299, {"moverMain", "mover1", "mover2", "moverMainPlum", "moverPlum1", "moverPlum2"});
+    using namespace hub_and_satellites;
+    const Names plum_hub = "moverMainPlum", plum_satellites = {"moverPlum1", "moverPlum2"};
+    LevelDefinition& head = define(299, main_hub_and_two_satellites + plum_hub + plum_satellites);
     head.draw_dir(-1, 1);
-    const Names hubs = {"moverMain", "moverMainPlum"},
-                satellites = {"mover1", "mover2", "moverPlum1", "moverPlum2"};
+    const Names hubs = main_hub + plum_hub, satellites = two_satellites + plum_satellites;
     const Row step_1 =
         form({turn(hubs, dir * -180, a, 0, easeInOutSine), turn(satellites, dir * -90, a, 0, easeInOutSine)});
     const Row step_2 =

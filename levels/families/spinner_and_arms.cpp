@@ -7,23 +7,21 @@ using enum EaseType;
 
 void half_turn_arms(LevelDefinition& head, const HalfTurnArms& k) {
   head.draw_dir(-180, 180);
-  const Names pair13 = {"mover1", "mover3"};
-  const Names pair24 = {"mover2", "mover4"};
   // clang-format off
   head.routine("rotate0Rutine").cycle(4, {
-      {"C1", {turn("mover", (dir / -180) * k.spinner_turn, 8, 0, linear)}, 8},
+      {"C1", {turn(spinner, (dir / -180) * k.spinner_turn, 8, 0, linear)}, 8},
       {"C2", {}, k.pause},
-      {"C3", {turn("mover", (dir / 180) * k.spinner_turn, 8, 0, linear)}, 8},
+      {"C3", {turn(spinner, (dir / 180) * k.spinner_turn, 8, 0, linear)}, 8},
       {"C4", {}, k.pause},
   });
   head.routine("rotate1Rutine")
       .opening(1, {
-          {"O1", {turn(pair13, -dir, k.arms_time, 0, easeInExpo)}, 2},
+          {"O1", {turn(arms_1_and_3, -dir, k.arms_time, 0, easeInExpo)}, 2},
       })
       .cycle(5, {
-          {"C1",    {turn(pair13, dir, k.arms_time, 0, easeInExpo), turn(pair24, -dir, k.arms_time, 0, easeInExpo)}, 2},
-          {"C2",    {turn(pair13, -dir, k.arms_time, 0, easeInExpo), turn(pair24, dir, k.arms_time, 0, easeInExpo)}, 2},
-          {"C3 x2", {turn(pair13, -dir, k.arms_time, 0, easeInExpo)}, 2},
+          {"C1",    {turn(arms_1_and_3, dir, k.arms_time, 0, easeInExpo), turn(arms_2_and_4, -dir, k.arms_time, 0, easeInExpo)}, 2},
+          {"C2",    {turn(arms_1_and_3, -dir, k.arms_time, 0, easeInExpo), turn(arms_2_and_4, dir, k.arms_time, 0, easeInExpo)}, 2},
+          {"C3 x2", {turn(arms_1_and_3, -dir, k.arms_time, 0, easeInExpo)}, 2},
           {"C5",    {}, k.pause},
       });
   // clang-format on
@@ -31,21 +29,19 @@ void half_turn_arms(LevelDefinition& head, const HalfTurnArms& k) {
 
 void stepping_arms(LevelDefinition& head, const SteppingArms& k) {
   head.draw_dir(-1, 1);
-  const Names pair13 = {"mover1", "mover3"};
-  const Names pair24 = {"mover2", "mover4"};
   // clang-format off
   head.routine(k.spinner_routine).cycle(4, {
-      {"C1", {turn("mover0", dir * -k.spinner_turn, 8, 0, linear)}, 8},
+      {"C1", {turn(spinner0, dir * -k.spinner_turn, 8, 0, linear)}, 8},
       {"C2", {}, k.pause},
-      {"C3", {turn("mover0", dir * k.spinner_turn, 8, 0, linear)}, 8},
+      {"C3", {turn(spinner0, dir * k.spinner_turn, 8, 0, linear)}, 8},
       {"C4", {}, k.pause},
   });
   head.routine(k.arms_routine).cycle(10, {
-      {"C1 x4", {turn(pair13, dir * -k.arms_turn, k.arms_time, 0, easeInExpo),
-                 turn(pair24, dir * k.arms_turn, k.arms_time, 0, easeInExpo)}, 2},
+      {"C1 x4", {turn(arms_1_and_3, dir * -k.arms_turn, k.arms_time, 0, easeInExpo),
+                 turn(arms_2_and_4, dir * k.arms_turn, k.arms_time, 0, easeInExpo)}, 2},
       {"C5",    {}, k.pause},
-      {"C6 x4", {turn(pair13, dir * k.arms_turn, k.arms_time, 0, easeInExpo),
-                 turn(pair24, dir * -k.arms_turn, k.arms_time, 0, easeInExpo)}, 2},
+      {"C6 x4", {turn(arms_1_and_3, dir * k.arms_turn, k.arms_time, 0, easeInExpo),
+                 turn(arms_2_and_4, dir * -k.arms_turn, k.arms_time, 0, easeInExpo)}, 2},
       {"C10",   {}, k.pause},
   });
   // clang-format on
@@ -55,9 +51,9 @@ void flipping_arms(LevelDefinition& head, const FlippingArms& k) {
   head.draw_dir(-1, 1);
   // clang-format off
   head.routine(k.spinner_routine).cycle(4, {
-      {"C1", {turn("mover", dir * -k.spin, 4 * k.b, 0, linear)}, 4 * k.b},
+      {"C1", {turn(spinner, dir * -k.spin, 4 * k.b, 0, linear)}, 4 * k.b},
       {"C2", {}, k.pause},
-      {"C3", {turn("mover", dir * k.spin, 4 * k.b, 0, linear)}, 4 * k.b},
+      {"C3", {turn(spinner, dir * k.spin, 4 * k.b, 0, linear)}, 4 * k.b},
       {"C4", {}, k.pause},
   });
   // clang-format on
@@ -79,8 +75,8 @@ void quarter_turn_arms(LevelDefinition& head, const QuarterTurnArms& k) {
   head.draw_dir(k.dir_low, k.dir_high);
   // clang-format off
   head.routine("mover0Rutine").cycle(2, {
-      {"C1", {turn("mover0", k.spin1, k.spin_time, 0, linear)}, k.spin_wait},
-      {"C2", {turn("mover0", k.spin2, k.spin_time, 0, linear)}, k.spin_wait},
+      {"C1", {turn(spinner0, k.spin1, k.spin_time, 0, linear)}, k.spin_wait},
+      {"C2", {turn(spinner0, k.spin2, k.spin_time, 0, linear)}, k.spin_wait},
   });
   // clang-format on
   auto arm = [&k](const char* object, Angle angle) { return turn(object, angle, k.arm_time, 0, k.arm_ease); };
@@ -96,8 +92,8 @@ void following_arms(LevelDefinition& head, const FollowingArms& k) {
   head.draw_dir(-1, 1);
   // clang-format off
   head.routine("mover0Rutine").cycle(2, {
-      {"C1", {turn("mover0", dir * -630, 9, 0, linear)}, k.spin_wait},
-      {"C2", {turn("mover0", dir * 630, 9, 0, linear)}, k.spin_wait},
+      {"C1", {turn(spinner0, dir * -630, 9, 0, linear)}, k.spin_wait},
+      {"C2", {turn(spinner0, dir * 630, 9, 0, linear)}, k.spin_wait},
   });
   head.routine("moversRoutine")
       .opening(1, {
@@ -114,8 +110,8 @@ void alternating_arm_pairs(LevelDefinition& head, const AlternatingArmPairs& k) 
   head.draw_dir(-1, 1);
   // clang-format off
   head.routine("mover0Rutine").cycle(2, {
-      {"C1", {turn("mover0", dir * -540, k.spin_time, 0, linear)}, k.spin_wait},
-      {"C2", {turn("mover0", dir * 540, k.spin_time, 0, linear)}, k.spin_wait},
+      {"C1", {turn(spinner0, dir * -540, k.spin_time, 0, linear)}, k.spin_wait},
+      {"C2", {turn(spinner0, dir * 540, k.spin_time, 0, linear)}, k.spin_wait},
   });
   head.routine("moversRoutine")
       .opening(1, {

@@ -12,9 +12,14 @@ namespace spinner_and_arms {
 /// The arms of most shapes, upper left first and then clockwise, and the spinner with them (the
 /// templates' builders take the spinner first: content/levels/spinner_and_arms.h).
 inline const steps::Names four_arms = {"mover1", "mover2", "mover3", "mover4"};
-inline const steps::Names spinner_and_four_arms = steps::Names{"mover"} + four_arms;
-inline const steps::Names spinner0_and_four_arms = steps::Names{"mover0"} + four_arms;
-inline const steps::Names spinner0_and_arms_2_and_4 = {"mover0", "mover2", "mover4"};
+inline const steps::Names spinner = {"mover"};
+inline const steps::Names spinner0 = {"mover0"};
+inline const steps::Names spinner_and_four_arms = spinner + four_arms;
+inline const steps::Names spinner0_and_four_arms = spinner0 + four_arms;
+/// The arms that turn together in pairs, across the spinner from each other.
+inline const steps::Names arms_1_and_3 = {"mover1", "mover3"};
+inline const steps::Names arms_2_and_4 = {"mover2", "mover4"};
+inline const steps::Names spinner0_and_arms_2_and_4 = spinner0 + arms_2_and_4;
 
 // --- half-turn arms: Level_11, Level_68, Level_95 ------------------------------------------------
 // A spinner turns `mover` by (dir / -180) x spinner_turn in 8 s and back, with a pause after each;
