@@ -70,8 +70,8 @@ void octagon_swaps(LevelDefinition& head, const OctagonSwaps& k) {
     auto label = [first](int k) { return "C" + std::to_string(first + k); };
     std::vector<Step> s = {
         Step(label(0), {move_to(eight, layout, k.time_a, 0, easeInExpo)}, k.time_a),
-        Step(label(1), {turn("mover0", -swing, k.time_b, 0, easeOutSine)}, k.time_b),
-        Step(label(2), {turn("mover0", swing, k.time_b, 0, easeInSine)}, k.time_b),
+        Step(label(1), {turn(octagon_hub, -swing, k.time_b, 0, easeOutSine)}, k.time_b),
+        Step(label(2), {turn(octagon_hub, swing, k.time_b, 0, easeInSine)}, k.time_b),
         Step(label(3), {move_to(eight, start, k.time_a, 0, easeOutExpo)}, k.time_a),
     };
     if (k.pause.value > 0) s.push_back(Step(label(4), {}, k.pause));
@@ -90,14 +90,14 @@ void pull_in_spring_out(LevelDefinition& head, const PullInSpringOut& k) {
   // clang-format off
   head.routine("moveBombRutine")
       .opening(1, {
-          {"O1", {turn("moverPlum", dir * -90, 0.5, 0.5, easeInSine)}, 0.5},
+          {"O1", {turn(plum_hub, dir * -90, 0.5, 0.5, easeInSine)}, 0.5},
       })
       .cycle(4, {
           {"C1", {move_to(bombs, bombs_pulled_in, 0.4, 0, easeInExpo)}, 1.5},
-          {"C2", {turn("moverPlum", dir * 270, 1.5, 0.5, easeInSine),
+          {"C2", {turn(plum_hub, dir * 270, 1.5, 0.5, easeInSine),
               move_to(bombs, bombs_sprung_out, k.d, k.out_delay, easeOutBounce)}, 1.5},
           {"C3", {move_to(bombs, bombs_pulled_in, 0.4, 0, easeInExpo)}, 1.5},
-          {"C4", {turn("moverPlum", dir * -270, 1.5, 0.5, easeInSine),
+          {"C4", {turn(plum_hub, dir * -270, 1.5, 0.5, easeInSine),
               move_to(bombs, bombs_sprung_out, k.d, k.out_delay, easeOutBounce)}, 1.5},
       });
   // clang-format on
@@ -114,10 +114,10 @@ void ring_trade(LevelDefinition& head, const RingTrade& k) {
   layout2.insert(layout2.end(), plums_small.begin(), plums_small.end());
   const Row to_1 = move_to(group, layout1, k.a, 0, easeInOutSine);
   const Row to_2 = move_to(group, layout2, k.a, 0, easeInOutSine);
-  const Row plus = form(
-      {turn("moverBlackberry", dir, k.c, 0, easeInOutSine), turn("moverPlum", -dir, k.c, 0, easeInOutSine)});
-  const Row minus = form(
-      {turn("moverBlackberry", -dir, k.c, 0, easeInOutSine), turn("moverPlum", dir, k.c, 0, easeInOutSine)});
+  const Row plus =
+      form({turn(blackberry_hub, dir, k.c, 0, easeInOutSine), turn(plum_hub, -dir, k.c, 0, easeInOutSine)});
+  const Row minus =
+      form({turn(blackberry_hub, -dir, k.c, 0, easeInOutSine), turn(plum_hub, dir, k.c, 0, easeInOutSine)});
   // clang-format off
   head.routine("moverAllRoutine").cycle(8, {
       {"C1", {to_1}, k.b},
@@ -143,7 +143,7 @@ void cross_jumps(LevelDefinition& head, const CrossJumps& k) {
         {move_to(bombs, bomb_layout, 0.5, 0, easeInQuad), move_to(fruits, fruit_layout, 0.5, 0, easeInQuad),
          turn(fruits, fruit_turn, 0.5, 0, easeInQuad)});
   };
-  auto hub = [&](float angle) { return turn("moverFruitMain", angle, k.hub_time, 0, easeOutQuad); };
+  auto hub = [&](float angle) { return turn(fruit_hub, angle, k.hub_time, 0, easeOutQuad); };
   // clang-format off
   head.routine("moverBombRoutine")
       .cycles_by_flag(6,

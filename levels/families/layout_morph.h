@@ -33,9 +33,11 @@ inline const steps::Layout square_top_bottom = {square_mirrored.rbegin(), square
 /// The four that hop, in the order of the layouts.
 inline const steps::Names square_hoppers = {"mover1", "mover2", "mover3", "mover4"};
 
-/// The hubs that rock with every hop: `mover` alone, or `mover` with `moverPlum`.
+/// The hubs that rock with every hop: `mover` alone, or `mover` with the plum hub, which also
+/// turns in the pull in, spring out and the ring trade.
 inline const steps::Names one_hub = {"mover"};
-inline const steps::Names two_hubs = {"mover", "moverPlum"};
+inline const steps::Names plum_hub = {"moverPlum"};
+inline const steps::Names two_hubs = one_hub + plum_hub;
 /// The bar below them that makes the half turns (steps 5 and 10) and the closing swing.
 inline const steps::Names square_hops_bar = {"mover5"};
 
@@ -89,7 +91,8 @@ inline const steps::Layout octagon_opposite = {
 inline const steps::Names octagon_eight = {
     "mover1", "mover2", "mover3", "mover4", "mover5", "mover6", "mover7", "mover8"};
 /// The hub mover0, then the eight.
-inline const steps::Names octagon_swaps_references = steps::Names{"mover0"} + octagon_eight;
+inline const steps::Names octagon_hub = {"mover0"};
+inline const steps::Names octagon_swaps_references = octagon_hub + octagon_eight;
 
 struct OctagonSwaps {
   float swing;            // the hub's turn out and back in each block
@@ -109,8 +112,7 @@ void octagon_swaps(LevelDefinition& head, const OctagonSwaps& k);
 inline const steps::Layout bombs_pulled_in = {{-1.45, 3.2}, {1.45, 3.2}, {1.45, 0.3}, {-1.45, 0.3}};
 inline const steps::Layout bombs_sprung_out = {{-1.85, 3.6}, {1.85, 3.6}, {1.85, -0.1}, {-1.85, -0.1}};
 inline const steps::Names pull_in_spring_out_bombs = {"moverBomb1", "moverBomb2", "moverBomb3", "moverBomb4"};
-inline const steps::Names pull_in_spring_out_references =
-    steps::Names{"moverPlum"} + pull_in_spring_out_bombs;
+inline const steps::Names pull_in_spring_out_references = plum_hub + pull_in_spring_out_bombs;
 
 struct PullInSpringOut {
   steps::Seconds d = 0.45;   // time of the jumps out
@@ -139,8 +141,8 @@ inline const steps::Layout plums_small = {{0.5, 2.3}, {0.5, 1.3}, {-0.5, 1.3}, {
 inline const steps::Names blackberries = {
     "moverBlackberry1", "moverBlackberry2", "moverBlackberry3", "moverBlackberry4"};
 inline const steps::Names plums = {"moverPlum1", "moverPlum2", "moverPlum3", "moverPlum4"};
-inline const steps::Names ring_trade_references =
-    steps::Names{"moverBlackberry"} + blackberries + "moverPlum" + plums;
+inline const steps::Names blackberry_hub = {"moverBlackberry"};
+inline const steps::Names ring_trade_references = blackberry_hub + blackberries + plum_hub + plums;
 
 struct RingTrade {
   steps::Seconds a, b;                     // time and wait of the moves
@@ -177,8 +179,8 @@ inline const steps::Layout fruits_low_cross = {{-1.825, 1.775}, {1.825, 1.775}, 
 /// The fruits and the bombs that jump, in the order of their layouts; the hub moverFruitMain.
 inline const steps::Names cross_fruits = {"moverFruit1_1", "moverFruit1_2", "moverFruit2_1", "moverFruit2_2"};
 inline const steps::Names cross_bombs = {"moverBombX1_1", "moverBombX1_2", "moverBombX2_1", "moverBombX2_2"};
-inline const steps::Names cross_jumps_references =
-    steps::Names{"moverFruitMain"} + cross_fruits + cross_bombs;
+inline const steps::Names fruit_hub = {"moverFruitMain"};
+inline const steps::Names cross_jumps_references = fruit_hub + cross_fruits + cross_bombs;
 
 struct CrossJumps {
   steps::Seconds hub_time, hub_wait;  // the hub's full turns
