@@ -21,16 +21,16 @@ void stack_drop(LevelDefinition& head, const StackDrop& k) {
 void bomb_climb(LevelDefinition& head, const BombClimb& k) {
   // clang-format off
   head.routine("moverBombRoutine").cycle(4, {
-      {"C1", {move_to("mover_Bomb", k.left_top, k.climb_time, 0, linear)}, k.climb_wait},
-      {"C2", {move_to("mover_Bomb", k.left_bottom, k.drop_time, 0, linear),
-              fly_in("mover_Fruits_1", {0, 0}, 0.2, 0, linear)}, k.drop_wait},
-      {"C3", {move_to("mover_Bomb", k.right_top, k.climb_time, 0, linear)}, k.climb_wait},
-      {"C4", {move_to("mover_Bomb", k.right_bottom, k.drop_time, 0, linear),
-              fly_in("mover_Fruits_2", {0, 0}, 0.2, 0, linear)}, k.drop_wait},
+      {"C1", {move_to(climbing_bomb, {k.left_top}, k.climb_time, 0, linear)}, k.climb_wait},
+      {"C2", {move_to(climbing_bomb, {k.left_bottom}, k.drop_time, 0, linear),
+              fly_in(fruit_groups.list[0], {0, 0}, 0.2, 0, linear)}, k.drop_wait},
+      {"C3", {move_to(climbing_bomb, {k.right_top}, k.climb_time, 0, linear)}, k.climb_wait},
+      {"C4", {move_to(climbing_bomb, {k.right_bottom}, k.drop_time, 0, linear),
+              fly_in(fruit_groups.list[1], {0, 0}, 0.2, 0, linear)}, k.drop_wait},
   });
   head.routine("moverBombPlatformRoutine").cycle(2, {
-      {"C1", {move_to("mover_Bomb_Platform", k.platform_left, k.platform_time, 0, linear)}, k.platform_wait},
-      {"C2", {move_to("mover_Bomb_Platform", k.platform_right, k.platform_time, 0, linear)}, k.platform_wait},
+      {"C1", {move_to(bomb_platform, {k.platform_left}, k.platform_time, 0, linear)}, k.platform_wait},
+      {"C2", {move_to(bomb_platform, {k.platform_right}, k.platform_time, 0, linear)}, k.platform_wait},
   });
   // clang-format on
 }
@@ -67,15 +67,15 @@ void shuttles(LevelDefinition& head, const Shuttles& k) {
 }
 
 void mirror_slide(LevelDefinition& head, const MirrorSlide& k) {
-  const Names movers = {"mover1", "mover2"};
+  const Names& movers = two_movers;
   // clang-format off
   head.routine("moversRoutine").cycle(2, {
       {"C1", {move_to(movers, k.out, k.beat, 0, easeInOutSine)}, k.beat},
       {"C2", {move_to(movers, k.in, k.beat, 0, easeInOutSine)}, k.beat},
   });
   head.routine("moverBombRoutine").cycle(2, {
-      {"C1", {move_to("mover3_Bomb", mirror_slide_bomb_left, 0.75, 0, easeOutCubic)}, k.bomb_wait},
-      {"C2", {move_to("mover3_Bomb", mirror_slide_bomb_right, 0.75, 0, easeOutCubic)}, k.bomb_wait},
+      {"C1", {move_to(mirror_slide_bomb, {mirror_slide_bomb_left}, 0.75, 0, easeOutCubic)}, k.bomb_wait},
+      {"C2", {move_to(mirror_slide_bomb, {mirror_slide_bomb_right}, 0.75, 0, easeOutCubic)}, k.bomb_wait},
   });
   // clang-format on
 }

@@ -22,7 +22,7 @@ struct StackDrop {
   steps::Seconds rise_time, rise_wait;  // C2
 };
 
-inline const steps::Names stack_drop_references = {"mover1", "mover2", "mover3"};
+inline const steps::Names stack_drop_references = two_movers + "mover3";
 /// Where the rise leaves mover1, mover2 and mover3.
 inline const steps::Layout stack_risen = {{0, 1.9}, {0, 2.8}, {0, 3.7}};
 
@@ -115,8 +115,9 @@ struct MirrorSlide {
   steps::Seconds bomb_wait;  // wait of each step of moverBombRoutine
 };
 
-inline const steps::Names mirror_slide_references = {"mover1", "mover2", "mover3_Bomb"};
-/// The two ends of the bomb's crossing.
+/// The bomb that crosses below the movers, and the two ends of its crossing.
+inline const steps::Names mirror_slide_bomb = {"mover3_Bomb"};
+inline const steps::Names mirror_slide_references = two_movers + mirror_slide_bomb;
 inline constexpr steps::Point mirror_slide_bomb_left{-1.35, -0.89}, mirror_slide_bomb_right{1.35, -0.89};
 /// Where Level_131's movers come back to near the centre (its `in`).
 inline const steps::Layout Level_131_in = {{0.075, 0}, {-0.075, 0}};
