@@ -36,7 +36,8 @@ void make_mirror_pair_walkers(engine::GameObject& root, LevelScript& script) {
 
 void make_grid_walkers(engine::GameObject& root, LevelScript& script) {
   using enum Target;
-  set_reference(script, "mover1", make_bar(root, "mover1", {0, 1.75}, 1.6, {-0.6, 0.6}));
+  const std::string& centre = centre_mover.list[0];
+  set_reference(script, centre.c_str(), make_bar(root, centre, {0, 1.75}, 1.6, {-0.6, 0.6}));
   make_targets(root, script, grid_outer_walkers, outer_square::end, {fruit, fruit, bomb, fruit});
   make_targets(root, script, grid_inner_walkers, inner_square::end, {bomb, fruit, bomb, fruit});
 }

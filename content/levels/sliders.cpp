@@ -44,23 +44,23 @@ void make_side_sweepers(engine::GameObject& root, LevelScript& script) {
   const steps::Layout& bombs_at = side_sweeps_step_2;
   make_bombs(root, script, side_sweeps_bombs, {bombs_at[0], bombs_at[1], bombs_at[2], bombs_at[3]});
   const steps::Layout& centres_at = side_sweeps_step_1;
-  engine::GameObject& upper = make_group(root, "mover_I_", layout_point(centres_at[4]));
+  const std::vector<std::string>& centres = side_sweeps_centres.list;
+  engine::GameObject& upper = make_group(root, centres[0], layout_point(centres_at[4]));
   make_fruit(upper, {-0.35, 0.7});
   make_fruit(upper, {0.35, 0.7});
-  set_reference(script, "mover_I_", upper);
-  engine::GameObject& lower = make_group(root, "mover_I_I_", layout_point(centres_at[5]));
+  engine::GameObject& lower = make_group(root, centres[1], layout_point(centres_at[5]));
   make_fruit(lower, {0, 2.1});
   make_fruit(lower, {0, 3.5});
-  set_reference(script, "mover_I_I_", lower);
+  set_references(script, {&upper, &lower});
 }
 
 void make_bouncing_shuttles(engine::GameObject& root, LevelScript& script, float first_fruit_y) {
-  engine::GameObject& m1 = make_bar(root, "mover1", layout_point(shuttles_back[0]), 0.9, {0});
+  const std::vector<std::string>& names = bouncing_shuttles_shuttles.list;
+  engine::GameObject& m1 = make_bar(root, names[0], layout_point(shuttles_back[0]), 0.9, {0});
   make_fruit(m1, {0, first_fruit_y});
-  set_reference(script, "mover1", m1);
-  engine::GameObject& m2 = make_bar(root, "mover2", layout_point(shuttles_back[1]), 0.9, {0});
+  engine::GameObject& m2 = make_bar(root, names[1], layout_point(shuttles_back[1]), 0.9, {0});
   make_fruit(m2, {0, 2.6});
-  set_reference(script, "mover2", m2);
+  set_references(script, {&m1, &m2});
   make_bombs(root, script, bouncing_shuttles_bombs, bombs_closed_at_08);
 }
 

@@ -39,14 +39,14 @@ void walk_round_a_centre(LevelDefinition& head, const WalkRoundACentre& k) {
   const Names& walkers = walkers_round_a_centre;
   // clang-format off
   head.routine("mover1Routine").cycle(16, {
-      {"C1 x4",  {turn("mover1", -135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C5 x4",  {turn("mover1", 135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C9 x2",  {turn("mover1", -135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C11 x2", {turn("mover1", 135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C13",    {turn("mover1", -135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C14",    {turn("mover1", 135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C15",    {turn("mover1", -135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C16",    {turn("mover1", 135, k.a, 0, easeInOutExpo)}, k.b},
+      {"C1 x4",  {turn(centre_mover, -135, k.a, 0, easeInOutExpo)}, k.b},
+      {"C5 x4",  {turn(centre_mover, 135, k.a, 0, easeInOutExpo)}, k.b},
+      {"C9 x2",  {turn(centre_mover, -135, k.a, 0, easeInOutExpo)}, k.b},
+      {"C11 x2", {turn(centre_mover, 135, k.a, 0, easeInOutExpo)}, k.b},
+      {"C13",    {turn(centre_mover, -135, k.a, 0, easeInOutExpo)}, k.b},
+      {"C14",    {turn(centre_mover, 135, k.a, 0, easeInOutExpo)}, k.b},
+      {"C15",    {turn(centre_mover, -135, k.a, 0, easeInOutExpo)}, k.b},
+      {"C16",    {turn(centre_mover, 135, k.a, 0, easeInOutExpo)}, k.b},
   });
   head.routine("mover2Routine").cycle(16, {
       {"C1",  {move_to(walkers, {NE, SE, SW, NW}, k.a, 0, easeInOutExpo)}, k.b},
@@ -155,14 +155,14 @@ void nine_routine_grid(LevelDefinition& head, const NineRoutineGrid& k) {
   namespace in = inner_square;
   // clang-format off
   head.routine("mover1Routine").cycle(16, {
-      {"C1 x4",  {turn("mover1", -180, k.a, 0, easeInOutQuart)}, k.b},
-      {"C5 x2",  {turn("mover1", 180, k.a, 0, easeInOutQuart)}, k.b},
-      {"C7 x4",  {turn("mover1", -180, k.a, 0, easeInOutQuart)}, k.b},
-      {"C11",    {turn("mover1", 180, k.a, 0, easeInOutQuart)}, k.b},
-      {"C12",    {turn("mover1", -180, k.a, 0, easeInOutQuart)}, k.b},
-      {"C13",    {turn("mover1", 180, k.a, 0, easeInOutQuart)}, k.b},
-      {"C14 x2", {turn("mover1", -180, k.a, 0, easeInOutQuart)}, k.b},
-      {"C16",    {turn("mover1", 180, k.a, 0, easeInOutQuart)}, k.b},
+      {"C1 x4",  {turn(centre_mover, -180, k.a, 0, easeInOutQuart)}, k.b},
+      {"C5 x2",  {turn(centre_mover, 180, k.a, 0, easeInOutQuart)}, k.b},
+      {"C7 x4",  {turn(centre_mover, -180, k.a, 0, easeInOutQuart)}, k.b},
+      {"C11",    {turn(centre_mover, 180, k.a, 0, easeInOutQuart)}, k.b},
+      {"C12",    {turn(centre_mover, -180, k.a, 0, easeInOutQuart)}, k.b},
+      {"C13",    {turn(centre_mover, 180, k.a, 0, easeInOutQuart)}, k.b},
+      {"C14 x2", {turn(centre_mover, -180, k.a, 0, easeInOutQuart)}, k.b},
+      {"C16",    {turn(centre_mover, 180, k.a, 0, easeInOutQuart)}, k.b},
   });
   // clang-format on
   const Steps outer = outer_walk(k.a, k.b, easeInOutQuart);

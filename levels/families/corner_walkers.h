@@ -56,9 +56,11 @@ inline constexpr Corners Level_37_corners{
 inline constexpr Corners Level_63_corners{
     .NE = {1.85, 3.65}, .SE = {1.85, -0.05}, .SW = {-1.85, -0.05}, .NW = {-1.85, 3.65}};
 
-/// The centre mover1, then the walkers mover2 .. mover5 (NW, NE, SE, SW when a cycle ends).
+/// The centre mover1, which the nine-routine grid also turns, then the walkers mover2 .. mover5
+/// (NW, NE, SE, SW when a cycle ends).
+inline const steps::Names centre_mover = {"mover1"};
 inline const steps::Names walkers_round_a_centre = {"mover2", "mover3", "mover4", "mover5"};
-inline const steps::Names walk_round_a_centre_references = steps::Names{"mover1"} + walkers_round_a_centre;
+inline const steps::Names walk_round_a_centre_references = centre_mover + walkers_round_a_centre;
 
 void walk_round_a_centre(LevelDefinition& head, const WalkRoundACentre& k);
 
@@ -117,7 +119,7 @@ steps::Steps walk_on(const steps::Steps& walk, const char* from, const char* obj
 inline const steps::Names grid_outer_walkers = {"mover2", "mover3", "mover4", "mover5"};
 inline const steps::Names grid_inner_walkers = {"mover6", "mover7", "mover8", "mover9"};
 inline const steps::Names nine_routine_grid_references =
-    steps::Names{"mover1"} + grid_outer_walkers + grid_inner_walkers;
+    centre_mover + grid_outer_walkers + grid_inner_walkers;
 
 struct NineRoutineGrid {
   steps::Seconds a;  // every tween's time
