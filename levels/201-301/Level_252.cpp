@@ -1,5 +1,6 @@
 // Level 252 (spinner and arms, quarter-turn arms): the spinner and four arms of Level 166 by 135
 // degrees, with two bomb arms swinging out and home on a beat of their own.
+#include "levels/families/bomb_arms.h"
 #include "levels/families/spinner_and_arms.h"
 
 using namespace steps;
@@ -9,7 +10,7 @@ class Level_252 : public LevelScript {
  public:
   Level_252() {
     using namespace spinner_and_arms;
-    LevelDefinition& head = define(252, quarter_turn_arms_references + bomb_arms);
+    LevelDefinition& head = define(252, quarter_turn_arms_references + bomb_arms::left_and_right);
     quarter_turn_arms(
         head, {.dir_low = -135,
                .dir_high = 135,
@@ -22,13 +23,7 @@ class Level_252 : public LevelScript {
                .arm_time = 1.4,
                .arm_ease = easeInExpo,
                .arm_wait = 2});
-    const std::string &left = bomb_arms.list[0], &right = bomb_arms.list[1];
-    // clang-format off
-    head.routine("rotateBombRutine").cycle(2, {
-        {"C1", {turn(left, -90, 0.75, 0, easeOutBounce), turn(right, 90, 0.75, 0, easeOutBounce)}, 1.15},
-        {"C2", {turn(left, 90, 0.75, 0, easeOutBounce), turn(right, -90, 0.75, 0, easeOutBounce)}, 2.25},
-    });
-    // clang-format on
+    bomb_arms::swing(head, 1.15, 2.25);
   }
 };
 

@@ -91,12 +91,7 @@ void shuttles_and_bomb_arms(LevelDefinition& head) {
                   .before_shift_wait = c,
                   .run_wait = b,
                   .far = short_track});
-  // clang-format off
-  head.routine("rotateBombRutine").cycle(2, {
-      {"C1", {turn("moverBombLeft", -90, 0.75, 0, easeOutBounce), turn("moverBombRight", 90, 0.75, 0, easeOutBounce)}, 1.25},
-      {"C2", {turn("moverBombLeft", 90, 0.75, 0, easeOutBounce), turn("moverBombRight", -90, 0.75, 0, easeOutBounce)}, 1.5},
-  });
-  // clang-format on
+  bomb_arms::swing(head, 1.25, 1.5);
 }
 
 void side_sweeps(LevelDefinition& head, const SideSweeps& k) {

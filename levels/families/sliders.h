@@ -5,6 +5,7 @@
 // list. Sliders with a shape of their own (Level_1, 2, 22, 24, 42, 70, 109, 149, 215, 243) keep
 // their tables in their own files.
 
+#include "levels/families/bomb_arms.h"
 #include "levels/level_script.h"
 
 namespace sliders {
@@ -128,8 +129,7 @@ void mirror_slide(LevelDefinition& head, const MirrorSlide& k);
 // The shuttles of Level_48's scheme on a shorter track, one routine, and two bomb arms swinging in
 // mirror image on a beat of their own.
 
-inline const steps::Names shuttles_and_bomb_arms_references =
-    shuttles_references + "moverBombLeft" + "moverBombRight";
+inline const steps::Names shuttles_and_bomb_arms_references = shuttles_references + bomb_arms::left_and_right;
 
 /// Writes the routines `moverRoutine` (mover1, mover2) and `rotateBombRutine` (moverBombLeft,
 /// moverBombRight) into `head`; no draw.

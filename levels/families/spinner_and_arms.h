@@ -107,8 +107,6 @@ inline constexpr QuarterTurnArms Level_166_constants{
 /// The reference fields of the members that turn only the spinner and the arms, in declaration
 /// order (Level_252 and Level_269 add objects of their own).
 inline const steps::Names quarter_turn_arms_references = spinner0_and_four_arms;
-/// Level_252's two bomb arms, left then right, swinging out and home.
-inline const steps::Names bomb_arms = {"moverBombLeft", "moverBombRight"};
 /// Level_269's sliding bomb, shuttling between the ends of the line y = -1.
 inline constexpr steps::Point Level_269_bomb_left{-1.35, -1}, Level_269_bomb_right{1.35, -1};
 
