@@ -65,12 +65,12 @@ void crossing_rows(LevelDefinition& head, const CrossingRows& k) {
 void spinner_and_companions(LevelDefinition& head, const SpinnerAndCompanions& k) {
   head.draw_dir(1, -1);
   auto spin = [&k](float angle, int n) {
-    return Row(turn("moverMain", dir * angle, k.spin_time[static_cast<std::size_t>(n)], 0, easeInOutSine));
+    return Row(turn(main_spinner, dir * angle, k.spin_time[static_cast<std::size_t>(n)], 0, easeInOutSine));
   };
   auto wait = [&k](int n) { return k.spin_wait[static_cast<std::size_t>(n)]; };
   const Layout parted = {companion_up, companion_down}, met = {companions_meet, companions_meet};
-  const Step part = {"C2", {move_to({"mover1", "mover2"}, parted, k.a, 0, easeOutBounce)}, k.b};
-  const Step close = {"C3", {move_to({"mover1", "mover2"}, met, k.a, 0, easeOutBounce)}, k.c};
+  const Step part = {"C2", {move_to(companions, parted, k.a, 0, easeOutBounce)}, k.b};
+  const Step close = {"C3", {move_to(companions, met, k.a, 0, easeOutBounce)}, k.c};
   const Step swapped_part = {"C11", {move_to({"mover2", "mover1"}, parted, k.a, 0, easeOutBounce)}, k.b};
   const Step swapped_close = {"C12", {move_to({"mover2", "mover1"}, met, k.a, 0, easeOutBounce)}, k.c};
   // clang-format off

@@ -82,7 +82,9 @@ inline constexpr SpinnerAndCompanions Level_174_constants{
     .spin_wait = {3.5, 3.9, 4.25, 4.975, 5.3, 1.25},
     .c = 0.85};
 
-inline const steps::Names spinner_and_companions_references = {"moverMain", "mover1", "mover2"};
+/// The spinner, and its companions in the order they part (the upper one first).
+inline const steps::Names main_spinner = {"moverMain"}, companions = {"mover1", "mover2"};
+inline const steps::Names spinner_and_companions_references = main_spinner + companions;
 
 void spinner_and_companions(LevelDefinition& head, const SpinnerAndCompanions& k);
 
