@@ -13,31 +13,20 @@ class Level_30 : public LevelScript {
     LevelDefinition& head = define(30, spinner_and_companions_references);
     head.draw_dir(1, -1);
     const Point up = companion_up, down = companion_down, middle = companions_meet;
-    const Names& spinner = main_spinner;
     const Names& pair = companions;
     const Names swapped = {pair.list[1], pair.list[0]};
-    // clang-format off
-    const Steps first_half = {
-        {"C1",  {turn(spinner, dir * -405, 2.35, 0, easeInOutSine)}, 2.45},
-        {"C2",  {move_to(pair, {up, down}, a, 0, easeOutBounce)}, b},
-        {"C3",  {move_to(pair, {middle, middle}, a, 0, easeOutBounce)}, c},
-        {"C4",  {turn(spinner, dir * 630, 2.9, 0, easeInOutSine)}, 3},
-        {"C5",  {move_to(swapped, {up, down}, a, 0, easeOutBounce)}, b},
-        {"C6",  {move_to(swapped, {middle, middle}, a, 0, easeOutBounce)}, c},
-        {"C7",  {turn(spinner, dir * -585, 2.8, 0, easeInOutSine)}, 2.9},
-        {"C8",  {move_to(pair, {up, down}, a, 0, easeOutBounce)}, b},
-        {"C9",  {move_to(pair, {middle, middle}, a, 0, easeOutBounce)}, c},
-        {"C10", {turn(spinner, dir * 495, 2.55, 0, easeInOutSine)}, 2.65},
-        {"C11", {move_to(swapped, {up, down}, a, 0, easeOutBounce)}, b},
-        {"C12", {move_to(swapped, {middle, middle}, a, 0, easeOutBounce)}, c},
-        {"C13", {turn(spinner, dir * -450, 2.45, 0, easeInOutSine)}, 2.55},
-        {"C14", {move_to(pair, {up, down}, a, 0, easeOutBounce)}, b},
-        {"C15", {move_to(pair, {middle, middle}, a, 0, easeOutBounce)}, c},
-        {"C16", {turn(spinner, dir * 495, 2.55, 0, easeInOutSine)}, 2.65},
-        {"C17", {move_to(swapped, {up, down}, a, 0, easeOutBounce)}, b},
-        {"C18", {move_to(swapped, {middle, middle}, a, 0, easeOutBounce)}, c},
+    // A spin, then the companions in `order` part (the first up) and meet; steps first .. first + 2.
+    auto spin_part_meet = [&](int first, float angle, Seconds time, Seconds wait, const Names& order) {
+      auto label = [first](int k) { return "C" + std::to_string(first + k); };
+      return Steps(std::vector<Step>{
+          Step(label(0), {turn(main_spinner, dir * angle, time, 0, easeInOutSine)}, wait),
+          Step(label(1), {move_to(order, {up, down}, a, 0, easeOutBounce)}, b),
+          Step(label(2), {move_to(order, {middle, middle}, a, 0, easeOutBounce)}, c)});
     };
-    // clang-format on
+    const Steps first_half =
+        spin_part_meet(1, -405, 2.35, 2.45, pair) + spin_part_meet(4, 630, 2.9, 3, swapped) +
+        spin_part_meet(7, -585, 2.8, 2.9, pair) + spin_part_meet(10, 495, 2.55, 2.65, swapped) +
+        spin_part_meet(13, -450, 2.45, 2.55, pair) + spin_part_meet(16, 495, 2.55, 2.65, swapped);
     // C19-C36: C1-C18 with mover1 and mover2 exchanged.
     head.routine("moverRoutine").cycle(36, first_half + with_objects(first_half, pair, swapped));
   }
