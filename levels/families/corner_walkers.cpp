@@ -37,17 +37,11 @@ void spring_walk(LevelDefinition& head, const SpringWalk& k) {
 void walk_round_a_centre(LevelDefinition& head, const WalkRoundACentre& k) {
   const Point NE = k.corners.NE, SE = k.corners.SE, SW = k.corners.SW, NW = k.corners.NW;
   const Names& walkers = walkers_round_a_centre;
+  const Steps centre_turn = {{"C1", {turn(centre_mover, -135, k.a, 0, easeInOutExpo)}, k.b}};
+  head.routine("mover1Routine")
+      .cycle(16, in_sign_order(
+                     centre_turn, {plus * 4, minus * 4, plus * 2, minus * 2, plus, minus, plus, minus}));
   // clang-format off
-  head.routine("mover1Routine").cycle(16, {
-      {"C1 x4",  {turn(centre_mover, -135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C5 x4",  {turn(centre_mover, 135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C9 x2",  {turn(centre_mover, -135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C11 x2", {turn(centre_mover, 135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C13",    {turn(centre_mover, -135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C14",    {turn(centre_mover, 135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C15",    {turn(centre_mover, -135, k.a, 0, easeInOutExpo)}, k.b},
-      {"C16",    {turn(centre_mover, 135, k.a, 0, easeInOutExpo)}, k.b},
-  });
   head.routine("mover2Routine").cycle(16, {
       {"C1",  {move_to(walkers, {NE, SE, SW, NW}, k.a, 0, easeInOutExpo)}, k.b},
       {"C2",  {move_to(walkers, {SE, SW, NW, NE}, k.a, 0, easeInOutExpo)}, k.b},
@@ -153,18 +147,10 @@ Steps walk_on(const Steps& walk, const char* from, const char* object, const Lay
 void nine_routine_grid(LevelDefinition& head, const NineRoutineGrid& k) {
   using namespace outer_square;
   namespace in = inner_square;
-  // clang-format off
-  head.routine("mover1Routine").cycle(16, {
-      {"C1 x4",  {turn(centre_mover, -180, k.a, 0, easeInOutQuart)}, k.b},
-      {"C5 x2",  {turn(centre_mover, 180, k.a, 0, easeInOutQuart)}, k.b},
-      {"C7 x4",  {turn(centre_mover, -180, k.a, 0, easeInOutQuart)}, k.b},
-      {"C11",    {turn(centre_mover, 180, k.a, 0, easeInOutQuart)}, k.b},
-      {"C12",    {turn(centre_mover, -180, k.a, 0, easeInOutQuart)}, k.b},
-      {"C13",    {turn(centre_mover, 180, k.a, 0, easeInOutQuart)}, k.b},
-      {"C14 x2", {turn(centre_mover, -180, k.a, 0, easeInOutQuart)}, k.b},
-      {"C16",    {turn(centre_mover, 180, k.a, 0, easeInOutQuart)}, k.b},
-  });
-  // clang-format on
+  const Steps centre_turn = {{"C1", {turn(centre_mover, -180, k.a, 0, easeInOutQuart)}, k.b}};
+  head.routine("mover1Routine")
+      .cycle(16, in_sign_order(
+                     centre_turn, {plus * 4, minus * 2, plus * 4, minus, plus, minus, plus * 2, minus}));
   const Steps outer = outer_walk(k.a, k.b, easeInOutQuart);
   head.routine("mover2Routine").cycle(16, outer);
   head.routine("mover3Routine").cycle(16, walk_on(outer, "mover2", "mover3", clockwise, 1));
