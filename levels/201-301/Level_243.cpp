@@ -1,26 +1,13 @@
-// Level 243 (sliders, a shape of its own): two objects slide out to the sides and back, and a bomb
-// slides on a beat of its own.
+// Level 243 (sliders, mirror slide): two objects slide out to the sides and back, mover2 coming
+// home a little left of the centre, and the bomb slides on a slower beat than Level 131's.
 #include "levels/families/sliders.h"
-
-using namespace steps;
-using enum EaseType;
 
 class Level_243 : public LevelScript {
  public:
   Level_243() {
-    const char* bomb = "mover3_Bomb";
-    LevelDefinition& head = define(243, sliders::two_movers + bomb);
-    const Names& movers = sliders::two_movers;
-    // clang-format off
-    head.routine("moversRoutine").cycle(2, {
-        {"C1", {move_to(movers, {{2, 0}, {-2.22, 0}}, 0.85, 0, easeInOutSine)}, 0.85},
-        {"C2", {move_to(movers, sliders::Level_243_movers_home, 0.85, 0, easeInOutSine)}, 0.85},
-    });
-    head.routine("moverBombRoutine").cycle(2, {
-        {"C1", {move_to(bomb, sliders::Level_243_bomb_left, 0.75, 0, easeOutCubic)}, 1.3},
-        {"C2", {move_to(bomb, sliders::Level_243_bomb_right, 0.75, 0, easeOutCubic)}, 1.3},
-    });
-    // clang-format on
+    using namespace sliders;
+    mirror_slide(define(243, mirror_slide_references),
+                 {.out = {{2, 0}, {-2.22, 0}}, .in = Level_243_in, .beat = 0.85, .bomb_wait = 1.3});
   }
 };
 

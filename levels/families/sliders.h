@@ -2,7 +2,7 @@
 // Sliders and wave sliders: levels whose routines (nearly) only move their objects, shuttling
 // them between fixed points or sending a wave down a column. Each shape below is a step-table
 // function with the constants its members set and, where its members share one, its reference
-// list. Sliders with a shape of their own (Level_1, 2, 22, 24, 42, 70, 109, 149, 215, 243) keep
+// list. Sliders with a shape of their own (Level_1, 2, 22, 24, 42, 70, 109, 149, 215) keep
 // their tables in their own files.
 
 #include "levels/families/bomb_arms.h"
@@ -104,7 +104,7 @@ inline const steps::Names shuttles_references = two_movers;
 
 void shuttles(LevelDefinition& head, const Shuttles& k);
 
-// --- mirror slide: Level_131, Level_170 ----------------------------------------------------------
+// --- mirror slide: Level_131, Level_170, Level_243 -----------------------------------------------
 // Two movers slide in mirror image out to the sides and back near the centre of the line y = 0,
 // each move as long as its step; beside them a bomb crosses the line y = -0.89 on a beat of its
 // own. Its members differ in the movers' targets and beat and the bomb's wait.
@@ -120,8 +120,9 @@ struct MirrorSlide {
 inline const steps::Names mirror_slide_bomb = {"mover3_Bomb"};
 inline const steps::Names mirror_slide_references = two_movers + mirror_slide_bomb;
 inline constexpr steps::Point mirror_slide_bomb_left{-1.35, -0.89}, mirror_slide_bomb_right{1.35, -0.89};
-/// Where Level_131's movers come back to near the centre (its `in`).
+/// Where Level_131's and Level_243's movers come back to near the centre (their `in`).
 inline const steps::Layout Level_131_in = {{0.075, 0}, {-0.075, 0}};
+inline const steps::Layout Level_243_in = {{0, 0}, {-0.175, 0}};
 
 void mirror_slide(LevelDefinition& head, const MirrorSlide& k);
 
@@ -216,8 +217,5 @@ inline const steps::Layout Level_70_step_2 = {{0, 1.7}, {0, 1.7}, {1.74, 3.61}, 
 inline constexpr steps::Point Level_109_home{1, 0};
 /// Level_149: the east and west ends of mover1's crossing (mover2 runs it mirrored).
 inline constexpr steps::Point Level_149_east{1.8, 0}, Level_149_west{-1.8, 0};
-/// Level_243: where its movers' step C2 leaves them, and its sliding bomb's two ends.
-inline const steps::Layout Level_243_movers_home = {{0, 0}, {-0.175, 0}};
-inline constexpr steps::Point Level_243_bomb_left{-1.35, -0.89}, Level_243_bomb_right{1.35, -0.89};
 
 }  // namespace sliders
