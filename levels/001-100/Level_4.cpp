@@ -10,7 +10,7 @@ class Level_4 : public LevelScript {
   Level_4() {
     LevelDefinition& head = define(4, rotors::mover_and_tray);
     head.draw_dir(-1, 1);
-    const Names both = {"mover", "moverPl"};
+    const Names& both = rotors::mover_and_tray;
     // clang-format off
     head.routine("SpeedBoostRoutine").cycle(6, {
         {"C1",    {turn(both, dir * -450, 3, 0, easeInOutQuad)}, 3.75},

@@ -11,7 +11,7 @@ class Level_53 : public LevelScript {
   Level_53() {
     LevelDefinition& head = define(53, rotors::mover_and_tray);
     head.draw_dir(-205, 205);
-    const Names both = {"mover", "moverPl"};
+    const Names& both = rotors::mover_and_tray;
     // clang-format off
     head.routine("rotateRutine").cycle(33, {
         {"C1",  {turn(both, dir, a, 0, easeInSine)}, a},

@@ -10,7 +10,7 @@ class Level_136 : public LevelScript {
   Level_136() {
     LevelDefinition& head = define(136, rotors::mover_and_tray);
     head.draw_dir(-120, 120);
-    const Names both = {"mover", "moverPl"};
+    const Names& both = rotors::mover_and_tray;
     const Step first = {"C1", {turn(both, -dir, a, 0, easeInOutSine)}, a};
     const Step second = {"C2", {turn(both, dir, a, 0, easeInOutSine)}, a};
     const Step fourth = {"C4", {turn(both, dir * 1.75, a, 0, easeInOutSine)}, a};

@@ -10,7 +10,7 @@ class Level_287 : public LevelScript {
   Level_287() {
     LevelDefinition& head = define(287, rotors::two_movers);
     head.draw_dir(-1, 1);
-    const Names both = {"mover1", "mover2"};
+    const Names& both = rotors::two_movers;
     const Steps out = {
         {"C1 x3", {turn(both, dir * -115, 0.8, 0, easeInOutSine)}, 1.3},
         {"C4", {turn(both, dir * -330, 1.85, 0, easeInOutSine)}, 2.3},

@@ -18,7 +18,7 @@ inline const steps::Names lone_mover1 = {"mover1"};
 /// A bar and a tray across it.
 inline const steps::Names mover_and_tray = {"mover", "moverPl"};
 inline const steps::Names two_movers = {"mover1", "mover2"};
-inline const steps::Names three_movers = {"mover1", "mover2", "mover3"};
+inline const steps::Names three_movers = two_movers + "mover3";
 /// One bar named as the main object.
 inline const steps::Names main_mover = {"moverMain"};
 
