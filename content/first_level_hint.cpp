@@ -44,8 +44,8 @@ Vec2 blend(Vec2 a, Vec2 b, float k) { return a + (b - a) * k; }
 
 constexpr Vec2 rest{blade_rest_point.x, blade_rest_point.y};
 
-// Where the blade faces from `at`: its up axis towards the rest point, as a held blade turns.
-double facing_rest(Vec2 at) { return -57.29578 * std::atan2(rest.x - at.x, rest.y - at.y); }
+// Where the blade faces from `at`, as a held blade turns.
+double facing_rest(Vec2 at) { return blade_turn_towards(rest, at); }
 
 class FirstLevelHint : public engine::Behaviour {
  public:

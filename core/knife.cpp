@@ -102,7 +102,7 @@ void knife::update() {
   }
   rb->set_position(p);
   const engine::Vec3 q = transform().position();
-  rb->set_rotation(-57.29578f * std::atan2(StartPosition.x - q.x, StartPosition.y - q.y));
+  rb->set_rotation(blade_turn_towards({StartPosition.x, StartPosition.y}, {q.x, q.y}));
 }
 
 void knife::on_release() {
