@@ -12,10 +12,6 @@
 
 namespace {
 
-void show_item(const engine::ObjectRef& o, bool shown) {
-  if (engine::GameObject* g = o.get()) g->set_active(shown);
-}
-
 std::size_t index_of(int blade) { return static_cast<std::size_t>(blade - 1); }
 
 }  // namespace
@@ -33,13 +29,13 @@ void Knifes_Pannel::on_enable() {
   const std::size_t k = static_cast<std::size_t>(GameData::knifeToSpawn());
   ClearIcons();
   ClearNames();
-  show_item(knifeIcons[k], true);
-  show_item(knifeNames[k], true);
+  engine::set_active(knifeIcons[k], true);
+  engine::set_active(knifeNames[k], true);
   start_routine(IconChangeScaleRutine());
   GetColored();
   respawner::with_i(&respawner::SetBackGround);
   for (int blade = 2; blade <= 16; ++blade) {
-    if (GameData::ButtonEnable(blade)) show_item(negativs[index_of(blade) - 1], false);
+    if (GameData::ButtonEnable(blade)) engine::set_active(negativs[index_of(blade) - 1], false);
   }
 }
 
@@ -48,11 +44,11 @@ void Knifes_Pannel::update() {
 }
 
 void Knifes_Pannel::ClearIcons() {
-  for (const engine::ObjectRef& o : knifeIcons) show_item(o, false);
+  for (const engine::ObjectRef& o : knifeIcons) engine::set_active(o, false);
 }
 
 void Knifes_Pannel::ClearNames() {
-  for (const engine::ObjectRef& o : knifeNames) show_item(o, false);
+  for (const engine::ObjectRef& o : knifeNames) engine::set_active(o, false);
 }
 
 void Knifes_Pannel::GetColored() {
@@ -83,8 +79,8 @@ void Knifes_Pannel::select(int blade) {
   GameData::knifeToSpawn(blade - 1);
   ClearIcons();
   ClearNames();
-  show_item(knifeIcons[index_of(blade)], true);
-  show_item(knifeNames[index_of(blade)], true);
+  engine::set_active(knifeIcons[index_of(blade)], true);
+  engine::set_active(knifeNames[index_of(blade)], true);
   start_routine(IconChangeScaleRutine());
   GetBackColored();
   GetColored();
@@ -97,7 +93,7 @@ void Knifes_Pannel::buy_or_select(int blade) {
       if (ui.Coins_text) ui.Coins_text->text = std::to_string(GameData::Coins());
     });
     GameData::ButtonEnable(blade, true);
-    show_item(negativs[index_of(blade) - 1], false);
+    engine::set_active(negativs[index_of(blade) - 1], false);
     GetBackColored();
     if (const engine::Ref<engine::Button>& b = buttons[index_of(blade)]; b && b->image)
       b->image->set_color(selected_color);

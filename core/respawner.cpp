@@ -18,10 +18,6 @@ namespace {
 
 engine::World& world() { return engine::World::current(); }
 
-void show_panel(const engine::ObjectRef& o, bool shown) {
-  if (GameObject* g = o.get()) g->set_active(shown);
-}
-
 void destroy_tagged(const char* tag) {
   for (engine::GameObject* g : world().find_with_tag(tag)) world().destroy(*g);
 }
@@ -43,7 +39,7 @@ std::int32_t next_level_slot() {
 // ---------------------------------------------------------------- set-up and per frame
 
 void respawner::awake() {
-  show_panel(MainPannel, true);
+  engine::set_active(MainPannel, true);
   Score = 0;
   UI_manager::with_i([this](UI_manager& u) {
     if (u.Score_text) u.Score_text->text = std::to_string(Score);
@@ -68,7 +64,7 @@ void respawner::ShowCoins() {
 void respawner::PlayClick() { UI_manager::with_i(&UI_manager::PlayButtonClick); }
 
 engine::Routine respawner::KnifeRespaunerRutine() {
-  show_panel(GPbackButton, true);
+  engine::set_active(GPbackButton, true);
   for (;;) {
     if (!world().find_first_with_tag("knife")) {
       std::int32_t k = GameData::knifeToSpawn();
@@ -88,20 +84,21 @@ void respawner::LoadLevel() {
 }
 
 void respawner::SetBackGround() {
-  for (std::size_t k = 0; k < 7 && k < timeBackGrounds.size(); ++k) show_panel(timeBackGrounds[k], false);
+  for (std::size_t k = 0; k < 7 && k < timeBackGrounds.size(); ++k)
+    engine::set_active(timeBackGrounds[k], false);
   int r = world().random().range(0, 7);
   if (static_cast<std::size_t>(r) < timeBackGrounds.size())
-    show_panel(timeBackGrounds[static_cast<std::size_t>(r)], true);
+    engine::set_active(timeBackGrounds[static_cast<std::size_t>(r)], true);
 }
 
 void respawner::ClearBackGround() {
-  for (const engine::ObjectRef& b : timeBackGrounds) show_panel(b, false);
+  for (const engine::ObjectRef& b : timeBackGrounds) engine::set_active(b, false);
 }
 
 // ---------------------------------------------------------------- screen handlers
 
 void respawner::startFirstLevel() {
-  show_panel(MainPannel, false);
+  engine::set_active(MainPannel, false);
   start_routine(KnifeRespaunerRutine());
   LoadLevel();
   SetBackGround();
@@ -114,14 +111,14 @@ void respawner::startLevels() {
   Score = 0;
   const std::int32_t next = next_level_slot();
   GameData::Level(next);
-  show_panel(LevelCompletePannel, false);
+  engine::set_active(LevelCompletePannel, false);
   PlayClick();
   if (next != 0) {
     start_routine(KnifeRespaunerRutine());
     LoadLevel();
     SetBackGround();
   } else {
-    show_panel(MainPannel, true);
+    engine::set_active(MainPannel, true);
     ClearBackGround();
   }
   UI_manager::with_i([](UI_manager& u) {
@@ -134,8 +131,8 @@ void respawner::weaponsFromLCP() {
   Score = 0;
   GameData::Level(next_level_slot());
   ClearBackGround();
-  show_panel(LevelCompletePannel, false);
-  show_panel(KnifesPannel, true);
+  engine::set_active(LevelCompletePannel, false);
+  engine::set_active(KnifesPannel, true);
   PlayClick();
   UI_manager::with_i([](UI_manager& u) {
     u.ShowLevelNum();
@@ -146,7 +143,7 @@ void respawner::weaponsFromLCP() {
 void respawner::Restart() {
   destroy_tagged("level");
   Score = 0;
-  show_panel(GameOverPannel, false);
+  engine::set_active(GameOverPannel, false);
   UI_manager::with_i(&UI_manager::ShowScoreSum);
   LoadLevel();
   start_routine(KnifeRespaunerRutine());
@@ -157,7 +154,7 @@ void respawner::CoinsMinus() {
   if (GameData::Coins() >= 50 && !fruits.empty()) {
     GameData::Coins(GameData::Coins() - 50);
     ShowCoins();
-    show_panel(GameOverPannel, false);
+    engine::set_active(GameOverPannel, false);
     start_routine(KnifeRespaunerRutine());
     PlayClick();
   } else {
@@ -166,49 +163,49 @@ void respawner::CoinsMinus() {
 }
 
 void respawner::Resume() {
-  show_panel(QuitPannel, false);
+  engine::set_active(QuitPannel, false);
   start_routine(KnifeRespaunerRutine());
   PlayClick();
 }
 
 void respawner::Back() {
   stop_all_routines();
-  show_panel(QuitPannel, false);
-  show_panel(LevelCompletePannel, false);
-  show_panel(GameOverPannel, false);
+  engine::set_active(QuitPannel, false);
+  engine::set_active(LevelCompletePannel, false);
+  engine::set_active(GameOverPannel, false);
   destroy_tagged("knife");
   destroy_tagged("level");
   Score = 0;
   UI_manager::with_i([](UI_manager& u) {
     if (u.Score_text) u.Score_text->text = "0";
   });
-  show_panel(MainPannel, true);
+  engine::set_active(MainPannel, true);
   PlayClick();
   ClearBackGround();
 }
 
 void respawner::From_StartPannel_to_KnifesPannel() {
-  show_panel(MainPannel, false);
-  show_panel(KnifesPannel, true);
+  engine::set_active(MainPannel, false);
+  engine::set_active(KnifesPannel, true);
   PlayClick();
 }
 
 void respawner::From_KnifesPannel_to_StartPannel() {
-  show_panel(MainPannel, true);
-  show_panel(KnifesPannel, false);
+  engine::set_active(MainPannel, true);
+  engine::set_active(KnifesPannel, false);
   ClearBackGround();
   PlayClick();
 }
 
 void respawner::From_StartPannel_to_SettingsPannel() {
-  show_panel(MainPannel, false);
-  show_panel(SettingsPannel, true);
+  engine::set_active(MainPannel, false);
+  engine::set_active(SettingsPannel, true);
   PlayClick();
 }
 
 void respawner::From_SettingsPannel_to_StartPannel() {
-  show_panel(MainPannel, true);
-  show_panel(SettingsPannel, false);
+  engine::set_active(MainPannel, true);
+  engine::set_active(SettingsPannel, false);
   PlayClick();
 }
 
@@ -227,7 +224,7 @@ engine::Routine respawner::ChekFruitsRutine() {
   co_await engine::wait(0.01);
   if (!world().find_first_with_tag("fruit")) {
     ShowLevelCompletePannel();
-    show_panel(GPbackButton, false);
+    engine::set_active(GPbackButton, false);
   }
 }
 
@@ -238,11 +235,11 @@ void respawner::ShowLevelCompletePannel() {
 
 engine::Routine respawner::ScoreCountDownRoutine() {
   co_await engine::wait(1.25);
-  show_panel(nextButton, false);
-  show_panel(weaponButtonLCP, false);
-  show_panel(LevelCompletePannel, true);
+  engine::set_active(nextButton, false);
+  engine::set_active(weaponButtonLCP, false);
+  engine::set_active(LevelCompletePannel, true);
   destroy_tagged("level");
-  show_panel(BackButtonOfLevelCompletePannel, false);
+  engine::set_active(BackButtonOfLevelCompletePannel, false);
   GameData::Coins(GameData::CoinsPlus(Score));
   UI_manager::with_i(&UI_manager::PlayArrowInGoal);
   TweenExtensions::ShakeScale(target, {0.002f, 0.002f, 1}, 1.5f, 0);
@@ -262,9 +259,9 @@ engine::Routine respawner::ScoreCountDownRoutine() {
   UI_manager::with_i(&UI_manager::PlayCoins);
   TweenExtensions::PunchScale(CoinsObject, {0.25f, 0.25f, 0}, 0.75f, 0);
   co_await engine::wait(0.8);
-  show_panel(BackButtonOfLevelCompletePannel, true);
-  show_panel(nextButton, true);
-  show_panel(weaponButtonLCP, true);
+  engine::set_active(BackButtonOfLevelCompletePannel, true);
+  engine::set_active(nextButton, true);
+  engine::set_active(weaponButtonLCP, true);
   for (;;) {
     punch(nextButton, 0);
     punch(weaponButtonLCP, 0.25f);
@@ -275,8 +272,8 @@ engine::Routine respawner::ScoreCountDownRoutine() {
 // ---------------------------------------------------------------- game over
 
 void respawner::GameOver() {
-  show_panel(GPbackButton, false);
-  show_panel(QuitPannel, false);
+  engine::set_active(GPbackButton, false);
+  engine::set_active(QuitPannel, false);
   stop_all_routines();
   destroy_tagged("knife");
   start_routine(GameOverRoutine());
@@ -286,16 +283,16 @@ engine::Routine respawner::GameOverRoutine() {
   if (isBomb) {
     isBomb = false;
     co_await engine::wait(0.6);
-    show_panel(missfon, true);
+    engine::set_active(missfon, true);
     co_await engine::wait(0.6);
   } else {
-    show_panel(missfon, true);
+    engine::set_active(missfon, true);
     co_await engine::wait(0.15);
     UI_manager::with_i(&UI_manager::PlayMiss);
     co_await engine::wait(0.6);
   }
-  show_panel(missfon, false);
-  show_panel(GameOverPannel, true);
+  engine::set_active(missfon, false);
+  engine::set_active(GameOverPannel, true);
   co_await engine::wait(0.5);
   for (;;) {
     punch(GOPrestartButton, 0);
@@ -316,12 +313,12 @@ void respawner::ShowQuitPannel() {
 }
 
 engine::Routine respawner::QuitPannelRoutine() {
-  show_panel(QuitPannel, true);
-  show_panel(QP_QuitButton, false);
-  show_panel(QP_ResumeButton, false);
+  engine::set_active(QuitPannel, true);
+  engine::set_active(QP_QuitButton, false);
+  engine::set_active(QP_ResumeButton, false);
   co_await engine::wait(0.35);
-  show_panel(QP_QuitButton, true);
-  show_panel(QP_ResumeButton, true);
+  engine::set_active(QP_QuitButton, true);
+  engine::set_active(QP_ResumeButton, true);
   punch(QP_QuitButton, 0);
   punch(QP_ResumeButton, 0);
   co_await engine::wait(5);

@@ -36,6 +36,9 @@ class ObjectRef {
   ObjectId id_;
 };
 
+/// Shows or hides the object of `o`; nothing when the handle is none (a screen's optional parts).
+void set_active(const ObjectRef& o, bool active);
+
 /// A handle to a component of type T on some object.
 template <class T>
 class Ref {

@@ -22,6 +22,10 @@ GameObject* resolve(ObjectId id) { return g_current ? g_current->get(id) : nullp
 ObjectRef::ObjectRef(GameObject* go) : id_(go ? go->id() : ObjectId{}) {}
 ObjectRef::ObjectRef(GameObject& go) : id_(go.id()) {}
 
+void set_active(const ObjectRef& o, bool active) {
+  if (GameObject* g = o.get()) g->set_active(active);
+}
+
 World::World(double frame_step) : clock_(frame_step) {
   assert(!g_current && "only one World may exist at a time; destroy the previous one first");
   g_current = this;
