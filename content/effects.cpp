@@ -125,12 +125,6 @@ constexpr Color juice{1.0f, 0.55f, 0.08f, 1};
 constexpr Color peel{1.0f, 0.5f, 0.0f, 1};
 constexpr Color flesh{1.0f, 0.9f, 0.55f, 1};
 
-GameObject& child(GameObject& parent, const char* name, Vec2 pos = {}) {
-  GameObject& g = engine::World::current().create_object(name, &parent);
-  g.transform().set_local_position({pos.x, pos.y, 0});
-  return g;
-}
-
 // A half disc of `radius` on the left (x < 0) or right side of the origin.
 std::vector<Vec2> half_disc(float radius, bool left) {
   std::vector<Vec2> pts;
@@ -157,7 +151,7 @@ std::vector<Vec2> blot(float radius, int lobes, float depth) {
 void droplets(GameObject& root, int count, float distance, float radius, Color c, int order) {
   for (int k = 0; k < count; ++k) {
     const float a = 2 * 3.14159265f * (static_cast<float>(k) + 0.3f) / static_cast<float>(count);
-    GameObject& d = child(root, "drop", {distance * std::cos(a), distance * std::sin(a)});
+    GameObject& d = node(root, "drop", {distance * std::cos(a), distance * std::sin(a)});
     d.add_component<engine::CircleRenderer>(radius * (k % 2 ? 0.7f : 1.0f), c).sorting_order = order;
   }
 }
@@ -211,7 +205,7 @@ const engine::Template& small_decal_template() {
 
 void fruit_half(GameObject& half, bool left) {
   half.add_component<engine::PolygonRenderer>(half_disc(0.3f, left), peel).sorting_order = 20;
-  GameObject& inner = child(half, "flesh");
+  GameObject& inner = node(half, "flesh");
   inner.add_component<engine::PolygonRenderer>(half_disc(0.24f, left), flesh).sorting_order = 21;
   engine::Body& b = half.add_component<engine::Body>();
   b.set_mass(0.5f);
@@ -225,7 +219,7 @@ const engine::Template& shadow_template() {
       "shadow", [](GameObject& root) {
         root.set_tag("shadow");
         root.transform().set_local_scale({0.25f, 0.23f, 1});
-        GameObject& e = child(root, "ellipse");
+        GameObject& e = node(root, "ellipse");
         e.transform().set_local_scale({1, 0.3f, 1});
         e.add_component<engine::CircleRenderer>(2.4f, Color{0, 0, 0, 0.35f}).sorting_order = 1;
       }};
@@ -246,8 +240,8 @@ const engine::Template& comet_puff_template() {
 const engine::Template& burst_template() {
   static const engine::Template t{"burst", [](GameObject& root) {
                                     crashEffect& e = root.add_component<crashEffect>();
-                                    GameObject& left = child(root, "LeftHalf", {-0.03f, 0});
-                                    GameObject& right = child(root, "RightHalf", {0.03f, 0});
+                                    GameObject& left = node(root, "LeftHalf", {-0.03f, 0});
+                                    GameObject& right = node(root, "RightHalf", {0.03f, 0});
                                     fruit_half(left, true);
                                     fruit_half(right, false);
                                     e.LeftHalf = left;
@@ -266,16 +260,16 @@ const engine::Template& explosion_template() {
       "explosion", [](GameObject& root) {
         root.add_component<bomb_explosion>();
         root.add_component<GameOverCauseMark>(true);  // the try ends by this bomb, not by a miss
-        GameObject& flash = child(root, "flash");
+        GameObject& flash = node(root, "flash");
         flash.add_component<engine::CircleRenderer>(0.6f, Color{1, 0.9f, 0.5f, 0.95f}).sorting_order = 40;
         flash.add_component<Puff>(0.35f, 0.5f, 2.2f);
-        GameObject& ring = child(root, "ring");
+        GameObject& ring = node(root, "ring");
         ring.add_component<engine::RingRenderer>(0.7f, 0.12f, Color{1, 0.45f, 0.1f, 0.9f}).sorting_order = 41;
         ring.add_component<Puff>(0.5f, 0.6f, 2.6f);
-        GameObject& smoke = child(root, "smoke");
+        GameObject& smoke = node(root, "smoke");
         droplets(smoke, 7, 0.55f, 0.3f, Color{0.3f, 0.3f, 0.32f, 0.7f}, 39);
         smoke.add_component<Puff>(1.4f, 0.6f, 1.8f);
-        GameObject& scorch = child(root, "scorch");
+        GameObject& scorch = node(root, "scorch");
         scorch.add_component<engine::PolygonRenderer>(blot(0.7f, 9, 0.3f), Color{0.1f, 0.08f, 0.08f, 0.6f})
             .sorting_order = -5;
         scorch.add_component<Puff>(4.0f, 1.0f, 1.1f);

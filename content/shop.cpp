@@ -28,12 +28,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-GameObject& shop_part(GameObject& parent, const char* name, Vec2 pos = {}) {
-  GameObject& g = engine::World::current().create_object(name, &parent);
-  g.transform().set_local_position({pos.x, pos.y, 0});
-  return g;
-}
-
 std::vector<Vec2> ray(float length, float half_angle_deg, float turn_deg) {
   const float to_rad = 3.14159265f / 180.0f;
   const float a = (turn_deg - half_angle_deg) * to_rad, b = (turn_deg + half_angle_deg) * to_rad;
@@ -42,11 +36,11 @@ std::vector<Vec2> ray(float length, float half_angle_deg, float turn_deg) {
 
 // A padlock of about 40 x 50 pixels around the origin.
 void padlock(GameObject& parent) {
-  GameObject& shackle = shop_part(parent, "shackle", {0, 14});
+  GameObject& shackle = node(parent, "shackle", {0, 14});
   shackle.add_component<engine::RingRenderer>(13, 5, Color{0.85f, 0.85f, 0.9f, 1}).sorting_order = 11;
-  GameObject& body = shop_part(parent, "body", {0, -2});
+  GameObject& body = node(parent, "body", {0, -2});
   body.add_component<engine::RectRenderer>(Vec2{38, 28}, Color{0.95f, 0.75f, 0.2f, 1}).sorting_order = 11;
-  shop_part(body, "hole", {0, 2})
+  node(body, "hole", {0, 2})
       .add_component<engine::CircleRenderer>(4, Color{0.3f, 0.2f, 0.05f, 1})
       .sorting_order = 12;
 }
@@ -75,22 +69,22 @@ Knifes_Pannel& build_shop(GameObject& panel) {
   ui::gradient(panel, "Backdrop", {0.36f, 0.20f, 0.52f, 1}, {0.10f, 0.08f, 0.26f, 1});
   ui::text(panel, "Title", "BLADES", {0, 378}, 44, ui::gold);
 
-  GameObject& rays = shop_part(panel, "rays", {0, 282});
+  GameObject& rays = node(panel, "rays", {0, 282});
   for (int k = 0; k < 12; ++k) {
-    shop_part(rays, "ray")
+    node(rays, "ray")
         .add_component<engine::PolygonRenderer>(ray(120, 7, 30.0f * static_cast<float>(k)),
                                                 Color{1, 0.95f, 0.6f, 0.16f});
   }
   for (int i = 0; i < blade_count; ++i) {
-    GameObject& icon = shop_part(panel, "icon", {0, 282});
+    GameObject& icon = node(panel, "icon", {0, 282});
     icon.transform().set_local_scale({4, 4, 1});
-    GameObject& art = shop_part(icon, "art");
+    GameObject& art = node(icon, "art");
     art.transform().set_local_scale({26, 26, 1});
     art.transform().set_local_rotation(-35);
     draw_blade(art, i, 0);
     icons.emplace_back(icon);
 
-    GameObject& name = shop_part(panel, "name", {0, 172});
+    GameObject& name = node(panel, "name", {0, 172});
     auto& label = name.add_component<engine::TextLabel>(blade_name(i), 34, Color{1, 1, 1, 1});
     label.bold = true;
     names.emplace_back(name);
@@ -100,7 +94,7 @@ Knifes_Pannel& build_shop(GameObject& panel) {
   // between the name and the grid, where it hides neither.
   engine::Ref<Notice> notice(&build_notice(panel));
   for (int i = 0; i < blade_count; ++i) {
-    GameObject& b = shop_part(panel, "blade_button", shop_button_position(i));
+    GameObject& b = node(panel, "blade_button", shop_button_position(i));
     const Handler h = handlers[i];
     const auto press = [owner, h, i, notice] {
       if (!*owner) return;
@@ -112,19 +106,19 @@ Knifes_Pannel& build_shop(GameObject& panel) {
     };
     engine::Button& button =
         engine::add_button(b, {shop_button_size, shop_button_size}, Knifes_Pannel::other_color, press);
-    GameObject& thumb = shop_part(b, "thumb");
+    GameObject& thumb = node(b, "thumb");
     thumb.transform().set_local_scale({56, 56, 1});
     thumb.transform().set_local_rotation(-45);
     draw_blade(thumb, i, 0);
     buttons.emplace_back(&button);
     if (i > 0) {
-      GameObject& lock = shop_part(b, "lock");
+      GameObject& lock = node(b, "lock");
       // Over the button's picture (drawn from order 0 up).
       lock.add_component<engine::RectRenderer>(Vec2{shop_button_size, shop_button_size},
                                                Color{0, 0, 0, 0.62f})
           .sorting_order = 10;
-      padlock(shop_part(lock, "padlock", {0, 12}));
-      auto& price = shop_part(lock, "price", {0, -38})
+      padlock(node(lock, "padlock", {0, 12}));
+      auto& price = node(lock, "price", {0, -38})
                         .add_component<engine::TextLabel>(std::to_string(Knifes_Pannel::price(i + 1)), 24,
                                                           Color{1, 0.85f, 0.3f, 1});
       price.bold = true;
